@@ -1,0 +1,22 @@
+# latchwork_add_module(<target> OUTPUT_NAME <GameN> [DIRECTORY <dir>] SOURCES <src>...)
+#
+# A game module: a shared library loaded with dlopen by the module loader. It links its own copy
+# of the engine (a static library with hidden visibility), and exports only the entry points
+# declared by LATCHWORK_MODULE in platform/module_api.h.
+function(latchwork_add_module target)
+  cmake_parse_arguments(M "" "OUTPUT_NAME;DIRECTORY" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT M_DIRECTORY)
+    set(M_DIRECTORY ${LATCHWORK_MODULE_DIR})
+  endif()
+  add_library(${target} MODULE ${M_SOURCES})
+  target_link_libraries(${target} PRIVATE ${M_LIBRARIES} latchwork_platform)
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME ${M_OUTPUT_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${M_DIRECTORY}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  # Unloading must really unload: no symbol of the module may be pinned by the dynamic linker.
+  target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+endfunction()
