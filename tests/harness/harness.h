@@ -80,9 +80,10 @@ class Harness {
   // Loads a module into a loader on the stage and advances one frame so that it is shown.
   ModuleLoader& loadModule(const std::string& fileName);
 
-  // The build's module folders.
-  static std::string moduleDir();
-  static std::string testModuleDir();
+  // The folder of the running program (the build's bin/), and its modules/ folder. Test modules
+  // live in bin/<area>-test-modules.
+  static std::string binDir();
+  static std::string moduleDir() { return binDir() + "/modules"; }
 
  private:
   std::unique_ptr<Runtime> rt_;
