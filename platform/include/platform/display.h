@@ -18,6 +18,7 @@
 namespace lw {
 
 class Container;
+class DisplayObject;
 class Stage;
 class Runtime;
 
@@ -159,6 +160,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool hasListener(EventType type, std::string_view handlerName) const;
   bool hasListeners(EventType type) const;
   std::size_t listenerCount() const { return listeners_.size(); }
+  int listenerCountOf(ScopeId scope) const;
   // Removes every listener registered by the given scope.
   void removeListenersOf(ScopeId scope);
   // Runs the listeners of one event on this object, in registration order.

@@ -90,7 +90,8 @@ class Runtime {
   // going down is pointerMove then pointerDown.
   void pointerMove(double x, double y);
   void pointerDown(double x, double y);
-  void pointerUp(double x, double y);
+  // A lifted finger (touch) also leaves whatever it was over; a mouse button stays over it.
+  void pointerUp(double x, double y, bool fingerLifted = false);
   void pointerLeave();
   Point pointer() const { return pointer_; }
   bool pointerIsDown() const { return pointerDown_; }
@@ -151,6 +152,7 @@ class Runtime {
   void runDeferred();
   void dispatchPointer(EventType type, DisplayObject* target, Point p);
   void updateHover(Point p);
+  void releaseAt(double x, double y);
   void followDrag();
 
   int frameRate_;

@@ -1,0 +1,148 @@
+#include "platform/module.h"
+
+#include <dlfcn.h>
+#include <cctype>
+#include <sys/stat.h>
+
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+namespace lw {
+
+namespace {
+
+using VersionFn = int (*)();
+using CreateFn = Clip* (*)();
+
+// A library is closed only once nothing made by its code is left: no display object of its scope
+// and no callback. Until then it waits, and is closed at the end of a later event.
+void closeWhenUnused(Runtime& rt, void* handle, ScopeId scope, int triesLeft) {
+  if (rt.liveObjects(scope) <= 0 && rt.pendingCallbacks(scope) == 0) {
+    rt.forgetExpired();
+    ::dlclose(handle);
+    return;
+  }
+  if (triesLeft <= 0) {
+    // Something still holds the module's objects: keep the code mapped rather than crash.
+    rt.log("module code kept loaded: " + std::to_string(rt.liveObjects(scope)) +
+           " of its objects are still alive");
+    return;
+  }
+  rt.withScope(kAppScope, [&] {
+    rt.setTimeout(0, [&rt, handle, scope, triesLeft] {
+      closeWhenUnused(rt, handle, scope, triesLeft - 1);
+    });
+  });
+}
+
+}  // namespace
+
+ModuleLoader::ModuleLoader(std::string name) : Container(std::move(name)) {}
+
+ModuleLoader::~ModuleLoader() {
+  if (Runtime::currentOrNull()) unloadAndStop();
+}
+
+std::string ModuleLoader::resolve(const std::string& fileName) {
+  return Runtime::current().moduleDir() + "/" + fileName + ".so";
+}
+
+void ModuleLoader::load(std::string fileName) {
+  unloadAndStop();
+  Runtime& rt = Runtime::current();
+  file_ = std::move(fileName);
+  state_ = State::Loading;
+  // Loading completes on the next frame tick, as the file would be read in the background.
+  const double toNextFrame =
+      double(rt.framesTicked() + 1) * rt.frameMs() - rt.now();
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  rt.withScope(kAppScope, [&] {
+    pendingTimer_ = rt.setTimeout(std::max(0.0, toNextFrame) + 0.001, [self] {
+      if (auto me = std::static_pointer_cast<ModuleLoader>(self.lock())) me->complete();
+    });
+  });
+}
+
+void ModuleLoader::complete() {
+  pendingTimer_ = 0;
+  if (state_ != State::Loading) return;
+  Runtime& rt = Runtime::current();
+  state_ = State::Empty;
+  // Only plain module names are accepted, so a name can never reach outside the module folder.
+  for (char c : file_) {
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) {
+      rt.log("module name refused: '" + file_ + "'");
+      return;
+    }
+  }
+  const std::string path = resolve(file_);
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) {
+    rt.log("module not found: " + path);
+    return;
+  }
+  void* h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!h) {
+    const char* err = ::dlerror();
+    rt.log("module could not be loaded: " + path + ": " + (err ? err : "unknown error"));
+    return;
+  }
+  auto version = reinterpret_cast<VersionFn>(::dlsym(h, "latchwork_module_version"));
+  auto create = reinterpret_cast<CreateFn>(::dlsym(h, "latchwork_module_create"));
+  if (!version || !create) {
+    rt.log("module has no entry points: " + path);
+    ::dlclose(h);
+    return;
+  }
+  if (int v = version(); v != kModuleApiVersion) {
+    rt.log("module has version " + std::to_string(v) + ", expected " +
+           std::to_string(kModuleApiVersion) + ": " + path);
+    ::dlclose(h);
+    return;
+  }
+  handle_ = h;
+  scope_ = rt.newScope();
+  rt.withScope(scope_, [&] {
+    Clip* made = create();
+    if (!made) return;
+    root_ = std::shared_ptr<Clip>(made);
+    state_ = State::Loaded;
+    addChild(root_);
+  });
+  if (!root_) {
+    rt.log("module made no root clip: " + path);
+    rt.endScope(scope_);
+    closeWhenUnused(rt, handle_, scope_, 10);
+    handle_ = nullptr;
+    scope_ = 0;
+  }
+}
+
+void ModuleLoader::unloadAndStop() {
+  Runtime& rt = Runtime::current();
+  if (pendingTimer_) {
+    rt.cancel(pendingTimer_);
+    pendingTimer_ = 0;
+  }
+  if (state_ == State::Loading) {
+    state_ = State::Empty;
+    return;
+  }
+  if (state_ != State::Loaded) return;
+  state_ = State::Empty;
+  // In order: sounds, timers, delays, tweens and listeners of the module end; then its display
+  // tree goes; then its code.
+  rt.endScope(scope_);
+  if (root_) {
+    removeChild(root_.get());
+    root_.reset();
+  }
+  rt.forgetExpired();
+  void* h = handle_;
+  handle_ = nullptr;
+  const ScopeId s = scope_;
+  scope_ = 0;
+  closeWhenUnused(rt, h, s, 10);
+}
+
+}  // namespace lw
