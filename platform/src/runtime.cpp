@@ -1,5 +1,7 @@
 #include "platform/runtime.h"
 
+#include "platform/module.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -108,6 +110,12 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+  // Modules go first, while the stage that holds their listeners is still there.
+  std::vector<std::shared_ptr<DisplayObject>> loaders;
+  walk(stage_.get(), [&](DisplayObject* o) {
+    if (dynamic_cast<ModuleLoader*>(o)) loaders.push_back(o->shared_from_this());
+  });
+  for (auto& l : loaders) static_cast<ModuleLoader*>(l.get())->unloadAndStop();
   queue_.clear();
   queued_.clear();
   tweens_.clear();
@@ -631,7 +639,7 @@ void Runtime::endScope(ScopeId scope) {
     }
   }
   std::erase_if(deferred_, [&](const auto& d) { return d.first == scope; });
-  walk(stage_.get(), [&](DisplayObject* o) { o->removeListenersOf(scope); });
+  if (stage_) walk(stage_.get(), [&](DisplayObject* o) { o->removeListenersOf(scope); });
 }
 
 int Runtime::liveObjects(ScopeId scope) const {
