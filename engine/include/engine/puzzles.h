@@ -22,7 +22,7 @@
 #include "platform/clip.h"
 #include "platform/runtime.h"
 
-namespace engine {
+namespace lw::engine {
 
 class GameTimeline;
 
@@ -256,4 +256,4 @@ lw::Clip::Factory puzzleFactory(Spec spec, PuzzleArt art = {}) {
   };
 }
 
-}  // namespace engine
+}  // namespace lw::engine

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace lw::engine {
 
 class GameTimeline;
 
@@ -123,4 +123,4 @@ struct HandTables {
   std::vector<CloseCase> closeCases;
 };
 
-}  // namespace engine
+}  // namespace lw::engine
