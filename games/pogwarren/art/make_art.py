@@ -1,0 +1,856 @@
+#!/usr/bin/env python3
+"""Writes Pogwarren's pictures into assets/pogwarren/.
+
+The art is plain SVG that the app's rasteriser understands: paths, basic shapes, strokes,
+transforms and gradients, with <defs> first and no text, filters or CSS. Digits are drawn as
+stroked paths. Run it again after changing a picture here; the SVG files are what the game
+loads.
+"""
+
+import math
+import os
+import sys
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets",
+                   "pogwarren")
+
+# The warren's palette: soil and roots, moss, lantern light, carrot and berry accents.
+SOIL = "#2b1d14"
+EARTH = "#5a3d2b"
+EARTH_LIGHT = "#7a5438"
+CLAY = "#a8754f"
+ROOT = "#3d2a1e"
+MOSS = "#6f8f3a"
+MOSS_LIGHT = "#9fbf55"
+AMBER = "#f2b84b"
+GLOW = "#ffe3a0"
+CARROT = "#e8762d"
+CREAM = "#f3e6c8"
+PAPER = "#efe2c0"
+STONE = "#8d8477"
+STONE_LIGHT = "#b9b0a0"
+STONE_DARK = "#5e574d"
+TEAL = "#3f8f8a"
+BERRY = "#8a4a9a"
+BRASS = "#c9a14a"
+BRASS_DARK = "#7d5f22"
+IRON = "#4a4643"
+INK = "#2a1c12"
+RED = "#c8443a"
+BLUE = "#3f6fb5"
+SKY = "#9fd0ee"
+
+written = []
+
+
+def write(name, w, h, body, defs=""):
+    path = os.path.join(OUT, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    d = f"<defs>{defs}</defs>" if defs else ""
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+           f'viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
+    with open(path, "w") as f:
+        f.write(svg)
+    written.append(name)
+
+
+def lin(id_, c1, c2, x1=0, y1=0, x2=0, y2=1):
+    return (f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
+            f'<stop offset="0" stop-color="{c1}"/><stop offset="1" stop-color="{c2}"/>'
+            f'</linearGradient>')
+
+
+def rad(id_, c1, c2, cx=0.5, cy=0.5, r=0.5, o1=1, o2=1):
+    return (f'<radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}">'
+            f'<stop offset="0" stop-color="{c1}" stop-opacity="{o1}"/>'
+            f'<stop offset="1" stop-color="{c2}" stop-opacity="{o2}"/></radialGradient>')
+
+
+def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, op=1):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    o = f' opacity="{op}"' if op != 1 else ""
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s}{o}/>'
+
+
+def circ(cx, cy, r, fill, stroke=None, sw=0, op=1):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    o = f' opacity="{op}"' if op != 1 else ""
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s}{o}/>'
+
+
+def ell(cx, cy, rx, ry, fill, stroke=None, sw=0, op=1):
+    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
+    o = f' opacity="{op}"' if op != 1 else ""
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"{s}{o}/>'
+
+
+def path(d, fill="none", stroke=None, sw=0, op=1, cap="round"):
+    s = (f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="{cap}" stroke-linejoin="round"'
+         if stroke else "")
+    o = f' opacity="{op}"' if op != 1 else ""
+    return f'<path d="{d}" fill="{fill}"{s}{o}/>'
+
+
+def g(body, tx=0, ty=0, s=1):
+    return f'<g transform="translate({tx} {ty}) scale({s})">{body}</g>'
+
+
+# Digits as strokes on a 10 x 16 grid.
+DIGITS = {
+    0: "M5 1 C0 1 0 15 5 15 C10 15 10 1 5 1 Z",
+    1: "M2.5 4 L5.5 1 L5.5 15 M2.5 15 L8.5 15",
+    2: "M1.2 4.5 C1.2 0 8.8 0 8.8 4.5 C8.8 8 1.2 11 1.2 15 L8.8 15",
+    3: "M1.2 2.6 C3 0.2 8.8 0.4 8.8 4.2 C8.8 7 6 7.8 4 7.8 C6.5 7.8 9 8.8 9 11.6 "
+       "C9 16 2.4 16.2 1 13.4",
+    4: "M7 15 L7 1 L1 11 L9.2 11",
+    5: "M8.6 1 L2.2 1 L1.4 7.4 C3 6.2 9 5.4 9 10.6 C9 16 2.4 16 1 13",
+    6: "M8 1.6 C3.4 0.6 1 4.6 1 9.6 C1 16 9 16 9 11 C9 6.8 3 6.6 1.2 10",
+    7: "M1 1 L9 1 L4 15",
+    8: "M5 7.6 C1.6 7.6 1.6 1 5 1 C8.4 1 8.4 7.6 5 7.6 C1 7.6 1 15 5 15 C9 15 9 7.6 5 7.6 Z",
+    9: "M8.8 6 C7 9.6 1 9.4 1 5.2 C1 0.4 9 0.2 9 6.4 C9 11.4 6.4 15.4 1.8 15",
+}
+
+
+def digit(n, x, y, size, color, sw=None):
+    """Digit n whose 10 x 16 cell is scaled to height `size`, top-left at (x, y)."""
+    s = size / 16.0
+    width = sw if sw is not None else 2.0
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            + path(DIGITS[n], stroke=color, sw=width) + "</g>")
+
+
+def digit_centered(n, cx, cy, size, color, sw=None):
+    return digit(n, cx - size * 10 / 32.0, cy - size / 2.0, size, color, sw)
+
+
+# ---------------------------------------------------------------------------------------------
+# Symbols of the dials. Each is drawn in a 100 x 100 box; a dial face draws one on a disc.
+
+def sym_digit(n):
+    return digit_centered(n, 50, 50, 58, INK, 2.2)
+
+
+def sym_pips(n):
+    # Dice-like pips on a 3 x 3 grid, so 1 to 9 are told apart by count and layout.
+    layouts = {
+        1: [(1, 1)], 2: [(0, 0), (2, 2)], 3: [(0, 0), (1, 1), (2, 2)],
+        4: [(0, 0), (2, 0), (0, 2), (2, 2)], 5: [(0, 0), (2, 0), (1, 1), (0, 2), (2, 2)],
+        6: [(0, 0), (2, 0), (0, 1), (2, 1), (0, 2), (2, 2)],
+        7: [(0, 0), (2, 0), (0, 1), (1, 1), (2, 1), (0, 2), (2, 2)],
+        8: [(0, 0), (1, 0), (2, 0), (0, 1), (2, 1), (0, 2), (1, 2), (2, 2)],
+        9: [(c, r) for r in range(3) for c in range(3)],
+    }
+    return "".join(circ(26 + c * 24, 26 + r * 24, 9, INK) for c, r in layouts[n])
+
+
+# Colour with shape: green circle, orange triangle, blue square, purple star.
+SHAPE_COLOURS = {1: "#4f9a3a", 2: CARROT, 3: BLUE, 4: BERRY}
+
+
+def sym_shape(n, cx=50, cy=50, r=30):
+    c = SHAPE_COLOURS[n]
+    k = r / 30.0
+    if n == 1:
+        return circ(cx, cy, 27 * k, c, INK, 3 * k)
+    if n == 2:
+        return path(f"M{cx} {cy - 30 * k} L{cx + 30 * k} {cy + 24 * k} L{cx - 30 * k} {cy + 24 * k} Z",
+                    c, INK, 3 * k)
+    if n == 3:
+        return rect(cx - 25 * k, cy - 25 * k, 50 * k, 50 * k, c, 3 * k, INK, 3 * k)
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = (31 if i % 2 == 0 else 13) * k
+        pts.append(f"{cx + rr * math.cos(a):.1f} {cy + rr * math.sin(a):.1f}")
+    return path("M" + " L".join(pts) + " Z", c, INK, 3 * k)
+
+
+def carrot(cx, cy, s=1.0):
+    return g(path("M0 -6 C10 -6 14 0 6 30 C4 36 -4 36 -6 30 C-14 0 -10 -6 0 -6 Z", CARROT, INK, 2.5)
+             + path("M-4 4 L2 6 M-5 14 L1 15 M-3 24 L2 24", stroke="#b4541a", sw=2)
+             + path("M0 -6 C-6 -18 -12 -20 -14 -26 M0 -6 C0 -18 2 -24 0 -30 M0 -6 C6 -16 12 -18 14 -24",
+                    stroke="#4f9a3a", sw=4), cx, cy - 2 * s, s)
+
+
+def acorn(cx, cy, s=1.0):
+    return g(ell(0, 8, 14, 17, "#b07a3a", INK, 2.5)
+             + path("M-17 -2 C-17 -16 17 -16 17 -2 Z", "#6b4a2a", INK, 2.5)
+             + path("M-12 -6 L-6 -10 M-4 -6 L2 -10 M6 -6 L12 -10", stroke="#4a3018", sw=2)
+             + path("M0 -14 L2 -22", stroke=INK, sw=3), cx, cy, s)
+
+
+def mushroom(cx, cy, s=1.0):
+    return g(path("M-8 0 L-10 24 C-10 28 10 28 10 24 L8 0 Z", CREAM, INK, 2.5)
+             + path("M-28 2 C-28 -26 28 -26 28 2 Z", RED, INK, 2.5)
+             + circ(-13, -8, 4.5, "#ffffff") + circ(4, -14, 4, "#ffffff") + circ(16, -4, 4, "#ffffff"),
+             cx, cy, s)
+
+
+def leaf(cx, cy, s=1.0):
+    return g(path("M0 28 C-28 8 -20 -22 0 -30 C20 -22 28 8 0 28 Z", "#4f9a3a", INK, 2.5)
+             + path("M0 30 L0 -24 M0 -4 L-10 -14 M0 8 L11 -3 M0 18 L-9 9", stroke="#2f6a22", sw=2.5),
+             cx, cy, s)
+
+
+PICTURES = {1: carrot, 2: acorn, 3: mushroom, 4: leaf}
+
+
+def sym_picture(n):
+    return PICTURES[n](50, 50, 1.25)
+
+
+def sym_moon(n):
+    # Waxing moon: 1 a thin crescent, 2 a half, 3 a gibbous, 4 full. Lit part pale, the rest dark.
+    body = circ(50, 50, 32, "#3a3550", INK, 3)
+    if n == 1:
+        body += path("M50 18 A32 32 0 0 1 50 82 A16 32 0 0 0 50 18 Z", "#f4efc8")
+    elif n == 2:
+        body += path("M50 18 A32 32 0 0 1 50 82 Z", "#f4efc8")
+    elif n == 3:
+        body += path("M50 18 A32 32 0 0 1 50 82 A18 32 0 0 1 50 18 Z", "#f4efc8")
+    else:
+        body += circ(50, 50, 32, "#f4efc8")
+    body += circ(50, 50, 32, "none", INK, 3)
+    return body
+
+
+def sym_weather(n):
+    if n == 1:  # sun
+        rays = "".join(
+            path(f"M{50 + 24 * math.cos(a):.1f} {50 + 24 * math.sin(a):.1f} "
+                 f"L{50 + 36 * math.cos(a):.1f} {50 + 36 * math.sin(a):.1f}", stroke="#d48a12", sw=5)
+            for a in [i * math.pi / 4 for i in range(8)])
+        return rays + circ(50, 50, 18, AMBER, INK, 3)
+    cloud = path("M24 62 C12 62 12 44 26 44 C26 30 46 26 52 38 C58 28 78 32 76 46 C90 46 90 62 76 62 Z",
+                 "#e8eef2", INK, 3)
+    if n == 2:
+        return g(cloud, 0, 6)
+    if n == 3:  # rain
+        drops = "".join(path(f"M{x} 70 C{x - 5} 80 {x + 5} 80 {x} 70 Z", BLUE, INK, 1.5)
+                        + path(f"M{x - 4} 78 C{x - 4} 84 {x + 4} 84 {x + 4} 78 C{x + 4} 74 {x} 70 {x} 70 "
+                               f"C{x} 70 {x - 4} 74 {x - 4} 78 Z", BLUE, INK, 1.5)
+                        for x in (34, 52, 70))
+        return g(cloud, 0, -8) + drops
+    flakes = ""
+    for x, y in ((34, 78), (52, 84), (70, 78)):
+        for a in (0, math.pi / 3, 2 * math.pi / 3):
+            flakes += path(f"M{x - 7 * math.cos(a):.1f} {y - 7 * math.sin(a):.1f} "
+                           f"L{x + 7 * math.cos(a):.1f} {y + 7 * math.sin(a):.1f}", stroke=BLUE, sw=2.5)
+    return g(cloud, 0, -10) + flakes
+
+
+def rabbit_head(ears_up, cx=50, cy=58, s=1.0):
+    fur = "#c9b6a0"
+    inner = "#e9a7a7"
+    if ears_up:
+        ears = (ell(-12, -30, 7, 22, fur, INK, 2.5) + ell(-12, -30, 3.5, 15, inner)
+                + ell(12, -30, 7, 22, fur, INK, 2.5) + ell(12, -30, 3.5, 15, inner))
+    else:
+        # Lop ears hang down beside the cheeks.
+        ears = (f'<g transform="translate(-19 10) rotate(28)">' + ell(0, 0, 7, 20, fur, INK, 2.5)
+                + ell(0, 0, 3.5, 13, inner) + "</g>"
+                + f'<g transform="translate(19 10) rotate(-28)">' + ell(0, 0, 7, 20, fur, INK, 2.5)
+                + ell(0, 0, 3.5, 13, inner) + "</g>")
+    head = (ell(0, 4, 20, 18, fur, INK, 2.5) + circ(-7, 0, 2.8, INK) + circ(7, 0, 2.8, INK)
+            + path("M-3 8 L3 8 L0 11 Z", "#d06a7a") + path("M0 11 L0 14 M-5 15 C-2 17 2 17 5 15",
+                                                          stroke=INK, sw=1.6))
+    return g(ears + head, cx, cy, s)
+
+
+def sym_ears(n):
+    return rabbit_head(n == 2, 50, 60 if n == 2 else 52, 1.2)
+
+
+SYMBOL_SETS = {
+    "digit": (9, sym_digit),
+    "pips": (9, sym_pips),
+    "shape": (4, lambda n: sym_shape(n)),
+    "picture": (4, sym_picture),
+    "moon": (4, sym_moon),
+    "weather": (4, sym_weather),
+    "ears": (2, sym_ears),
+}
+
+
+def dial_faces():
+    defs = rad("face", "#fff8e6", "#d9c49a", 0.4, 0.35, 0.7)
+    for setname, (count, fn) in SYMBOL_SETS.items():
+        for n in range(1, count + 1):
+            body = (circ(50, 50, 48, BRASS, BRASS_DARK, 3) + circ(50, 50, 42, "url(#face)", BRASS_DARK, 2)
+                    + fn(n))
+            write(f"dial/{setname}{n}.svg", 100, 100, body, defs)
+
+
+# ---------------------------------------------------------------------------------------------
+# Items: icons that read at 50 x 50, drawn in a 100 x 100 box.
+
+def tile(pattern_body, fill):
+    return rect(14, 24, 72, 52, fill, 8, INK, 4) + pattern_body
+
+
+def item_icons():
+    # rect1..rect4: wooden tiles, each a colour and a carving of its own.
+    tiles = {
+        1: ("#b5533c", "".join(path(f"M{x} 32 L{x} 68", stroke=CREAM, sw=6) for x in (32, 50, 68))),
+        2: ("#4f8a3a", "".join(circ(x, y, 6, CREAM) for x in (34, 50, 66) for y in (40, 60))),
+        3: ("#3f6fb5", path("M24 58 L36 40 L50 58 L64 40 L76 58", stroke=CREAM, sw=6)),
+        4: ("#c9962a", rect(26, 34, 16, 14, CREAM) + rect(58, 34, 16, 14, CREAM)
+            + rect(42, 50, 16, 14, CREAM)),
+    }
+    for n, (fill, pat) in tiles.items():
+        write(f"item/rect{n}.svg", 100, 100, tile(pat, fill))
+        # The tile's hollow on the board: its outline and carving, faint.
+        write(f"board/rect{n}_slot.svg", 100, 100,
+              rect(14, 24, 72, 52, "#3a2a1e", 8, "#1e140c", 3) + g(pat, 0, 0).replace(CREAM, "#6a5444"))
+
+    # round1..round4: painted pebbles.
+    pebbles = {
+        1: (TEAL, path("M50 50 C50 44 60 44 60 52 C60 62 42 62 42 50 C42 36 66 36 66 52 "
+                       "C66 68 36 70 34 50", stroke=CREAM, sw=5)),
+        2: ("#c0587a", "".join(circ(50 + 13 * math.cos(a), 50 + 13 * math.sin(a), 8, CREAM)
+                               for a in [i * 2 * math.pi / 5 - math.pi / 2 for i in range(5)])
+            + circ(50, 50, 7, AMBER)),
+        3: ("#3c4a8a", path("M50 28 L56 44 L73 44 L59 54 L64 71 L50 61 L36 71 L41 54 L27 44 L44 44 Z",
+                            AMBER, INK, 2)),
+        4: ("#8a6a4a", ell(50, 58, 12, 10, CREAM) + circ(36, 42, 5.5, CREAM) + circ(46, 34, 5.5, CREAM)
+            + circ(56, 34, 5.5, CREAM) + circ(65, 42, 5.5, CREAM)),
+    }
+    for n, (fill, pat) in pebbles.items():
+        body = ell(50, 52, 36, 34, fill, INK, 4) + ell(40, 38, 12, 6, "#ffffff", op=0.25) + pat
+        write(f"item/round{n}.svg", 100, 100, body)
+        write(f"board/round{n}_slot.svg", 100, 100,
+              ell(50, 52, 36, 34, "#3a3430", "#1a1612", 3) + g(pat, 0, 0).replace(CREAM, "#6a625a")
+              .replace(AMBER, "#6a625a"))
+
+    # num1..num4: slate tablets with a chalk digit.
+    for n in range(1, 5):
+        body = (rect(22, 10, 56, 80, "#5b6470", 8, INK, 4) + rect(28, 16, 44, 68, "#6d7784", 5)
+                + digit_centered(n, 50, 50, 46, "#f4f1e6", 2.6))
+        write(f"item/num{n}.svg", 100, 100, body)
+
+    # paper1: a folded scrap with a grid on it.
+    body = (path("M18 14 L76 10 L84 86 L24 90 Z", PAPER, INK, 3)
+            + "".join(path(f"M{26 + i * 9} {22 - i * 0.6} L{31 + i * 9} {80 - i * 0.6}", stroke="#b8a888",
+                           sw=1.2) for i in range(7))
+            + sym_shape(1, 40, 62, 7) + sym_shape(2, 56, 62, 7) + sym_shape(4, 70, 62, 7)
+            + path("M30 30 L70 28 M31 40 L66 38", stroke="#b8a888", sw=3))
+    write("item/paper1.svg", 100, 100, body)
+
+    # key1: an iron key whose bow is a rabbit's head.
+    body = (path("M44 48 L88 48 L88 56 L82 56 L82 66 L74 66 L74 56 L68 56 L68 64 L62 64 L62 56 L44 56 Z",
+                 IRON, INK, 2.5)
+            + ell(30, 52, 18, 16, IRON, INK, 3) + ell(30, 52, 8, 7, "#2b1d14")
+            + ell(22, 28, 6, 14, IRON, INK, 3) + ell(36, 28, 6, 14, IRON, INK, 3)
+            + path("M40 44 L88 44", stroke="#7a7570", sw=2))
+    write("item/key1.svg", 100, 100, body)
+
+    # stick1: a bundle of three twigs bound with twine.
+    twig = lambda y, c: path(f"M12 {y} L88 {y - 10}", stroke=c, sw=9)
+    body = (twig(58, "#6b4a2a") + twig(48, "#8a6238") + twig(68, "#5a3d22")
+            + path("M44 40 L48 70 M52 38 L56 68", stroke="#d9c27a", sw=5))
+    write("item/stick1.svg", 100, 100, body)
+
+    # stick2: one hazel twig with a wax plug at its tip.
+    body = (path("M14 70 L80 30", stroke="#9a7040", sw=12) + path("M14 70 L80 30", stroke="#b88a52", sw=5)
+            + ell(84, 27, 9, 8, "#f0e0a0", INK, 2.5) + path("M36 57 L30 46", stroke="#7a5430", sw=4))
+    write("item/stick2.svg", 100, 100, body)
+
+    # stick3: a carved crank handle.
+    body = (path("M20 80 L20 40 L70 40 L70 22", stroke="#8a8a8a", sw=10)
+            + path("M20 80 L20 40 L70 40 L70 22", stroke="#b9b9b9", sw=4)
+            + rect(60, 10, 20, 16, "#6b4a2a", 4, INK, 2.5) + circ(20, 84, 8, IRON, INK, 2))
+    write("item/stick3.svg", 100, 100, body)
+
+    # tor1: a torch. tor2: a clay oil lamp.
+    flame = lambda x, y, s: g(path("M0 -26 C10 -12 14 -2 8 8 C4 14 -4 14 -8 8 C-14 -2 -10 -12 0 -26 Z",
+                                   "#f6a12a", "#b4541a", 2)
+                              + path("M0 -12 C5 -4 6 2 3 7 C1 10 -1 10 -3 7 C-6 2 -5 -4 0 -12 Z", GLOW),
+                              x, y, s)
+    body = (path("M50 40 L50 92", stroke="#6b4a2a", sw=10) + rect(40, 36, 20, 12, RED, 3, INK, 2)
+            + flame(50, 30, 1.0))
+    write("item/tor1.svg", 100, 100, body)
+    body = (path("M16 66 C16 86 84 86 84 66 L70 62 L30 62 Z", "#b5653c", INK, 3)
+            + path("M80 64 L94 56 L86 70 Z", "#b5653c", INK, 2.5)
+            + path("M40 64 C44 58 56 58 60 64", stroke=INK, sw=2.5) + flame(88, 48, 0.75))
+    write("item/tor2.svg", 100, 100, body)
+
+    # ring1: a brass door ring.
+    body = (circ(50, 54, 30, "none", BRASS_DARK, 14) + circ(50, 54, 30, "none", BRASS, 9)
+            + path("M36 32 C40 28 46 26 52 26", stroke=GLOW, sw=3) + rect(42, 12, 16, 16, BRASS_DARK, 3, INK, 2))
+    write("item/ring1.svg", 100, 100, body)
+
+
+# ---------------------------------------------------------------------------------------------
+# Rooms: 800 x 480 backgrounds. The hotspot objects and item pictures stand on them separately.
+
+def hall_backdrop(wall1, wall2, floor1, floor2, lamp=True):
+    defs = (lin("wall", wall1, wall2) + lin("floor", floor1, floor2)
+            + rad("lamp", GLOW, GLOW, 0.5, 0.5, 0.5, 0.55, 0) + rad("vign", "#000000", "#000000", 0.5, 0.45,
+                                                                  0.75, 0, 0.55))
+    body = rect(0, 0, 800, 480, "url(#wall)")
+    # The burrow's arch and its packed-earth floor.
+    body += path("M0 60 C160 -10 640 -10 800 60 L800 0 L0 0 Z", SOIL)
+    body += path("M0 360 C200 340 600 340 800 360 L800 480 L0 480 Z", "url(#floor)")
+    # Roots through the ceiling.
+    for x, l, wdt in ((70, 90, 5), (150, 60, 4), (260, 110, 6), (430, 70, 4), (560, 120, 6), (690, 80, 5),
+                      (760, 50, 3)):
+        body += path(f"M{x} 20 C{x + 10} {20 + l * 0.4} {x - 14} {20 + l * 0.7} {x + 4} {20 + l}",
+                     stroke=ROOT, sw=wdt)
+    # Stones in the wall.
+    for x, y, rx in ((40, 250, 22), (740, 210, 26), (120, 330, 16), (680, 320, 18), (380, 60, 14)):
+        body += ell(x, y, rx, rx * 0.6, STONE_DARK, op=0.5)
+    if lamp:
+        body += circ(400, 70, 140, "url(#lamp)")
+    body += rect(0, 0, 800, 480, "url(#vign)")
+    return body, defs
+
+
+def rooms():
+    b, d = hall_backdrop("#8a6040", "#5a3d2b", "#6b4a32", "#3d2a1e")
+    # A lantern hangs from the middle of the hall.
+    b += path("M400 0 L400 50", stroke=IRON, sw=3) + rect(388, 50, 24, 32, AMBER, 5, IRON, 3)
+    write("room1.svg", 800, 480, b, d)
+    b, d = hall_backdrop("#9a7048", "#6a4830", "#7a5a3a", "#4a3424")
+    # Larder shelves along the back wall and strings of carrots.
+    b += rect(0, 200, 800, 12, "#4a3020") + rect(0, 112, 800, 10, "#4a3020", op=0.7)
+    for x in (60, 330, 620):
+        b += path(f"M{x} 0 L{x} 40", stroke="#d9c27a", sw=2)
+        for k in range(3):
+            b += carrot(x - 12 + k * 12, 52 + (k % 2) * 6, 0.6)
+    write("room2.svg", 800, 480, b, d)
+    b, d = hall_backdrop("#5a4a3a", "#2e241c", "#4a3a2c", "#221a12", lamp=False)
+    # The deep den: glowing fungus gives the light.
+    d += rad("fung", "#b0f0c0", "#b0f0c0", 0.5, 0.5, 0.5, 0.45, 0)
+    for x, y in ((90, 120), (700, 140), (400, 40)):
+        b += circ(x, y, 90, "url(#fung)")
+    write("room3.svg", 800, 480, b, d)
+
+
+# ---------------------------------------------------------------------------------------------
+# Hotspot objects. Each is drawn in its own box and stands both small in its room and near in
+# its close-up.
+
+def lockbox(face, emblem, w=200, h=160, windows=()):
+    """A box with a face plate; windows are (x, y, r) holes where dials stand."""
+    body = rect(4, 10, w - 8, h - 14, face, 14, INK, 5)
+    body += rect(16, 22, w - 32, h - 38, "#000000", 10, op=0.12)
+    for x, y, r in windows:
+        body += circ(x, y, r, "#1e140c", INK, 2)
+    body += emblem
+    return body
+
+
+def objects():
+    defs_wood = lin("wood", "#a87a4a", "#6b4a2a")
+    defs_brass = lin("brass", "#e8c870", "#9a7a30")
+
+    # p1 objects.
+    chest = (rect(10, 40, 280, 150, "url(#wood)", 12, INK, 5) + rect(10, 40, 280, 30, "#7a5430", 12, INK, 4)
+             + "".join(rect(x, 40, 16, 150, IRON, 2, INK, 2) for x in (40, 244))
+             + rect(126, 88, 48, 40, "url(#brass)", 6, INK, 3) + circ(150, 104, 6, INK)
+             + path("M150 108 L150 120", stroke=INK, sw=4))
+    write("obj/chest.svg", 300, 200, chest, defs_wood + defs_brass)
+
+    sack = (path("M30 180 C0 120 20 60 60 50 L140 50 C180 60 200 120 170 180 Z", "#c9a877", INK, 4)
+            + path("M60 50 C70 30 130 30 140 50", "#b0905e", INK, 4)
+            + path("M70 48 C90 56 110 56 130 48", stroke="#6b4a2a", sw=5)
+            + path("M60 120 L140 118 M56 150 L146 146", stroke="#a88a5a", sw=3))
+    write("obj/sack.svg", 200, 200, sack)
+
+    basket = (path("M20 80 L180 80 L160 180 L40 180 Z", "#c08a4a", INK, 4)
+              + "".join(path(f"M{28 + i * 8} {96 + i * 20} L{172 - i * 8} {96 + i * 20}", stroke="#8a5a2a",
+                             sw=5) for i in range(4))
+              + path("M30 80 C30 10 170 10 170 80", stroke="#8a5a2a", sw=10)
+              + ell(100, 80, 80, 12, "#6a4422", INK, 3))
+    write("obj/basket.svg", 200, 200, basket)
+
+    cupboard = (rect(10, 10, 220, 280, "url(#wood)", 10, INK, 5) + rect(26, 26, 188, 248, "#7a5430", 8, INK, 3)
+                + circ(200, 150, 8, "url(#brass)", INK, 2)
+                + "".join(circ(52 + i * 45, 150, 22, "#1e140c", INK, 2) for i in range(4))
+                + g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
+                    + circ(-10, 3, 10, "none", BRASS, 5), 100, 62))
+    write("obj/cupboard.svg", 240, 300, cupboard, defs_wood + defs_brass)
+
+    strongbox = (rect(10, 10, 240, 170, "url(#brass)", 16, INK, 5) + rect(24, 24, 212, 142, "#b08a3a", 10)
+                 + "".join(circ(70 + i * 60, 95, 24, "#1e140c", INK, 2) for i in range(3))
+                 + carrot(222, 34, 0.45))
+    write("obj/strongbox.svg", 260, 190, strongbox, defs_brass)
+
+    sampler = (rect(6, 6, 208, 168, "#6b4a2a", 8, INK, 4) + rect(20, 20, 180, 140, CREAM, 4)
+               + "".join(path(f"M{24 + i * 12} 28 L{30 + i * 12} 34 L{36 + i * 12} 28", stroke=MOSS, sw=2)
+                         for i in range(14))
+               + "".join(path(f"M{24 + i * 12} 152 L{30 + i * 12} 146 L{36 + i * 12} 152", stroke=MOSS, sw=2)
+                         for i in range(14)))
+    write("obj/sampler.svg", 220, 180, sampler)
+
+    boot = (path("M60 20 L130 20 L130 130 C180 130 196 150 196 176 L196 188 L40 188 L40 150 C50 120 60 100 60 20 Z",
+                 "#6b3f2a", INK, 4)
+            + ell(95, 22, 36, 10, "#2b1d14", INK, 3)
+            + path("M70 60 L120 60 M70 80 L120 80 M70 100 L120 100", stroke="#d9c27a", sw=3)
+            + rect(40, 176, 156, 12, "#3d2a1e"))
+    write("obj/boot.svg", 200, 200, boot)
+
+    # p2 objects.
+    door = (circ(200, 200, 190, "#3d2a1e", INK, 6) + circ(200, 200, 170, "#4f7a3a", INK, 4)
+            + "".join(path(f"M{200 + 170 * math.cos(a):.1f} {200 + 170 * math.sin(a):.1f} L200 200",
+                           stroke="#3f6a2e", sw=4) for a in [i * math.pi / 6 for i in range(12)])
+            + circ(200, 200, 40, "url(#brass)", INK, 4) + circ(200, 200, 22, "#3d2a1e", INK, 3))
+    write("obj/frontdoor.svg", 400, 400, door, defs_brass)
+
+    crate = (rect(10, 30, 220, 150, "#b88a52", 6, INK, 4)
+             + "".join(rect(10, y, 220, 8, "#8a6238") for y in (70, 110, 150))
+             + path("M20 40 L220 170 M220 40 L20 170", stroke="#8a6238", sw=8)
+             + rect(10, 30, 220, 150, "none", 6, INK, 4))
+    write("obj/crate.svg", 240, 200, crate)
+
+    spicebox = (rect(10, 20, 260, 150, "#5a7a8a", 14, INK, 5) + rect(22, 32, 236, 126, "#6a8a9a", 10)
+                + "".join(circ(60 + i * 54, 95, 22, "#1e140c", INK, 2) for i in range(4))
+                + path("M120 20 L120 6 L160 6 L160 20", stroke=INK, sw=5)
+                + g(jar_body("#c0587a"), 236, 150, 0.3))
+    write("obj/spicebox.svg", 280, 180, spicebox)
+
+    tileboard = (rect(10, 10, 300, 200, "url(#wood)", 12, INK, 5) + rect(26, 26, 268, 168, "#6a4a2c", 8)
+                 + "".join(rect(40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66, "#3a2a1e", 8, "#1e140c", 3)
+                           for i in range(4)))
+    write("obj/tileboard.svg", 320, 220, tileboard, defs_wood)
+
+    portrait = (rect(6, 6, 268, 188, BRASS, 8, INK, 4) + rect(20, 20, 240, 160, "#e8d8b0", 4)
+                + rect(20, 120, 240, 60, "#9fbf55", op=0.6)
+                + "".join(rabbit_head(e, 48 + i * 62, 110, 0.7) for i, e in enumerate((True, False, True, True))))
+    write("obj/portrait.svg", 280, 200, portrait)
+
+    jars = rect(0, 150, 300, 12, "#4a3020") + "".join(g(jar_body(c), 20 + i * 70, 40, 0.9) for i, c in
+                                                      enumerate(("#c0587a", "#e8762d", "#9fbf55", BERRY)))
+    write("obj/jars.svg", 300, 170, jars)
+
+    pot = (ell(100, 70, 84, 18, "#2b2b2b", INK, 4) + path("M18 70 C18 190 182 190 182 70 Z", "#3a3a3a", INK, 4)
+           + path("M14 90 L-2 80 M186 90 L202 80", stroke=INK, sw=8) + ell(100, 72, 70, 12, "#5a3a22"))
+    write("obj/pot.svg", 200, 180, pot)
+
+    earbox = (rect(10, 20, 380, 150, "#c9b6a0", 16, INK, 5) + rect(24, 34, 352, 122, "#b8a48c", 10)
+              + "".join(circ(46 + i * 44, 95, 18, "#1e140c", INK, 2) for i in range(8))
+              + rabbit_head(True, 360, 52, 0.35))
+    write("obj/earbox.svg", 400, 180, earbox)
+
+    drawer = (rect(10, 10, 240, 130, "url(#wood)", 8, INK, 5) + rect(30, 40, 200, 80, "#7a5430", 6, INK, 3)
+              + rect(110, 70, 40, 14, "url(#brass)", 6, INK, 2))
+    write("obj/drawer.svg", 260, 150, drawer, defs_wood + defs_brass)
+
+    # p3 objects.
+    pebbleboard = (ell(160, 110, 150, 100, STONE, INK, 5) + ell(160, 110, 130, 84, STONE_LIGHT)
+                   + "".join(ell(100 + (i % 2) * 120, 70 + (i // 2) * 80, 36, 32, "#3a3430", "#1a1612", 3)
+                             for i in range(4)))
+    write("obj/pebbleboard.svg", 320, 220, pebbleboard)
+
+    pipbox = (rect(10, 20, 260, 160, STONE, 12, INK, 5) + rect(24, 34, 232, 132, STONE_LIGHT, 8)
+              + "".join(circ(70 + i * 70, 100, 26, "#1e140c", INK, 2) for i in range(3))
+              + sym_pips(5).replace('r="9"', 'r="4"').replace("<circle", '<circle transform="translate(200 10) scale(0.5)"'))
+    write("obj/pipbox.svg", 280, 190, pipbox)
+
+    numberboard = (rect(10, 10, 380, 220, "#4a4036", 16, INK, 5) + rect(26, 26, 348, 188, "#5e5246", 10)
+                   + "".join(rect(40 + i * 86, 60, 64, 96, "#1e140c", 6, INK, 2) for i in range(4)))
+    write("obj/numberboard.svg", 400, 240, numberboard)
+
+    moonbox = (rect(10, 20, 240, 160, "#3a3550", 14, INK, 5) + rect(24, 34, 212, 132, "#4a4568", 10)
+               + "".join(circ(66 + i * 64, 100, 24, "#1e140c", INK, 2) for i in range(3))
+               + "".join(circ(40 + i * 22, 30, 3, "#f4efc8") for i in range(9)))
+    write("obj/moonbox.svg", 260, 190, moonbox)
+
+    rootgate = (rect(20, 20, 300, 300, "#1e140c", 30) +
+                "".join(path(f"M{40 + i * 44} 20 C{60 + i * 44} 120 {20 + i * 44} 220 {44 + i * 44} 320",
+                             stroke="#5a3d22", sw=16) for i in range(7))
+                + path("M20 170 C120 150 220 190 320 160", stroke="#6b4a2a", sw=18)
+                + rect(140, 140, 60, 60, IRON, 8, INK, 3) + path("M170 158 L170 182", stroke=INK, sw=6))
+    write("obj/rootgate.svg", 340, 340, rootgate)
+
+    mushrooms = mushroom(60, 140, 1.6) + mushroom(140, 150, 1.1) + mushroom(110, 100, 0.9)
+    write("obj/mushrooms.svg", 200, 200, mushrooms)
+
+    window = (circ(110, 110, 100, "#3d2a1e", INK, 5) + circ(110, 110, 84, "#1c2448")
+              + path("M26 110 L194 110 M110 26 L110 194", stroke="#3d2a1e", sw=8)
+              + "".join(circ(x, y, 2.5, "#f4efc8") for x, y in ((60, 60), (150, 70), (80, 150), (160, 150))))
+    write("obj/window.svg", 220, 220, window)
+
+    hole = (ell(100, 110, 90, 70, "#3d2a1e", INK, 4) + ell(100, 116, 70, 52, "#120c08")
+            + path("M30 80 C50 40 150 40 170 80", stroke="#5a3d22", sw=10))
+    write("obj/burrowhole.svg", 200, 200, hole)
+
+    almanac = (path("M100 180 L100 120", stroke="#5a3d22", sw=16) + rect(60, 176, 80, 14, "#3d2a1e", 4)
+               + path("M10 40 L100 60 L190 40 L190 120 L100 140 L10 120 Z", CREAM, INK, 4)
+               + path("M100 60 L100 140", stroke=INK, sw=3)
+               + g(sym_weather(1), 26, 56, 0.4) + g(sym_weather(3), 130, 56, 0.4))
+    write("obj/almanac.svg", 200, 200, almanac)
+
+    weatherbox = (rect(10, 30, 240, 150, "#6a8a6a", 14, INK, 5) + rect(24, 44, 212, 122, "#7a9a7a", 10)
+                  + "".join(circ(66 + i * 64, 105, 24, "#1e140c", INK, 2) for i in range(3))
+                  + path("M130 30 L130 6 M112 12 L148 12", stroke=INK, sw=4))
+    write("obj/weatherbox.svg", 260, 190, weatherbox)
+
+
+def jar_body(lid):
+    return (rect(6, 0, 48, 14, lid, 4, INK, 3) + rect(0, 12, 60, 96, "#cfe4e8", 10, INK, 3)
+            + rect(8, 40, 44, 40, PAPER, 4, INK, 2))
+
+
+# ---------------------------------------------------------------------------------------------
+# Close-up backdrops, one per room's look, and the zoom window's.
+
+def backdrops():
+    for name, (w1, w2) in {"near1": ("#8a6040", "#4a3020"), "near2": ("#9a7048", "#5a3d2b"),
+                           "near3": ("#4a3c30", "#221a12")}.items():
+        d = lin("wall", w1, w2) + rad("vign", "#000000", "#000000", 0.5, 0.45, 0.75, 0, 0.6)
+        b = rect(0, 0, 800, 480, "url(#wall)")
+        for x, y, rx in ((90, 120, 40), (700, 100, 50), (640, 380, 36), (150, 400, 30), (420, 70, 26)):
+            b += ell(x, y, rx, rx * 0.55, STONE_DARK, op=0.35)
+        for x in (30, 220, 540, 770):
+            b += path(f"M{x} 0 C{x + 12} 40 {x - 10} 70 {x + 6} 110", stroke=ROOT, sw=6)
+        b += rect(0, 0, 800, 480, "url(#vign)")
+        write(f"{name}.svg", 800, 480, b, d)
+    d = rad("zoom", "#4a3a2c", "#120c08", 0.5, 0.45, 0.7)
+    write("zoom.svg", 800, 480, rect(0, 0, 800, 480, "url(#zoom)"), d)
+
+
+# ---------------------------------------------------------------------------------------------
+# Clue art.
+
+# The chest's 24 dials, d1 .. d24, in shape numbers: the tin holds the first twelve, the paper the
+# last twelve.
+CHEST_TOP = (3, 2, 4, 3, 1, 4, 3, 2, 2, 1, 4, 2)
+CHEST_BOTTOM = (2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3)
+
+
+def clues():
+    # p15: the sampler stitched with the strongbox's number, the strongbox's carrot beside it.
+    b = (rect(6, 6, 588, 328, "#6b4a2a", 14, INK, 6) + rect(30, 30, 540, 280, CREAM, 6)
+         + "".join(path(f"M{40 + i * 20} 44 L{50 + i * 20} 54 L{60 + i * 20} 44", stroke=MOSS, sw=3)
+                   for i in range(26))
+         + "".join(path(f"M{40 + i * 20} 296 L{50 + i * 20} 286 L{60 + i * 20} 296", stroke=MOSS, sw=3)
+                   for i in range(26))
+         + carrot(96, 170, 1.4))
+    for i, n in enumerate((9, 8, 4)):
+        b += digit_centered(n, 250 + i * 110, 170, 120, RED, 2.0)
+    write("clue/sampler.svg", 600, 340, b)
+
+    # p18: the moon window: three moons of the moon box's dials, in order.
+    b = circ(300, 170, 164, "#3d2a1e", INK, 6) + circ(300, 170, 144, "#1c2448")
+    b += "".join(circ(x, y, 3, "#f4efc8") for x, y in ((200, 80), (420, 90), (250, 270), (380, 260), (300, 60)))
+    for i, n in enumerate((1, 2, 3)):
+        b += g(sym_moon(n), 148 + i * 104, 114, 1.04)
+    write("clue/moons.svg", 600, 340, b)
+
+    # p22: the portrait of eight rabbits; the box with ear dials copies their ears.
+    b = rect(6, 6, 688, 318, BRASS, 10, INK, 6) + rect(26, 26, 648, 278, "#e8d8b0", 4)
+    b += rect(26, 210, 648, 94, "#9fbf55", op=0.7)
+    for i, n in enumerate((1, 2, 2, 1, 2, 1, 1, 2)):
+        b += g(sym_ears(n), 30 + i * 80, 76, 0.84)
+    write("clue/portrait.svg", 700, 330, b)
+
+    # p24: four jars on a shelf, their labels read off the tin box's tumblers.
+    b = rect(0, 270, 600, 18, "#4a3020")
+    for i, (n, c) in enumerate(zip((3, 8, 6, 7), ("#c0587a", "#e8762d", "#9fbf55", BERRY))):
+        x = 40 + i * 140
+        b += g(jar_body(c), x, 40, 1.9) + digit_centered(n, x + 57, 154, 56, INK, 2.4)
+    write("clue/jars.svg", 600, 300, b)
+
+    # p26: the almanac opened at a page of three days' weather.
+    b = (path("M20 40 L300 80 L580 40 L580 300 L300 330 L20 300 Z", CREAM, INK, 5)
+         + path("M300 80 L300 330", stroke=INK, sw=4))
+    for i, n in enumerate((1, 2, 3)):
+        b += g(sym_weather(n), 40 + i * 180, 120, 1.4)
+    b += "".join(path(f"M{60 + i * 180} 270 L{170 + i * 180} 270", stroke="#b8a888", sw=4) for i in range(3))
+    write("clue/almanac.svg", 600, 340, b)
+
+    # The ClueBox's lid, open: the first two rows of the chest's grid; the last two left blank,
+    # with a small scrap of paper drawn where they would be.
+    b = rect(4, 4, 232, 172, "#8a9aa8", 10, INK, 4) + rect(14, 14, 212, 152, "#f3ead2", 6)
+    b += grid_pattern(24, 26, 32, CHEST_TOP, 0)
+    b += path("M30 108 L110 100 L116 150 L36 156 Z", PAPER, INK, 2) + path("M46 120 L96 116 M48 134 L100 130",
+                                                                          stroke="#b8a888", sw=3)
+    write("clue/tin_lid.svg", 240, 180, b)
+
+    # The paper's view: the same grid with its last two rows and a tin drawn over the first two.
+    b = path("M30 30 L760 14 L776 440 L40 456 Z", PAPER, INK, 5)
+    b += g(grid_pattern(0, 0, 96, CHEST_BOTTOM, 12, True), 112, 40)
+    write("clue/paper.svg", 800, 480, b)
+
+
+def grid_pattern(x0, y0, cell, values, first, tin_over_top=False):
+    """A 6 x 4 grid laid out like the chest's dials, read left to right, top row first. The values
+    fill the cells from index `first` (0-based) on; with tin_over_top a sketch of the tin covers the
+    first two rows, to say where the rest of the pattern is."""
+    b = ""
+    for r in range(4):
+        for c in range(6):
+            x, y = x0 + c * cell, y0 + r * cell
+            b += rect(x + 2, y + 2, cell - 4, cell - 4, "none", cell * 0.12, "#8a7a5a", max(1.5, cell * 0.03))
+    for i, v in enumerate(values):
+        r, c = divmod(first + i, 6)
+        b += sym_shape(v, x0 + c * cell + cell / 2, y0 + r * cell + cell / 2, cell * 0.34)
+    if tin_over_top:
+        b += rect(x0 + cell * 1.5, y0 + cell * 0.25, cell * 3, cell * 1.5, "#8a9aa8", 12, INK, 4)
+        b += rect(x0 + cell * 1.5, y0 + cell * 0.25, cell * 3, cell * 0.45, "#a8b8c4", 12, INK, 4)
+    return b
+
+
+# ---------------------------------------------------------------------------------------------
+# Puzzle parts: what moves when a puzzle plays.
+
+def flame_shape(x, y, s):
+    return g(path("M0 -26 C10 -12 14 -2 8 8 C4 14 -4 14 -8 8 C-14 -2 -10 -12 0 -26 Z", "#f6a12a", "#b4541a", 2)
+             + path("M0 -12 C5 -4 6 2 3 7 C1 10 -1 10 -3 7 C-6 2 -5 -4 0 -12 Z", GLOW), x, y, s)
+
+
+def puzzle_parts():
+    # A lock's hollow, seen once its front has rolled up.
+    d = rad("hollow", "#3a2818", "#0e0906", 0.5, 0.4, 0.7)
+    write("part/cavity.svg", 200, 160, rect(0, 0, 200, 160, "url(#hollow)", 14, INK, 5)
+          + path("M20 140 C60 120 140 128 180 140 L180 150 L20 150 Z", "#c9a877", op=0.8), d)
+
+    # The chest's front for its close-up: 24 dial recesses, six by four.
+    d = lin("wood", "#a87a4a", "#6b4a2a")
+    b = rect(4, 4, 512, 332, "url(#wood)", 16, INK, 6)
+    b += "".join(rect(x, 4, 20, 332, IRON, 3, INK, 2) for x in (12, 488))
+    for r in range(4):
+        for c in range(6):
+            b += rect(58 + c * 70, 30 + r * 70, 62, 62, "#1e140c", 10, INK, 2)
+    write("part/chest_front.svg", 520, 340, b, d)
+
+    # The tin: its body, its closed lid with a latch, and the lid's inside (the clue art).
+    write("part/tin_body.svg", 240, 120,
+          rect(6, 6, 228, 108, "#7a8a98", 12, INK, 4) + rect(6, 6, 228, 22, "#5a6a78", 8)
+          + path("M30 60 L210 60 M30 84 L210 84", stroke="#6a7a88", sw=3))
+    write("part/tin_lid_closed.svg", 240, 60,
+          rect(2, 8, 236, 44, "#a8b8c4", 12, INK, 4) + rect(104, 30, 32, 26, BRASS, 5, INK, 3)
+          + circ(120, 42, 5, INK))
+
+    # The number board's near view: its panel, the four openings each engraved with the number
+    # that fits, the shutter of its middle panel and the pictures behind it.
+    b = rect(4, 4, 592, 332, "#4a4036", 18, INK, 6) + rect(22, 22, 556, 296, "#5e5246", 12)
+    b += rect(120, 226, 360, 84, "#2a221c", 10, INK, 3)
+    write("part/numberboard_near.svg", 600, 340, b)
+    for k in range(1, 5):
+        b = (rect(2, 2, 96, 136, "#1e140c", 10, INK, 3)
+             + rect(12, 12, 76, 116, "none", 8, "#7a6e60", 3)
+             + digit_centered(k, 50, 70, 70, "#8a7e6e", 3.0))
+        write(f"part/opening{k}.svg", 100, 140, b)
+    b = (rect(0, 0, 360, 84, "#6b5a48", 10, INK, 3)
+         + "".join(path(f"M10 {14 + i * 14} L350 {14 + i * 14}", stroke="#4a3e32", sw=3) for i in range(5))
+         + g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
+             + circ(-10, 3, 10, "none", BRASS, 5), 172, 38))
+    write("part/board_shutter.svg", 360, 84, b)
+    b = rect(0, 0, 360, 84, "#e8d8b0", 10, INK, 3)
+    for i, n in enumerate((3, 4, 1, 2)):
+        b += PICTURES[n](48 + i * 88, 44, 0.95)
+    write("clue/board_pictures.svg", 360, 84, b)
+
+    # The root gate: two halves of roots that part, the lock plate, the wall behind with the
+    # crank's socket, the crank in two poses, the slab that slides down and the pips under it.
+    half = lambda flip: "".join(
+        path(f"M{(20 + i * 24) if not flip else (150 - i * 24)} 0 C{(34 + i * 24) if not flip else (136 - i * 24)} 110 "
+             f"{(10 + i * 24) if not flip else (160 - i * 24)} 220 {(26 + i * 24) if not flip else (144 - i * 24)} 340",
+             stroke="#5a3d22", sw=18) for i in range(6)) + path("M0 170 C60 150 120 190 170 165", stroke="#6b4a2a", sw=20)
+    write("part/gate_left.svg", 170, 340, half(False))
+    write("part/gate_right.svg", 170, 340, half(True))
+    write("part/gate_plate.svg", 80, 80, rect(4, 4, 72, 72, IRON, 10, INK, 3) + circ(40, 32, 9, INK)
+          + path("M40 36 L40 58", stroke=INK, sw=9))
+    d = lin("st", STONE_LIGHT, STONE_DARK)
+    b = rect(0, 0, 340, 340, "url(#st)", 24, INK, 5)
+    for y in (60, 130, 200, 270):
+        b += path(f"M10 {y} L330 {y}", stroke=STONE_DARK, sw=3)
+    b += rect(50, 40, 240, 130, "#2a2420", 10, INK, 3)  # the niche of the carving
+    b += circ(170, 250, 34, IRON, INK, 4) + path("M156 250 L184 250 M170 236 L170 264", stroke="#111", sw=8)
+    write("part/gate_back.svg", 340, 340, b, d)
+    write("clue/gate_pips.svg", 240, 130, rect(0, 0, 240, 130, "#cfc6b4", 10, INK, 3)
+          + "".join(g(circ(50, 50, 46, "#e8e0cc", INK, 3) + sym_pips(n), 12 + i * 76, 26, 0.72)
+                    for i, n in enumerate((3, 8, 5))))
+    write("part/gate_slab.svg", 240, 130, rect(0, 0, 240, 130, STONE, 10, INK, 3)
+          + path("M20 40 L220 44 M24 90 L210 86", stroke=STONE_DARK, sw=4))
+    crank = lambda up: (path("M30 30 L30 80" if up else "M30 30 L30 -20", stroke="#8a8a8a", sw=10)
+                        + path("M30 30 L80 30" if up else "M30 30 L-20 30", stroke="#b9b9b9", sw=10)
+                        + circ(30, 30, 12, IRON, INK, 3))
+    write("part/crank_a.svg", 120, 120, g(path("M0 0 L60 0 L60 -44", stroke="#8a8a8a", sw=12)
+                                            + path("M0 0 L60 0 L60 -44", stroke="#c9c9c9", sw=5)
+                                            + rect(48, -62, 24, 20, "#6b4a2a", 5, INK, 3) + circ(0, 0, 13, IRON, INK, 3), 30, 80))
+    write("part/crank_b.svg", 120, 120, g(path("M0 0 L-60 0 L-60 44", stroke="#8a8a8a", sw=12)
+                                            + path("M0 0 L-60 0 L-60 44", stroke="#c9c9c9", sw=5)
+                                            + rect(-72, 42, 24, 20, "#6b4a2a", 5, INK, 3) + circ(0, 0, 13, IRON, INK, 3), 90, 40))
+    del crank
+
+    # The front door opening onto the meadow.
+    d = lin("sky", "#8fd0f0", "#fff0c0") + rad("sun", "#fff6c0", "#fff6c0", 0.5, 0.5, 0.5, 1, 0)
+    b = circ(200, 200, 190, "url(#sky)") + path("M10 250 C100 200 300 210 390 250 L390 300 C300 390 100 390 10 300 Z",
+                                                MOSS_LIGHT)
+    b += circ(250, 120, 60, "url(#sun)") + circ(250, 120, 26, "#fff2a0")
+    b += "".join(path(f"M{x} 260 L{x + 4} 248 L{x + 8} 260", stroke=MOSS, sw=3) for x in range(40, 360, 26))
+    b += circ(200, 200, 190, "none", "#3d2a1e", 20)
+    write("part/meadow.svg", 400, 400, b, d)
+    write("part/door_leaf.svg", 360, 360, circ(180, 180, 170, "#4f7a3a", INK, 4)
+          + "".join(path(f"M{180 + 170 * math.cos(a):.1f} {180 + 170 * math.sin(a):.1f} L180 180",
+                         stroke="#3f6a2e", sw=4) for a in [i * math.pi / 6 for i in range(12)])
+          + circ(180, 180, 40, BRASS, INK, 4) + circ(180, 180, 22, "#3d2a1e", INK, 3)
+          + rect(290, 150, 30, 60, IRON, 6, INK, 3))
+    write("part/door_frame.svg", 400, 400, circ(200, 200, 190, "none", "#3d2a1e", 22))
+
+    # The twig bundle (board1) and the waxed twig (board2), large.
+    for name, c in (("twig_a", "#6b4a2a"), ("twig_b", "#8a6238"), ("twig_c", "#5a3d22")):
+        write(f"part/{name}.svg", 600, 60, path("M20 30 L580 30", stroke=INK, sw=34) + path("M20 30 L580 30", stroke=c, sw=28)
+              + path("M120 22 L200 24 M330 36 L420 34", stroke="#3d2a1e", sw=3))
+    write("part/twine.svg", 120, 200, path("M30 10 L40 190 M70 10 L80 190", stroke="#d9c27a", sw=14)
+          + path("M30 10 L40 190 M70 10 L80 190", stroke="#b8a050", sw=4))
+    write("part/flame.svg", 80, 100, flame_shape(40, 64, 2.2))
+    write("part/waxed_twig.svg", 640, 120, path("M20 60 L540 60", stroke=INK, sw=56) + path("M20 60 L540 60", stroke="#b88a52", sw=48)
+          + path("M60 50 L500 50", stroke="#d0a870", sw=8) + ell(540, 60, 14, 28, "#2a1c12"))
+    write("part/wax.svg", 100, 100, ell(50, 50, 42, 40, "#f0e0a0", INK, 4) + ell(38, 38, 12, 8, "#ffffff", op=0.5))
+    write("part/drip.svg", 40, 60, path("M20 0 C30 20 34 40 20 56 C6 40 10 20 20 0 Z", "#f0e0a0", INK, 3))
+
+
+def screens():
+    # Title: the old hill at dusk with the warren's round door.
+    d = (lin("sky", "#2c2a5a", "#e89a60") + lin("hill", "#6f8f3a", "#3f5a24")
+         + rad("glow", GLOW, GLOW, 0.5, 0.5, 0.5, 0.8, 0))
+    b = rect(0, 0, 800, 480, "url(#sky)")
+    b += "".join(circ(x, y, 1.8, "#ffffff", op=0.8) for x, y in ((80, 60), (200, 90), (320, 50), (520, 70),
+                                                                   (640, 40), (720, 110), (440, 100)))
+    b += circ(660, 120, 34, "#f4efc8") + circ(646, 110, 34, "#2c2a5a", op=0.0)
+    b += path("M-40 480 C100 200 700 200 840 480 Z", "url(#hill)")
+    b += path("M-40 480 C60 380 200 360 300 480 Z", "#4f6a2c")
+    b += circ(400, 380, 120, "url(#glow)")
+    b += circ(400, 380, 62, "#3d2a1e", INK, 5) + circ(400, 380, 52, "#4f7a3a") + circ(400, 380, 10, BRASS, INK, 2)
+    b += rect(330, 436, 140, 44, "#7a5438")
+    for x in (120, 250, 560, 690):
+        b += path(f"M{x} 330 L{x + 6} 316 L{x + 12} 330", stroke=MOSS_LIGHT, sw=3)
+    # A rabbit sits on the hill watching the moon.
+    b += g(ell(0, 0, 28, 24, "#3a2c24") + ell(18, -26, 14, 13, "#3a2c24") + ell(14, -52, 5, 18, "#3a2c24")
+           + ell(24, -50, 5, 17, "#3a2c24") + circ(-26, 8, 8, "#e8e0d8"), 560, 262)
+    write("title.svg", 800, 480, b, d)
+
+    d = lin("bg", "#5a3d2b", "#2b1d14")
+    b = rect(0, 0, 800, 480, "url(#bg)") + path("M60 70 L740 60 L750 420 L50 430 Z", PAPER, INK, 5)
+    b += carrot(120, 380, 1.0) + acorn(690, 386, 1.0)
+    write("instructions.svg", 800, 480, b, d)
+
+    d = lin("sky", "#8fd0f0", "#fff0c0") + rad("sun", "#fff6c0", "#fff6c0", 0.5, 0.5, 0.5, 1, 0)
+    b = rect(0, 0, 800, 480, "url(#sky)") + circ(620, 120, 120, "url(#sun)") + circ(620, 120, 44, "#fff2a0")
+    b += path("M-40 480 C100 300 700 300 840 480 Z", MOSS_LIGHT) + path("M-40 480 C200 380 400 400 520 480 Z", MOSS)
+    for x in range(30, 780, 34):
+        b += path(f"M{x} {420 - (x % 3) * 8} L{x + 5} {404 - (x % 3) * 8} L{x + 10} {420 - (x % 3) * 8}", stroke="#4f6a2c", sw=3)
+    b += g(ell(0, 0, 34, 28, "#c9b6a0", INK, 3) + ell(22, -30, 17, 15, "#c9b6a0", INK, 3)
+           + ell(16, -60, 6, 20, "#c9b6a0", INK, 3) + ell(28, -58, 6, 19, "#c9b6a0", INK, 3)
+           + circ(28, -32, 3, INK) + circ(-32, 8, 9, "#ffffff", INK, 2), 180, 380)
+    write("gover.svg", 800, 480, b, d)
+
+
+def main():
+    dial_faces()
+    item_icons()
+    rooms()
+    objects()
+    backdrops()
+    clues()
+    puzzle_parts()
+    screens()
+    print(f"{len(written)} pictures written to {os.path.normpath(OUT)}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
