@@ -1,0 +1,178 @@
+#pragma once
+
+// The root clip of a game module: it runs a play from the title screen to the game-over screen,
+// moves between the game's scenes, holds the inventory bar and the player's hand, and carries the
+// operations that the game's puzzle clips call on it (they reach it as their parent, or as their
+// parent's parent when nested).
+//
+// Frames: 1 title, 2 instructions ("start"), 3 "init", "p<N>" at N + 3, "gover". The play clips
+// (arrows, bar, menu panel, walkthrough window, tap effect, clock, pause screen) stand on every
+// frame from "init" to the last scene, so each play builds them afresh.
+//
+// The operations keep the names the game's tables use. Flow, navigation, the clock, sound and the
+// panels are defined in game_timeline.cpp and navigation.cpp; the inventory bar in inventory.cpp;
+// the hand (pick-up, drag and drop, zoom windows) in hand.cpp.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_config.h"
+#include "engine/var.h"
+#include "platform/platform.h"
+
+namespace lw::engine {
+
+class GameTimeline : public lw::Clip {
+ public:
+  explicit GameTimeline(GameConfig config);
+  ~GameTimeline() override;
+
+  const GameConfig& config() const { return config_; }
+
+  // The progress flag store of this module.
+  VarStore Var;
+
+  // --- Game flow and play controls -------------------------------------------------------------
+
+  // 1 = sound on, 0 = sound off; set to 1 on the title screen.
+  int soundStatus = 1;
+  // The module's background music "bgsnd", made on the title screen; empty until then.
+  std::string bgSnd;
+  // The clock's repeating timer, 0 while none runs.
+  lw::TimerId timerInt = 0;
+  // Whole seconds of unpaused play.
+  std::int64_t timeCount = 0;
+  // The two fields of the clock display.
+  std::string min;
+  std::string sec;
+  // Set when the play has ended.
+  bool gameEnd = false;
+
+  void startBgFun();
+  void instBgFun();
+  void goto_play(const lw::Event& e);
+  void goto_nexts(const lw::Event& e);
+  void goto_links(const lw::Event& e);
+  void Init();
+  void playSound(std::string_view name);
+  void timerFun();
+  void pause_fun(const lw::Event& e);
+  void mute_fun(const lw::Event& e);
+  void goverFunc();
+  void removeAllFun();
+  void goverBgFun();
+  void goto_again(const lw::Event& e);
+  // Drops the menu panel in.
+  void walkFunc(const lw::Event& e);
+
+  // The score of a play of this many counted seconds.
+  static std::int32_t scoreFor(std::int64_t seconds);
+  // The clock's text for this many counted seconds ("01:05").
+  static std::string clockText(std::int64_t seconds);
+  // The page the more-games buttons open.
+  std::string moreGamesUrl() const;
+
+  // --- Scene navigation ------------------------------------------------------------------------
+
+  // Back tables, 1-based: index 0 holds the empty text, entries are scene numbers as text.
+  std::vector<std::string> bg1Array;
+  std::vector<std::string> bg2Array;
+  std::vector<std::string> bg3Array;
+
+  void rightfunc(const lw::Event& e);
+  void leftfuncc(const lw::Event& e);
+  void backFunc(const lw::Event& e);
+  void hitfun(const lw::Event& e);
+  void hitfun3(const lw::Event& e);
+  void hitfun4(const lw::Event& e);
+  void hitfun5(const lw::Event& e);
+  // The input lock: the root and everything in it stop (or start again) taking pointer input.
+  // It keeps no count; the last call decides.
+  void mouse_disable_fun();
+  void mouse_enable_fun();
+  bool inputLocked() const { return !mouseChildren(); }
+
+  // The scene a hotspot of a handler's table opens, or "" when the table does not hold it.
+  std::string hotspotTarget(HotspotHandler handler, int hotspot) const;
+  // The definition of scene "p<number>", or nullptr.
+  const SceneDef* scene(int number) const;
+
+  // --- Inventory bar (inventory.cpp) -----------------------------------------------------------
+
+  // The bar and its strip (invMc.mc), taken on the init frame.
+  std::shared_ptr<lw::Clip> invMc;
+  std::shared_ptr<lw::Clip> invMc1;
+  // The items in the bar, 1-based: index 0 is empty, index 1 the oldest item.
+  std::vector<std::shared_ptr<lw::DisplayObject>> invArr;
+  double speed = 0;
+  bool moved = false;
+  lw::GlowFilter glow;
+  std::vector<lw::Filter> glowArr;
+
+  void Main();
+  void inv_fun(lw::DisplayObject* item);
+  void inv_fun1(lw::DisplayObject* item);
+  void re_arrange_fun(lw::DisplayObject* item);
+  void re_arrange_fun2();
+  void remove_inv_item(std::string_view name);
+  void over_fun(const lw::Event& e);
+  void out_fun(const lw::Event& e);
+  void eve_fun(const lw::Event& e);
+  void over_fun2(const lw::Event& e);
+  void out_fun2(const lw::Event& e);
+  void add_glow_fun(lw::DisplayObject* clip);
+  void remov_glow_fun(lw::DisplayObject* clip);
+
+  // --- The hand: pick-up, drag and drop, zoom windows (hand.cpp) -------------------------------
+
+  // The item held by a drag, the item last pressed in the bar, the item whose zoom window is open.
+  std::shared_ptr<lw::DisplayObject> tempMc;
+  std::shared_ptr<lw::DisplayObject> curMc;
+  std::shared_ptr<lw::DisplayObject> zomMc;
+  bool draged = false;
+
+  void add_list_fun(lw::DisplayObject* clip);
+  void taken_fun(const lw::Event& e);
+  void press_fun(const lw::Event& e);
+  // Also called with no event, by a zoom item that opens at once.
+  void reles_fun(const lw::Event* e = nullptr);
+  void leave_fun(const lw::Event& e);
+  void stag_press_fun(const lw::Event& e);
+  void closebtn_func(const lw::Event& e);
+
+ protected:
+  // Named children of the root (nullptr when the current frame has none of that name).
+  template <class T = lw::DisplayObject>
+  T* named(std::string_view name) const {
+    return dynamic_cast<T*>(find(name));
+  }
+
+ private:
+  void buildFrames();
+  void placeScreens();
+  void placePlayClips();
+  void titleFrame();
+  void instructionsFrame();
+  void initFrame();
+  void goverFrame();
+  void roomFrame(const SceneDef& s);
+  void closeUpFrame(const SceneDef& s);
+  void zoomFrame(const SceneDef& s);
+  void dispatchHotspot(HotspotHandler handler, const lw::Event& e);
+  void startMusic();
+  void stopAllSound();
+  void showMute(int frame);
+  void after(double ms, std::function<void()> fn);
+  lw::Stage& stageOf() const;
+
+  GameConfig config_;
+  int lastSceneFrame_ = 3;
+  // Each hotspot handler's table: hotspot number -> scene label.
+  std::map<HotspotHandler, std::map<int, std::string>> hotspotTables_;
+};
+
+}  // namespace lw::engine
