@@ -182,3 +182,29 @@ TEST_F(PointerTest, DragKeepsTheOriginUnderThePointerAndLeaveIsHeard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PointerEdges, StrayEventsAreHarmless) {
+  test::Harness h;
+  auto b = std::make_shared<Shape>("b", Shape::Kind::Rect, Rect::of(0, 0, 800, 480), 0);
+  int presses = 0, clicks = 0, releases = 0;
+  b->on(EventType::Press, "p", [&](const Event&) { ++presses; });
+  b->on(EventType::Click, "c", [&](const Event&) { ++clicks; });
+  h.stage().on(EventType::Release, "r", [&](const Event&) { ++releases; });
+  h.attach(b);
+  h.rt().pointerUp(400, 240);  // a release with no press: heard, but no click
+  EXPECT_EQ(releases, 1);
+  EXPECT_EQ(clicks, 0);
+  h.press({-1e9, 1e9});  // far outside the stage: only the stage hears it
+  EXPECT_EQ(presses, 0);
+  h.rt().pointerUp(400, 240);
+  EXPECT_EQ(clicks, 0) << "pressed outside, released inside";
+  h.press({400, 240});
+  h.leave();  // the pointer left: the press no longer leads to a click
+  h.rt().pointerUp(400, 240);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
