@@ -1,0 +1,165 @@
+#include "shell/game_selector.h"
+
+#include "bind.h"
+#include "looks.h"
+#include "platform/runtime.h"
+
+namespace shell {
+
+using namespace looks;
+
+namespace {
+
+// The home button: a round control at the left edge, below the band at the top that the banner
+// takes, where no game puts anything a player must reach.
+constexpr lw::Rect kHomeBox = lw::Rect{12, 52, 64, 64, false};
+
+// The games that the selection screen offers, one card each.
+struct Card {
+  const char* button;
+  const char* symbol;
+  const char* name;
+  const char* line;
+  void (GameSelector::*handler)(const lw::Event&);
+  const char* handlerName;
+};
+constexpr double kCardW = 230, kCardH = 318, kCardY = 116;
+const Card kCards[] = {
+    {"b1", "shell/card_kelpmoor.svg", "Kelpmoor", "A cottage by the sea", &GameSelector::Firstload,
+     "Firstload"},
+    {"b2", "shell/card_dunwhistle.svg", "Dunwhistle", "The fort on the windy hill",
+     &GameSelector::Secondload, "Secondload"},
+    {"b3", "shell/card_pogwarren.svg", "Pogwarren", "Burrows under the old hill",
+     &GameSelector::Thirdload, "Thirdload"},
+};
+
+std::shared_ptr<lw::DisplayObject> makeCard(int i) {
+  const Card& c = kCards[i];
+  ButtonSpec s;
+  s.symbol = c.symbol;
+  s.box = lw::Rect::of(25 + i * (kCardW + 30), kCardY, kCardW, kCardH);
+  s.radius = 22;
+  s.label = {c.name, lw::Rect::of(0, 232, kCardW, 40), 30, kInk, true};
+  s.caption = {c.line, lw::Rect::of(0, 272, kCardW, 26), 16, 0x4A4030};
+  return button(c.button, s);
+}
+
+}  // namespace
+
+std::string GameSelector::slotField(int n) {
+  if (n == 1) return "myLoader";
+  if (n == 2) return "my2ndLoader";
+  return "my" + std::to_string(n) + "rdLoader";
+}
+std::string GameSelector::loaderName(int n) { return "loader" + std::to_string(n); }
+std::string GameSelector::homeHandler(int n) { return "homefun" + std::to_string(n); }
+std::string GameSelector::moduleFile(int n) { return "Game" + std::to_string(n); }
+std::string GameSelector::slotLabel(int n) { return "s" + std::to_string(n); }
+
+GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
+  setLabel(kSelectionFrame, "start");
+  for (int n = 1; n <= kSlots; ++n) setLabel(slotFrame(n), slotLabel(n));
+
+  // The intro.
+  place(1, 1, [] { return art("introArt", "shell/intro.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
+  place(1, 1, [] {
+    return words("appName", {"Latchwork", lw::Rect::of(0, 112, kStageW, 90), 76, kCream, true});
+  });
+  place(1, 1, [] {
+    return words("tagline", {"Three rooms to escape. Find every latch.",
+                             lw::Rect::of(0, 204, kStageW, 36), 24, 0xD8DEEA});
+  });
+  place(1, 1, [] {
+    ButtonSpec s;
+    s.symbol = "shell/button_brass.svg";
+    s.box = lw::Rect::of(290, 300, 220, 80);
+    s.radius = 40;
+    s.label = {"Play", lw::Rect::of(0, 16, 220, 48), 36, kInk, true};
+    return button("nextbtn", s);
+  });
+
+  // The selection screen.
+  place(2, 2, [] { return art("selectArt", "shell/select.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
+  place(2, 2, [] {
+    return words("heading", {"Choose your escape", lw::Rect::of(0, 56, kStageW, 46), 34, kCream, true});
+  });
+  for (int i = 0; i < 3; ++i) place(2, 2, [i] { return makeCard(i); });
+
+  // The slot screens: the module shows in m1, with home above it.
+  const int firstSlot = slotFrame(1), lastSlot = slotFrame(kSlots);
+  place(firstSlot, lastSlot, [] { return art("slotArt", "shell/slot.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
+  place(firstSlot, lastSlot, [] { return lw::make<lw::Clip>("m1", 1); });
+  place(firstSlot, lastSlot, [] {
+    ButtonSpec s;
+    s.symbol = "shell/home.svg";
+    s.box = kHomeBox;
+    s.round = true;
+    return button("home", s);
+  });
+
+  setFrameAction(1, [this] { introFrame(); });
+  setFrameAction(kSelectionFrame, [this] { selectionFrame(); });
+  for (int n = 1; n <= kSlots; ++n) setFrameAction(slotFrame(n), [this, n] { slotScreen(n); });
+}
+
+GameSelector::~GameSelector() = default;
+
+void GameSelector::introFrame() {
+  stop();
+  if (auto* next = childByName("nextbtn"))
+    next->on(lw::EventType::Click, "nextbtnfn", bindHandler(this, &GameSelector::nextbtnfn));
+}
+
+void GameSelector::nextbtnfn(const lw::Event&) {
+  if (auto* next = childByName("nextbtn")) next->off(lw::EventType::Click, "nextbtnfn");
+  lw::runtime().setTimeout(10, bindWeak(this, [](GameSelector& s) { s.stopAt("start"); }),
+                           shared_from_this());
+}
+
+void GameSelector::selectionFrame() {
+  stop();
+  for (const Card& c : kCards)
+    if (auto* b = childByName(c.button))
+      b->on(lw::EventType::Click, c.handlerName, bindHandler(this, c.handler));
+}
+
+void GameSelector::Firstload(const lw::Event&) { loader1(); }
+void GameSelector::Secondload(const lw::Event&) { loader2(); }
+void GameSelector::Thirdload(const lw::Event&) { loader3(); }
+
+lw::ModuleLoader* GameSelector::slot(int n) const {
+  return n >= 1 && n <= kSlots ? slots_[n - 1].get() : nullptr;
+}
+
+void GameSelector::loader(int n) {
+  if (n < 1 || n > kSlots) return;
+  auto& held = slots_[n - 1];
+  // A slot holds one loader: a loader it held before is unloaded with everything of its module.
+  if (held) {
+    held->removeFromParent();
+    held->unloadAndStop();
+  }
+  held = lw::make<lw::ModuleLoader>(slotField(n));
+  held->load(moduleFile(n));
+  stopAt(slotLabel(n));
+}
+
+void GameSelector::slotScreen(int n) {
+  if (auto* home = childByName("home"))
+    home->on(lw::EventType::Click, homeHandler(n),
+             bindWeak(this, [n](GameSelector& s, const lw::Event& e) { s.homefun(n, e); }));
+  auto* m1 = child<lw::Clip>("m1");
+  if (m1 && slots_[n - 1]) m1->addChild(slots_[n - 1]);
+}
+
+void GameSelector::homefun(int n, const lw::Event&) {
+  if (n < 1 || n > kSlots) return;
+  if (auto held = slots_[n - 1]) {
+    if (auto* m1 = child<lw::Clip>("m1")) m1->removeChild(held.get());
+    held->unloadAndStop();
+  }
+  slots_[n - 1].reset();
+  stopAt(kSelectionFrame);
+}
+
+}  // namespace shell

@@ -1,0 +1,55 @@
+#include "looks.h"
+
+namespace shell::looks {
+
+std::shared_ptr<lw::Art> art(std::string name, std::string symbol, lw::Rect box) {
+  return lw::make<lw::Art>(std::move(name), std::move(symbol), box);
+}
+
+std::shared_ptr<lw::TextField> words(std::string name, const Words& w) {
+  auto t = lw::make<lw::TextField>(std::move(name), w.box, w.text, w.size, w.color);
+  t->setAlign(lw::TextField::Align::Center);
+  t->setBold(w.bold);
+  // Words never take a press themselves: the button or screen under them does.
+  t->setMouseEnabled(false);
+  return t;
+}
+
+namespace {
+
+enum class Veil { None, Light, Dark };
+
+std::shared_ptr<lw::DisplayObject> look(const ButtonSpec& s, Veil veil) {
+  auto c = lw::make<lw::Container>();
+  const double w = s.box.w, h = s.box.h;
+  // Pressed in: the whole look sinks by two pixels.
+  const double dy = veil == Veil::Dark ? 2 : 0;
+  c->addChild(art("face", s.symbol, lw::Rect::of(0, dy, w, h)));
+  if (veil != Veil::None) {
+    auto kind = s.round ? lw::Shape::Kind::Ellipse : lw::Shape::Kind::RoundRect;
+    auto shade = lw::make<lw::Shape>("veil", kind, lw::Rect::of(0, dy, w, h),
+                                     veil == Veil::Light ? 0xFFFFFF : 0x000000,
+                                     veil == Veil::Light ? 0.16 : 0.22);
+    shade->setRadius(s.radius);
+    shade->setMouseEnabled(false);
+    c->addChild(shade);
+  }
+  for (const Words* w : {&s.label, &s.caption}) {
+    if (w->text.empty()) continue;
+    Words moved = *w;
+    moved.box.y += dy;
+    c->addChild(words(w == &s.label ? "label" : "caption", moved));
+  }
+  return c;
+}
+
+}  // namespace
+
+std::shared_ptr<lw::PushButton> button(std::string name, const ButtonSpec& spec) {
+  auto b = lw::make<lw::PushButton>(std::move(name), look(spec, Veil::None),
+                                    look(spec, Veil::Light), look(spec, Veil::Dark));
+  b->setPosition(spec.box.x, spec.box.y);
+  return b;
+}
+
+}  // namespace shell::looks

@@ -1,0 +1,45 @@
+#include "shell/pause_overlay.h"
+
+#include "bind.h"
+#include "looks.h"
+
+namespace shell {
+
+using namespace looks;
+
+PauseOverlay::PauseOverlay() : lw::Clip("pauseMclip", 2) {
+  // Frame 1 stands empty, so the app below is seen and pressed as if the overlay were not there.
+  // Frame 2 covers the whole stage: the veil takes every press that misses back_btn.
+  place(2, 2, [] {
+    auto veil = lw::make<lw::Shape>("veil", lw::Shape::Kind::Rect,
+                                    lw::Rect::of(0, 0, kStageW, kStageH), 0x0A0F1C, 0.74);
+    return veil;
+  });
+  place(2, 2, [] { return art("panel", "shell/pause_panel.svg", lw::Rect::of(230, 92, 340, 300)); });
+  place(2, 2, [] {
+    return words("pausedTitle", {"Paused", lw::Rect::of(230, 196, 340, 50), 38, kCream, true});
+  });
+  place(2, 2, [] {
+    return words("pausedHint",
+                 {"Everything waits for you.", lw::Rect::of(230, 244, 340, 30), 19, 0xC9D2E3});
+  });
+  place(2, 2, [] {
+    ButtonSpec s;
+    s.symbol = "shell/button_brass.svg";
+    s.box = lw::Rect::of(280, 290, 240, 80);
+    s.radius = 40;
+    s.label = {"Continue", lw::Rect::of(0, 18, 240, 44), 32, kInk, true};
+    return button("back_btn", s);
+  });
+
+  setFrameAction(1, [this] { stop(); });
+  setFrameAction(2, [this] {
+    stop();
+    if (auto* back = childByName("back_btn"))
+      back->on(lw::EventType::Click, "clk_fun", bindHandler(this, &PauseOverlay::clk_fun));
+  });
+}
+
+void PauseOverlay::clk_fun(const lw::Event&) { stopAt(1); }
+
+}  // namespace shell

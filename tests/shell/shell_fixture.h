@@ -1,0 +1,82 @@
+#pragma once
+
+// The real shell on a headless harness, with the probe modules as its game files.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "harness/harness.h"
+#include "shell/admob_push_example.h"
+#include "shell/data.h"
+#include "shell/game_selector.h"
+#include "shell/pause_overlay.h"
+#include "shell/shell.h"
+#include "shell/wait_clip.h"
+
+namespace shell::test {
+
+class ShellTest : public ::testing::Test {
+ protected:
+  // Makes the harness and the root (its constructor runs); attach() shows its first frame.
+  void make(bool simulatedAds = true) {
+    Data::resetForTest();
+    lw::test::HarnessOptions o;
+    o.simulatedAds = simulatedAds;
+    o.moduleDir = lw::test::Harness::binDir() + "/shell-test-modules";
+    h = std::make_unique<lw::test::Harness>(o);
+    rootPtr = std::dynamic_pointer_cast<AdMobPushExample>(createRoot());
+    ASSERT_TRUE(rootPtr);
+  }
+  void attach() { h->attach(rootPtr); }
+  void start(bool simulatedAds = true) {
+    make(simulatedAds);
+    attach();
+  }
+
+  AdMobPushExample& root() { return *rootPtr; }
+  GameSelector& selector() { return *root().gameSelector(); }
+  PauseOverlay& pause() { return *root().pauseMclip(); }
+  WaitClip& wait() { return *root().waitMc(); }
+
+  // From the intro to the selection screen.
+  void toSelection() {
+    h->click("nextbtn");
+    h->advance(10);
+    ASSERT_EQ(selector().currentFrame(), GameSelector::kSelectionFrame);
+  }
+  // Chooses game 1, 2 or 3 and lets its module load.
+  void choose(int n) {
+    h->click("b" + std::to_string(n));
+    h->frames(1);
+  }
+  lw::ModuleLoader* loaderIn(int n) { return selector().slot(n); }
+  lw::Clip* game(int n) {
+    auto* l = loaderIn(n);
+    return l ? l->content() : nullptr;
+  }
+
+  std::size_t adCallsStartingWith(std::string_view prefix, std::size_t from = 0) const {
+    const auto& calls = h->adCalls();
+    return std::count_if(calls.begin() + std::min(from, calls.size()), calls.end(),
+                         [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+  }
+  std::size_t soundRecords(lw::SoundRecord::Kind kind, std::size_t from = 0) const {
+    const auto& s = h->sounds();
+    return std::count_if(s.begin() + std::min(from, s.size()), s.end(),
+                         [&](const lw::SoundRecord& r) { return r.kind == kind; });
+  }
+  std::size_t logCount(std::string_view line) const {
+    return std::count(h->log().begin(), h->log().end(), std::string(line));
+  }
+
+  std::unique_ptr<lw::test::Harness> h;
+  std::shared_ptr<AdMobPushExample> rootPtr;
+};
+
+inline constexpr const char* kNoAds = "AdMob won't work on this platform!";
+
+}  // namespace shell::test
