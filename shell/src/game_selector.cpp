@@ -88,6 +88,12 @@ GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
   // The slot screens: the module shows in m1, with home above it.
   const int firstSlot = slotFrame(1), lastSlot = slotFrame(kSlots);
   place(firstSlot, lastSlot, [] { return art("slotArt", "shell/slot.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
+  place(firstSlot, lastSlot, [] {
+    return words("slotStatus", {"", lw::Rect::of(0, 300, kStageW, 34), 24, 0xD8DEEA});
+  });
+  place(firstSlot, lastSlot, [] {
+    return words("slotHint", {"", lw::Rect::of(0, 338, kStageW, 28), 18, 0xA9B3C6});
+  });
   place(firstSlot, lastSlot, [] { return lw::make<lw::Clip>("m1", 1); });
   place(firstSlot, lastSlot, [] {
     ButtonSpec s;
@@ -150,6 +156,25 @@ void GameSelector::slotScreen(int n) {
              bindWeak(this, [n](GameSelector& s, const lw::Event& e) { s.homefun(n, e); }));
   auto* m1 = child<lw::Clip>("m1");
   if (m1 && slots_[n - 1]) m1->addChild(slots_[n - 1]);
+  // Under the game area the slot screen says what the loader is doing, so that a game that
+  // cannot be opened leaves a word and the way home rather than a blank screen.
+  if (auto* status = child<lw::TextField>("slotStatus")) {
+    showSlotStatus(n);
+    status->on(lw::EventType::Frame, "slot_status_fun",
+               bindWeak(this, [n](GameSelector& s, const lw::Event&) { s.showSlotStatus(n); }));
+  }
+}
+
+void GameSelector::showSlotStatus(int n) {
+  auto* status = child<lw::TextField>("slotStatus");
+  auto* hint = child<lw::TextField>("slotHint");
+  if (!status || !hint) return;
+  const auto* l = slot(n);
+  const auto state = l ? l->state() : lw::ModuleLoader::State::Empty;
+  status->setText(state == lw::ModuleLoader::State::Loading ? "Opening the game\u2026"
+                  : state == lw::ModuleLoader::State::Empty ? "This game is not here yet."
+                                                            : "");
+  hint->setText(state == lw::ModuleLoader::State::Empty ? "Press home to choose another one." : "");
 }
 
 void GameSelector::homefun(int n, const lw::Event&) {

@@ -49,6 +49,9 @@ std::shared_ptr<lw::PushButton> button(std::string name, const ButtonSpec& spec)
   auto b = lw::make<lw::PushButton>(std::move(name), look(spec, Veil::None),
                                     look(spec, Veil::Light), look(spec, Veil::Dark));
   b->setPosition(spec.box.x, spec.box.y);
+  // The button itself takes the press, not the art of its look: the looks are swapped while the
+  // pointer is down, and a press on a look that has gone would make no click.
+  b->setMouseChildren(false);
   return b;
 }
 

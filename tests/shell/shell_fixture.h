@@ -23,6 +23,9 @@ class ShellTest : public ::testing::Test {
  protected:
   // Makes the harness and the root (its constructor runs); attach() shows its first frame.
   void make(bool simulatedAds = true) {
+    // A root made before belongs to the runtime made before: both go first, in that order.
+    rootPtr.reset();
+    h.reset();
     Data::resetForTest();
     lw::test::HarnessOptions o;
     o.simulatedAds = simulatedAds;
@@ -51,7 +54,12 @@ class ShellTest : public ::testing::Test {
   // Chooses game 1, 2 or 3 and lets its module load.
   void choose(int n) {
     h->click("b" + std::to_string(n));
+    loaded();
+  }
+  // Loading completes just after the next frame tick.
+  void loaded() {
     h->frames(1);
+    h->advance(1);
   }
   lw::ModuleLoader* loaderIn(int n) { return selector().slot(n); }
   lw::Clip* game(int n) {
@@ -76,6 +84,13 @@ class ShellTest : public ::testing::Test {
   std::unique_ptr<lw::test::Harness> h;
   std::shared_ptr<AdMobPushExample> rootPtr;
 };
+
+// Whether `hit` is `obj` or inside it.
+inline bool within(const lw::DisplayObject* hit, const lw::DisplayObject& obj) {
+  for (auto* o = hit; o; o = o->parent())
+    if (o == &obj) return true;
+  return false;
+}
 
 inline constexpr const char* kNoAds = "AdMob won't work on this platform!";
 

@@ -67,6 +67,7 @@ class GameSelector : public lw::Clip {
   void introFrame();
   void selectionFrame();
   void slotScreen(int n);
+  void showSlotStatus(int n);
 
   std::array<std::shared_ptr<lw::ModuleLoader>, kSlots> slots_;
 };
