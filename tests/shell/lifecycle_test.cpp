@@ -102,18 +102,20 @@ class OverlayCoverage : public ShellTest {
 
 TEST_F(OverlayCoverage, RunningOverlayTakesNothingHeldOverlayTakesEverything) {
   start();
+  toSelection();
   EXPECT_EQ(hits(pause()).inside, 0);
   EXPECT_EQ(hits(wait()).inside, 0);
-  EXPECT_TRUE(h->reachable(h->get("nextbtn")));
+  EXPECT_TRUE(h->reachable(h->get("b1")));
 
   h->rt().deactivate();
   EXPECT_EQ(hits(pause()).elsewhere, 0);
   EXPECT_GT(hits(pause()).inside, 300);
-  EXPECT_FALSE(h->reachable(h->get("nextbtn")));
-  // A click where the intro's button is does nothing while held.
-  h->click(h->get("nextbtn").stageBounds().center());
-  h->advance(20);
-  EXPECT_EQ(selector().currentFrame(), 1);
+  EXPECT_FALSE(h->reachable(h->get("b1")));
+  // A click where a game's button is starts nothing while held.
+  h->click(h->get("b1").stageBounds().center());
+  h->advance(100);
+  EXPECT_EQ(selector().currentFrame(), GameSelector::kSelectionFrame);
+  EXPECT_EQ(loaderIn(1), nullptr);
   EXPECT_TRUE(h->reachable(h->get("back_btn")));
 }
 
