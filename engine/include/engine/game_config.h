@@ -16,6 +16,7 @@
 #include "platform/clip.h"
 #include "platform/display.h"
 #include "platform/synth.h"
+#include "engine/use_rules.h"
 #include "engine/var.h"
 
 namespace lw::engine {
@@ -119,6 +120,12 @@ struct GameConfig {
   PlayTheme theme;
   // Frames of the tap effect: rest at 1, plays 2..effectFrames once.
   int effectFrames = 14;
+  // The hand's tables: use rules in the game's order, zoom items and the zoom windows' close
+  // cases.
+  HandTables hand;
+  // Folder under assets/ of the game's own bar and bar arrows (bar4.svg or bar6.svg,
+  // bar_left.svg, bar_right.svg); empty: the engine's.
+  std::string barArt;
 };
 
 }  // namespace lw::engine

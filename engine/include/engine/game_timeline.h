@@ -127,6 +127,11 @@ class GameTimeline : public lw::Clip {
   void add_glow_fun(lw::DisplayObject* clip);
   void remov_glow_fun(lw::DisplayObject* clip);
 
+  // The bar as it stands on the play frames: invMc with the arrows Lbtn and Rbtn and the strip
+  // mc, masked to the game's visible slots. Items in the strip stand on its row y = 0 with their
+  // origin at their centre.
+  static std::shared_ptr<lw::Clip> makeInventoryBar(const GameConfig& config);
+
   // --- The hand: pick-up, drag and drop, zoom windows (hand.cpp) -------------------------------
 
   // The item held by a drag, the item last pressed in the bar, the item whose zoom window is open.
@@ -143,6 +148,12 @@ class GameTimeline : public lw::Clip {
   void leave_fun(const lw::Event& e);
   void stag_press_fun(const lw::Event& e);
   void closebtn_func(const lw::Event& e);
+
+  // The tap effect effect_mc: rests unseen at frame 1, plays 2..effectFrames once, takes no input.
+  static std::shared_ptr<lw::Clip> makeTapEffect(const GameConfig& config);
+  // The standard close case's second half, for a game's own close cases: the zoomed item shows
+  // again in its slot.
+  void showZoomedItem();
 
  protected:
   // Named children of the root (nullptr when the current frame has none of that name).
@@ -167,6 +178,12 @@ class GameTimeline : public lw::Clip {
   void stopAllSound();
   void showMute(int frame);
   void after(double ms, std::function<void()> fn);
+  // The hand's table look-ups and the drop itself (hand.cpp).
+  const ZoomItem* zoomItemFor(std::string_view item) const;
+  bool isZoomScene(std::string_view label) const;
+  const UseRule* matchingRule(const lw::DisplayObject& item) const;
+  void applyRule(const UseRule& rule, const lw::DisplayObject& item);
+  void putBackInSlot(lw::DisplayObject& item);
   lw::Stage& stageOf() const;
 
   GameConfig config_;
