@@ -36,8 +36,9 @@ struct EndEffect {
 // Offers the child of this name (an item) through the host's add_list_fun.
 inline EndEffect reward(std::string item) { return {EndEffect::Kind::Reward, std::move(item), 0}; }
 inline EndEffect clueFlag(std::string flag) { return {EndEffect::Kind::ClueFlag, std::move(flag), 0}; }
-// Calls the host's goverFunc this long after the last frame, unless the clip is gone by then.
-inline EndEffect gameEnd(double delayMs) { return {EndEffect::Kind::GameEnd, {}, delayMs}; }
+// Calls the host's goverFunc this long after the last frame, unless the clip is gone by then;
+// without a delay, after the game's configured one.
+inline EndEffect gameEnd(double delayMs = -1) { return {EndEffect::Kind::GameEnd, {}, delayMs}; }
 inline EndEffect noEffect() { return {}; }
 
 // The frames of a clip's play: input locks on `lock`, unlocks on `unlock`, and `end` is the last

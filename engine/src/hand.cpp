@@ -1,0 +1,276 @@
+// The player's hand: picking items up in scenes, dragging them out of the bar, resolving a drop
+// against the game's use rules, zoom windows and the tap effect.
+
+#include <algorithm>
+
+#include "engine/game_timeline.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+namespace lw::engine {
+
+namespace {
+
+constexpr double kCollectAfterMs = 50;
+
+template <class Fn>
+auto guarded(GameTimeline* self, Fn fn) {
+  std::weak_ptr<lw::DisplayObject> weak = self->weak_from_this();
+  return [weak, fn](auto&&... args) {
+    if (auto s = weak.lock()) fn(*static_cast<GameTimeline*>(s.get()), args...);
+  };
+}
+
+// Every pick-up copy of an item under a clip (a scene never shows two, but a reward and its
+// scene copy may meet).
+void forEachPickUp(lw::DisplayObject& root, const std::string& name,
+                   const std::function<void(lw::DisplayObject&)>& fn) {
+  if (root.name() == name && root.hasListener(lw::EventType::Press, "taken_fun")) fn(root);
+  if (!root.isContainer()) return;
+  auto children = static_cast<lw::Container&>(root).children();  // fn may change the tree
+  for (auto& child : children) forEachPickUp(*child, name, fn);
+}
+
+}  // namespace
+
+bool ItemNames::isNamed(std::string_view name) const {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+int ItemNames::pieceNumber(std::string_view name) const {
+  if (stem.empty() || name.size() <= stem.size() || name.substr(0, stem.size()) != stem) return 0;
+  std::string_view digits = name.substr(stem.size());
+  if (digits.front() == '0' || digits.size() > 3) return 0;
+  int k = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    k = k * 10 + (c - '0');
+  }
+  return k <= count ? k : 0;
+}
+
+// The tap effect: a ring that rests invisible at frame 1 and, played from frame 2, widens and
+// fades once, ending unseen on its last frame. It never takes input.
+std::shared_ptr<lw::Clip> GameTimeline::makeTapEffect(const GameConfig& config) {
+  const int kTapFrames = std::max(3, config.effectFrames);
+  auto effect = std::make_shared<lw::Clip>("effect_mc", kTapFrames);
+  effect->setMouseEnabled(false);
+  effect->setMouseChildren(false);
+  effect->place(1, kTapFrames, [] {
+    auto ring = std::make_shared<lw::Art>("ring", "engine/tap.svg", lw::Rect::of(-30, -30, 60, 60));
+    ring->setMouseEnabled(false);
+    ring->setVisible(false);
+    return ring;
+  });
+  for (int f = 1; f <= kTapFrames; ++f) {
+    effect->setFrameAction(f, [raw = effect.get(), f, kTapFrames] {
+      auto* ring = raw->find("ring");
+      if (!ring) return;
+      if (f == 1) {
+        ring->setVisible(false);
+        return;
+      }
+      double t = double(f - 2) / double(kTapFrames - 2);  // 0 at frame 2, 1 on the last frame
+      ring->setVisible(f < kTapFrames);
+      ring->setScale(0.45 + 0.9 * t);
+      ring->setAlpha(1 - t);
+    });
+  }
+  return effect;
+}
+
+void GameTimeline::add_list_fun(lw::DisplayObject* clipPtr) {
+  if (!clipPtr) return;
+  lw::DisplayObject& clip = *clipPtr;
+  if (Var.flag(clip.name() + "Taken")) {
+    clip.setVisible(false);
+    return;
+  }
+  clip.setHandCursor(true);
+  clip.on(lw::EventType::Press, "taken_fun",
+          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.taken_fun(e); }));
+}
+
+void GameTimeline::taken_fun(const lw::Event& e) {
+  if (gameEnd || !e.currentTarget) return;
+  auto clip = e.currentTarget->shared_from_this();
+  playSound("click");
+  lw::runtime().setTimeout(kCollectAfterMs,
+                           guarded(this, [](GameTimeline& g) { g.playSound("collect"); }));
+  const std::string taken = clip->name() + "Taken";
+  if (Var.flag(taken)) return;
+  clip->off(lw::EventType::Press, "taken_fun");
+  clip->setHandCursor(false);
+  Var.flag(taken) = true;
+  // Any other copy of the item standing in the scene goes with it.
+  forEachPickUp(*this, clip->name(), [](lw::DisplayObject& copy) {
+    copy.off(lw::EventType::Press, "taken_fun");
+    copy.setHandCursor(false);
+    copy.setVisible(false);
+  });
+  inv_fun(clip.get());
+}
+
+const ZoomItem* GameTimeline::zoomItemFor(std::string_view item) const {
+  for (const auto& z : config().hand.zoomItems) {
+    if (std::find(z.items.begin(), z.items.end(), item) != z.items.end()) return &z;
+  }
+  return nullptr;
+}
+
+bool GameTimeline::isZoomScene(std::string_view label) const {
+  const auto& zooms = config().hand.zoomItems;
+  return std::any_of(zooms.begin(), zooms.end(), [&](const ZoomItem& z) { return z.scene == label; });
+}
+
+void GameTimeline::press_fun(const lw::Event& e) {
+  if (gameEnd || tempMc || draged || !e.currentTarget || !invMc) return;
+  auto item = e.currentTarget->shared_from_this();
+  playSound("catch");
+  curMc = item;
+  lw::runtime().killTweensOf(item.get());
+  invMc->addChild(item);
+  const lw::Point at = invMc->globalToLocal({e.stageX, e.stageY});
+  item->setPosition(at.x, at.y);
+
+  const std::string label = currentLabel();
+  if (const ZoomItem* zoom = isZoomScene(label) ? nullptr : zoomItemFor(item->name())) {
+    if (zoom->form == ZoomForm::Immediate) {
+      tempMc = item;
+      draged = true;
+      reles_fun(nullptr);
+      Var.cframe() = label;
+      if (zoom->before) zoom->before(*this, item->name());
+      stopAt(zoom->scene);
+      return;
+    }
+    zomMc = item;
+    item->setVisible(false);
+    Var.cframe() = label;
+    stopAt(zoom->scene);
+  }
+
+  item->startDrag(true);
+  tempMc = item;
+  draged = true;
+}
+
+const UseRule* GameTimeline::matchingRule(const lw::DisplayObject& item) const {
+  const std::string label = currentLabel();
+  const lw::Rect box = item.stageBounds();
+  for (const auto& rule : config().hand.useRules) {
+    if (rule.scene != label || !rule.items.contains(item.name())) continue;
+    auto* target = dynamic_cast<lw::Clip*>(find(rule.target));
+    if (!target || !target->shown()) continue;
+    if (!box.overlaps(target->stageBounds())) continue;
+    if (target->currentFrame() != rule.atFrame) continue;
+    if (!std::all_of(rule.needs.begin(), rule.needs.end(),
+                     [&](const std::string& f) { return Var.flag(f); })) {
+      continue;
+    }
+    return &rule;
+  }
+  return nullptr;
+}
+
+void GameTimeline::applyRule(const UseRule& rule, const lw::DisplayObject& item) {
+  auto* target = dynamic_cast<lw::Clip*>(find(rule.target));
+  if (!target) return;
+  if (rule.form == RuleForm::SingleUse) {
+    Var.flag(item.name() + "Hitted") = true;
+    target->playFrom(rule.atFrame + 1);
+    return;
+  }
+  const int k = rule.items.pieceNumber(item.name());
+  const std::string piece = rule.items.stem + std::to_string(k);
+  Var.flag(piece + "Hitted") = true;
+  if (!rule.counter.empty()) Var.number(rule.counter) += 1;
+  if (auto* shown = target->find(piece)) shown->setVisible(true);
+  int placed = 0;
+  if (!rule.counter.empty()) {
+    placed = int(Var.number(rule.counter));
+  } else {
+    for (int n = 1; n <= rule.items.count; ++n) {
+      placed += Var.flag(rule.items.stem + std::to_string(n) + "Hitted") ? 1 : 0;
+    }
+  }
+  if (placed >= rule.items.count) {
+    if (rule.completion == Completion::PlayFrom2) {
+      target->playFrom(2);
+    } else {
+      target->stopAt(2);
+    }
+  }
+}
+
+void GameTimeline::putBackInSlot(lw::DisplayObject& item) {
+  lw::runtime().killTweensOf(&item);
+  if (!invMc1) return;
+  invMc1->addChild(item.shared_from_this());
+  item.setPosition(item.get("vx"), item.get("vy"));
+}
+
+void GameTimeline::reles_fun(const lw::Event*) {
+  if (gameEnd || !tempMc) return;
+  auto item = tempMc;
+  item->stopDrag();
+  const UseRule* rule = matchingRule(*item);
+  if (rule) applyRule(*rule, *item);
+  const bool hidden = !item->visible();
+  item->setVisible(true);
+  putBackInSlot(*item);
+  if (hidden) item->setVisible(false);
+  if (rule) {
+    playSound("drop");
+    re_arrange_fun(item.get());
+  } else {
+    playSound("dropfail");
+  }
+  draged = false;
+  tempMc = nullptr;
+}
+
+void GameTimeline::leave_fun(const lw::Event&) {
+  if (gameEnd || !tempMc) return;
+  auto item = tempMc;
+  item->stopDrag();
+  putBackInSlot(*item);
+  draged = false;
+  tempMc = nullptr;
+  curMc = nullptr;
+}
+
+void GameTimeline::stag_press_fun(const lw::Event& e) {
+  if (gameEnd) return;
+  auto* effect = dynamic_cast<lw::Clip*>(find("effect_mc"));
+  if (!effect) return;
+  const lw::Point at =
+      effect->parent() ? effect->parent()->globalToLocal({e.stageX, e.stageY}) : lw::Point{};
+  effect->setPosition(at.x, at.y);
+  effect->playFrom(2);
+}
+
+void GameTimeline::showZoomedItem() {
+  if (zomMc) zomMc->setVisible(true);
+}
+
+void GameTimeline::closebtn_func(const lw::Event& e) {
+  if (gameEnd) return;
+  if (auto* btn = e.currentTarget) {
+    btn->off(lw::EventType::Press, "closebtn_func");
+    btn->setVisible(false);
+  }
+  const std::string label = currentLabel();
+  const auto& cases = config().hand.closeCases;
+  auto found = std::find_if(cases.begin(), cases.end(),
+                            [&](const CloseCase& c) { return c.scene == label; });
+  if (found != cases.end() && found->onClose) {
+    found->onClose(*this);
+  } else {
+    Var.cubvar() = true;
+    showZoomedItem();
+  }
+  if (const auto& back = Var.cframe()) stopAt(*back);
+}
+
+}  // namespace lw::engine

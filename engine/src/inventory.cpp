@@ -1,0 +1,290 @@
+// The inventory bar: the items picked up, one row of 50 x 50 icons in the strip `mc` of `invMc`,
+// newest at x = 100, each older one 100 further right. The strip scrolls by its x; its target
+// offset is its dynamic property vx, and each item's slot is its vx, vy.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_timeline.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+namespace lw::engine {
+
+namespace {
+
+constexpr double kPitch = 100;       // slot pitch
+constexpr double kFirstSlot = 100;   // slot 1, the newest item
+constexpr double kIcon = 50;         // icon size in the bar
+constexpr double kSlideSeconds = 0.5;
+constexpr double kFlightSeconds = 0.5;
+constexpr double kFileAfterMs = 501;
+constexpr double kScrollStep = 10;   // pixels per frame while an arrow is held
+constexpr double kBlurCap = 5;       // the flight's motion blur at its strongest
+constexpr int kBlurQuality = 2;
+// The strip's row on the stage: the bar runs along the bottom, clear of the top band.
+constexpr double kRowY = 440;
+
+// Calls fn on the root while it is alive: the stage and the runtime may outlive it.
+template <class Fn>
+auto guarded(GameTimeline* self, Fn fn) {
+  std::weak_ptr<lw::DisplayObject> weak = self->weak_from_this();
+  return [weak, fn](auto&&... args) {
+    if (auto s = weak.lock()) fn(*static_cast<GameTimeline*>(s.get()), args...);
+  };
+}
+
+void slideTo(lw::DisplayObject& item, double x) {
+  lw::TweenSpec spec;
+  spec.to = {{"x", x}};
+  spec.seconds = kSlideSeconds;
+  lw::runtime().tween(item, std::move(spec));
+}
+
+}  // namespace
+
+std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& config) {
+  const int slots = std::max(1, config.visibleSlots);
+  const double y = kRowY;
+  const double well = kFirstSlot - kPitch / 2;     // left edge of the visible slots
+  const double wellEnd = well + kPitch * slots;    // right edge
+  const std::string dir = config.barArt.empty() ? std::string("engine") : config.barArt;
+
+  auto bar = std::make_shared<lw::Clip>("invMc", 1);
+  bar->place(1, 1, [=] {
+    std::string symbol = dir + (slots > 4 ? "/bar6.svg" : "/bar4.svg");
+    auto tray = std::make_shared<lw::Art>("tray", symbol,
+                                          lw::Rect::of(0, y - 38, wellEnd + 50, 76));
+    tray->setMouseEnabled(false);
+    return tray;
+  });
+  auto arrow = [=](const char* name, const char* art, double cx) {
+    return [=]() -> std::shared_ptr<lw::DisplayObject> {
+      auto btn = std::make_shared<lw::Container>(name);
+      btn->addChild(std::make_shared<lw::Art>("art", dir + "/" + art,
+                                              lw::Rect::of(-24, -24, 48, 48)));
+      btn->setPosition(cx, y);
+      btn->setHandCursor(true);
+      return btn;
+    };
+  };
+  bar->place(1, 1, arrow("Lbtn", "bar_left.svg", well - 24));
+  bar->place(1, 1, arrow("Rbtn", "bar_right.svg", wellEnd + 24));
+  // Only the visible slots show, and only they take presses.
+  bar->place(1, 1, [=] {
+    auto mask = std::make_shared<lw::Shape>("slots", lw::Shape::Kind::Rect,
+                                            lw::Rect::of(well, y - 34, kPitch * slots, 68),
+                                            0xFFFFFF);
+    mask->setMouseEnabled(false);
+    return mask;
+  });
+  bar->place(1, 1, [=] {
+    auto strip = std::make_shared<lw::Clip>("mc", 1);
+    strip->setPosition(0, y);
+    return strip;
+  });
+  bar->setFrameAction(1, [raw = bar.get()] {
+    auto* strip = raw->find("mc");
+    auto* slotsBox = raw->find("slots");
+    if (strip && slotsBox) strip->setMask(slotsBox->shared_from_this());
+  });
+  return bar;
+}
+
+void GameTimeline::Main() {
+  if (!invMc1 || !invMc) return;
+  invMc1->setX(0);
+  invMc1->set("vx", 0);
+  auto wire = [this](const char* name, double dir) {
+    auto* btn = invMc->find(name);
+    if (!btn) return;
+    btn->set("dir", dir);
+    btn->setHandCursor(true);
+    btn->on(lw::EventType::Over, "over_fun",
+            guarded(this, [](GameTimeline& g, const lw::Event& e) { g.over_fun(e); }));
+    btn->on(lw::EventType::Out, "out_fun",
+            guarded(this, [](GameTimeline& g, const lw::Event& e) { g.out_fun(e); }));
+  };
+  wire("Lbtn", -1);
+  wire("Rbtn", +1);
+  auto* st = stage();
+  if (!st) return;
+  st->on(lw::EventType::Press, "stag_press_fun",
+         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.stag_press_fun(e); }));
+  st->on(lw::EventType::Release, "reles_fun",
+         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.reles_fun(&e); }));
+  st->on(lw::EventType::Leave, "leave_fun",
+         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.leave_fun(e); }));
+  st->on(lw::EventType::Frame, "eve_fun",
+         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.eve_fun(e); }));
+}
+
+void GameTimeline::inv_fun(lw::DisplayObject* itemPtr) {
+  if (!itemPtr || !invMc || !invMc1) return;
+  lw::DisplayObject& item = *itemPtr;
+  auto& rt = lw::runtime();
+  mouse_disable_fun();
+  invMc1->set("vx", 0);
+  invMc1->setX(0);
+
+  const lw::Point s = invMc->globalToLocal(item.localToGlobal({0, 0}));
+  const lw::Point e = invMc->globalToLocal(invMc1->localToGlobal({kFirstSlot, 0}));
+
+  for (std::size_t k = 1; k < invArr.size(); ++k) {
+    auto& other = invArr[k];
+    if (!other) continue;
+    other->set("vx", other->get("vx") + kPitch);
+    if (other->parent() == invMc1.get()) slideTo(*other, other->get("vx"));
+  }
+
+  auto ptr = item.shared_from_this();
+  rt.killTweensOf(ptr.get());
+  invMc->addChildKeepingStagePosition(ptr);
+  ptr->setPosition(s.x, s.y);
+  ptr->set("vx", e.x);
+  ptr->set("vy", e.y);
+
+  // A blur along the flight that follows the icon's speed, capped.
+  auto last = std::make_shared<lw::Point>(s);
+  std::weak_ptr<lw::DisplayObject> weakItem = ptr;
+  lw::TweenSpec flight;
+  flight.to = {{"x", e.x}, {"y", e.y}, {"width", kIcon}, {"height", kIcon}, {"alpha", 0.5}};
+  flight.seconds = kFlightSeconds;
+  flight.ease = lw::Ease::CircIn;
+  flight.control = lw::Point{s.x - (s.x - e.x) / 2, s.y - 200};
+  flight.onUpdate = [weakItem, last](double) {
+    auto it = weakItem.lock();
+    if (!it) return;
+    double dx = std::abs(it->x() - last->x), dy = std::abs(it->y() - last->y);
+    *last = {it->x(), it->y()};
+    it->setFilters({lw::BlurFilter{std::min(kBlurCap, dx / 4), std::min(kBlurCap, dy / 4),
+                                   kBlurQuality}});
+  };
+  rt.tween(ptr, std::move(flight));
+
+  rt.setTimeout(kFileAfterMs, guarded(this, [weakItem](GameTimeline& g) {
+                  if (auto it = weakItem.lock()) g.inv_fun1(it.get());
+                }));
+}
+
+void GameTimeline::inv_fun1(lw::DisplayObject* itemPtr) {
+  if (!itemPtr) return;
+  lw::DisplayObject& item = *itemPtr;
+  auto ptr = item.shared_from_this();
+  item.setAlpha(1);
+  mouse_enable_fun();
+  lw::runtime().killTweensOf(&item);
+  item.setFilters({});
+  if (gameEnd || !invMc1) {
+    // The play ended during the flight: the bar has been emptied, and so is this item.
+    item.removeFromParent();
+    return;
+  }
+  invMc1->addChild(ptr);
+  item.setPosition(kFirstSlot, 0);
+  item.set("vx", kFirstSlot);
+  item.set("vy", 0);
+  item.setWidth(kIcon);
+  item.setHeight(kIcon);
+  invArr.push_back(ptr);
+  item.setHandCursor(true);
+  item.on(lw::EventType::Over, "over_fun2",
+          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.over_fun2(e); }));
+  item.on(lw::EventType::Out, "out_fun2",
+          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.out_fun2(e); }));
+  item.on(lw::EventType::Press, "press_fun",
+          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.press_fun(e); }));
+}
+
+void GameTimeline::re_arrange_fun(lw::DisplayObject* itemPtr) {
+  if (!itemPtr) return;
+  lw::DisplayObject& item = *itemPtr;
+  auto found = std::find_if(invArr.begin() + (invArr.empty() ? 0 : 1), invArr.end(),
+                            [&](const auto& p) { return p.get() == &item; });
+  if (found == invArr.end()) return;
+  const std::size_t i = std::size_t(found - invArr.begin());
+  auto keep = *found;
+
+  item.off(lw::EventType::Over, "over_fun2");
+  item.off(lw::EventType::Out, "out_fun2");
+  item.off(lw::EventType::Press, "press_fun");
+  lw::runtime().killTweensOf(&item);
+  item.removeFromParent();
+  invArr.erase(found);
+
+  // The older items stand right of the gap and close it; the newer ones stay.
+  for (std::size_t k = i - 1; k >= 1; --k) {
+    auto& other = invArr[k];
+    if (other) {
+      other->set("vx", other->get("vx") - kPitch);
+      if (other->parent() == invMc1.get()) slideTo(*other, other->get("vx"));
+    }
+  }
+  lw::runtime().setTimeout(kFileAfterMs,
+                           guarded(this, [](GameTimeline& g) { g.re_arrange_fun2(); }));
+}
+
+void GameTimeline::re_arrange_fun2() {
+  if (!invMc1) return;
+  double target = invMc1->get("vx");
+  if (target < 0) invMc1->set("vx", std::min(0.0, target + kPitch));
+}
+
+void GameTimeline::remove_inv_item(std::string_view name) {
+  if (!invMc1) return;
+  std::shared_ptr<lw::DisplayObject> hit;
+  for (const auto& child : invMc1->children()) {
+    if (child->name() == name) {
+      hit = child;
+      break;
+    }
+  }
+  if (hit) re_arrange_fun(hit.get());
+}
+
+void GameTimeline::over_fun(const lw::Event& e) {
+  if (gameEnd || moved || !e.currentTarget) return;
+  add_glow_fun(e.currentTarget);
+  speed = kScrollStep * e.currentTarget->get("dir");
+  moved = true;
+}
+
+void GameTimeline::out_fun(const lw::Event& e) {
+  if (gameEnd || !moved) return;
+  remov_glow_fun(e.currentTarget);
+  moved = false;
+}
+
+void GameTimeline::eve_fun(const lw::Event&) {
+  if (gameEnd || !invMc1) return;
+  double target = invMc1->get("vx");
+  if (moved) {
+    const int n = int(invArr.size()) - 1;
+    const double bound = -std::max(0, n - config().visibleSlots) * kPitch;
+    target += speed;
+    if (target >= 0) target = 0;
+    if (target <= bound) target = bound;
+    invMc1->set("vx", target);
+  }
+  invMc1->setX(invMc1->x() + (target - invMc1->x()) * 0.2);
+}
+
+void GameTimeline::over_fun2(const lw::Event& e) {
+  if (gameEnd || !e.currentTarget) return;
+  add_glow_fun(e.currentTarget);
+}
+
+void GameTimeline::out_fun2(const lw::Event& e) {
+  if (gameEnd || !e.currentTarget) return;
+  remov_glow_fun(e.currentTarget);
+}
+
+void GameTimeline::add_glow_fun(lw::DisplayObject* clip) {
+  if (clip) clip->setFilters(glowArr);
+}
+
+void GameTimeline::remov_glow_fun(lw::DisplayObject* clip) {
+  if (clip) clip->setFilters({});
+}
+
+}  // namespace lw::engine
