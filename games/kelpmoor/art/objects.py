@@ -1,0 +1,402 @@
+# The objects that the rooms' hotspots are: each drawn in its own box, the same picture standing
+# small in its room and large in its close-up.
+import math
+
+from svgkit import Doc, circle, ellipse, group, line, ngon, path, poly, rect, star, text
+from symbols import anchor, boat, fish, gull, moon_body, shell, starfish
+
+WOOD = ("#a57448", "#6e4628", "#3b2414")
+DARK = "#2a1a10"
+BRASS = "#c99a3b"
+IRON = "#3a3f44"
+
+
+def wood(d, gid="w", light="#a57448", dark="#6e4628", vertical=True):
+    return d.lin(gid, [(0, light), (1, dark)], 0, 0, (0 if vertical else 1), (1 if vertical else 0))
+
+
+def planks(x, y, w, h, n, col="#4a2e1a", sw=1.5):
+    return "".join(line(x, y + h * i / n, x + w, y + h * i / n, col, sw) for i in range(1, n))
+
+
+# --- room 1: the hearth room ---------------------------------------------------------------
+
+def clock(w=80, h=120):
+    d = Doc(w, h)
+    g = wood(d)
+    d.add(path("M8,30 Q40,-4 72,30 V114 H8 Z", g, DARK, 3))
+    d.add(circle(40, 40, 24, "#efe6cf", DARK, 3))
+    d.add(path("M20,40 A20,20 0 0 1 60,40 Z", "#1b2840"))
+    d.add(group(moon_body(3, 0, 0, 9), 40, 28))
+    for i in range(12):
+        a = math.radians(i * 30)
+        d.add(line(40 + 18 * math.cos(a), 40 + 18 * math.sin(a), 40 + 22 * math.cos(a), 40 + 22 * math.sin(a), DARK, 2))
+    d.add(line(40, 40, 40, 26, DARK, 3))
+    d.add(line(40, 40, 50, 46, DARK, 3))
+    d.add(rect(20, 70, 40, 38, "#1d2a30", rx=4, stroke=BRASS, sw=3))
+    d.add(line(40, 72, 40, 96, BRASS, 2))
+    d.add(circle(40, 98, 7, BRASS, "#7a5a1a", 2))
+    return d
+
+
+def saltbox(w=50, h=50):
+    d = Doc(w, h)
+    g = wood(d, light="#c99a6a", dark="#8a5e38")
+    d.add(path("M6,16 L44,8 V46 H6 Z", g, DARK, 2.5))
+    d.add(path("M4,16 L46,7 L46,13 L4,22 Z", "#7a4c28", DARK, 2))
+    d.add(ellipse(25, 32, 9, 6, "#f2ecd8", "#8a7a5a", 1.5))
+    return d
+
+
+def overmantel(w=110, h=80):
+    d = Doc(w, h)
+    g = wood(d, light="#8a5e3a", dark="#5a3a22")
+    d.add(rect(2, 2, 106, 76, g, rx=4, stroke=DARK, sw=3))
+    for i in range(4):
+        d.add(rect(8 + i * 25.5, 10, 20, 16, "#241408", rx=2, stroke="#c9a46a", sw=1.5))
+    d.add(rect(30, 34, 50, 38, "#6e4628", rx=3, stroke=DARK, sw=2.5))
+    d.add(line(55, 36, 55, 70, DARK, 2))
+    d.add(circle(51, 54, 2.5, BRASS))
+    d.add(circle(59, 54, 2.5, BRASS))
+    return d
+
+
+def basket(w=70, h=70):
+    d = Doc(w, h)
+    d.add(path("M8,26 H62 L56,66 H14 Z", "#b08848", "#5a3e1a", 3))
+    for i in range(1, 4):
+        y = 26 + i * 10
+        d.add(line(9 + i * 1.5, y, 61 - i * 1.5, y, "#7a5a2a", 2.5))
+    for i in range(1, 6):
+        x = 8 + i * 9
+        d.add(line(x, 27, x + (35 - x) * 0.1, 65, "#8a6a3a", 1.5))
+    d.add(ellipse(35, 26, 27, 6, "#c9a060", "#5a3e1a", 2.5))
+    d.add(line(18, 22, 30, 2, "#6e4628", 5))
+    d.add(line(28, 22, 44, 6, "#8a5a30", 5))
+    return d
+
+
+def dresser(w=150, h=110):
+    d = Doc(w, h)
+    g = wood(d, light="#7a8a6a", dark="#4f5e44")
+    d.add(rect(4, 4, 142, 30, "#55664a", rx=2, stroke=DARK, sw=2.5))
+    for i, col in enumerate(("#e8e0c8", "#3d7a86", "#e8e0c8", "#a8472f")):
+        d.add(circle(24 + i * 34, 18, 11, col, "#4a4a40", 2))
+        d.add(circle(24 + i * 34, 18, 5, None, "#8a8a78", 1.5))
+    d.add(rect(2, 34, 146, 8, "#8a9a78", stroke=DARK, sw=2))
+    d.add(rect(6, 42, 138, 64, g, stroke=DARK, sw=2.5))
+    d.add(rect(12, 48, 60, 22, "#6a7a5a", rx=2, stroke=DARK, sw=2))
+    d.add(rect(78, 48, 60, 22, "#6a7a5a", rx=2, stroke=DARK, sw=2))
+    d.add(rect(12, 76, 126, 24, "#6a7a5a", rx=2, stroke=DARK, sw=2))
+    for x in (42, 108, 75):
+        d.add(circle(x, 59 if x != 75 else 88, 3, BRASS, DARK, 1))
+    return d
+
+
+def peat(w=70, h=78):
+    d = Doc(w, h)
+    rows = [(6, 56, 5), (10, 40, 4), (16, 24, 3), (24, 8, 2)]
+    for x0, y, n in rows:
+        for i in range(n):
+            d.add(rect(x0 + i * 14 - 2, y, 13, 15, "#4a3020", rx=3, stroke="#22140a", sw=1.5))
+            d.add(line(x0 + i * 14 + 1, y + 5, x0 + i * 14 + 8, y + 4, "#6a4a30", 1.5))
+    return d
+
+
+def lampniche(w=80, h=100):
+    d = Doc(w, h)
+    d.add(path("M6,96 V40 Q40,-6 74,40 V96 Z", "#8a8272", "#4a443a", 3))
+    d.add(path("M14,92 V42 Q40,6 66,42 V92 Z", "#1a1614"))
+    d.add(rect(28, 50, 24, 34, "#3a3028", rx=3, stroke=BRASS, sw=2.5))
+    d.add(path("M26,50 L40,38 L54,50 Z", BRASS, "#6a4a10", 2))
+    d.add(rect(32, 56, 16, 22, "#2a2a30", rx=2, stroke="#6a6a70", sw=1))
+    d.add(rect(24, 84, 32, 6, BRASS, rx=2, stroke="#6a4a10", sw=1.5))
+    return d
+
+
+def chest(w=110, h=66):
+    d = Doc(w, h)
+    g = wood(d, light="#3d6a7a", dark="#24424e")
+    d.add(path("M4,24 Q55,-6 106,24 Z", "#2f5666", DARK, 2.5))
+    d.add(rect(4, 24, 102, 40, g, stroke=DARK, sw=2.5))
+    for x in (18, 92):
+        d.add(rect(x - 4, 6, 8, 58, IRON, stroke="#15181a", sw=1))
+    d.add(rect(46, 28, 18, 20, BRASS, rx=3, stroke="#6a4a10", sw=2))
+    d.add(circle(55, 36, 3, DARK))
+    return d
+
+
+def door(w=100, h=300):
+    d = Doc(w, h)
+    g = wood(d, light="#5a7a6a", dark="#34503f", vertical=False)
+    d.add(path("M2,300 V40 Q50,-6 98,40 V300 Z", "#6a6a60", "#3a3a34", 3))
+    d.add(path("M10,300 V44 Q50,6 90,44 V300 Z", g, DARK, 2.5))
+    for x in (30, 50, 70):
+        d.add(line(x, 20 if x == 50 else 26, x, 300, "#22382c", 2))
+    for y in (80, 230):
+        d.add(rect(10, y, 80, 9, IRON, stroke="#15181a", sw=1))
+        for x in (18, 50, 82):
+            d.add(circle(x, y + 4.5, 2.4, "#8a9096"))
+    d.add(rect(68, 140, 18, 40, "#2a2d30", rx=3, stroke=BRASS, sw=2))
+    d.add(circle(77, 152, 4, "#0a0a0a"))
+    d.add(path("M75,154 L79,154 L80,166 L74,166 Z", "#0a0a0a"))
+    d.add(circle(70, 196, 7, None, BRASS, 3))
+    return d
+
+
+def bowl(w=80, h=50):
+    d = Doc(w, h)
+    g = d.lin("bowl", [(0, "#c9703a"), (1, "#7a3a1a")], 0, 0, 0, 1)
+    d.add(ellipse(40, 18, 36, 9, "#4a2210", "#3a1a0a", 2))
+    d.add(path("M4,18 Q8,46 40,46 Q72,46 76,18 Q60,27 40,27 Q20,27 4,18 Z", g, "#3a1a0a", 2.5))
+    d.add(path("M14,32 Q40,40 66,32", None, "#e8c08a", 2.5))
+    return d
+
+
+# --- room 2: the net loft --------------------------------------------------------------------
+
+def tackle(w=110, h=75):
+    d = Doc(w, h)
+    g = wood(d, light="#b5523b", dark="#7a3424")
+    d.add(rect(6, 26, 98, 46, g, rx=4, stroke=DARK, sw=2.5))
+    d.add(path("M4,28 L12,14 H98 L106,28 Z", "#c9654a", DARK, 2.5))
+    d.add(path("M38,14 Q55,0 72,14", None, IRON, 4))
+    d.add(rect(48, 34, 14, 10, BRASS, rx=2, stroke="#6a4a10", sw=1.5))
+    return d
+
+
+def barometer(w=80, h=110):
+    d = Doc(w, h)
+    g = wood(d, light="#8a5e3a", dark="#5a3a22")
+    d.add(rect(8, 4, 64, 102, g, rx=10, stroke=DARK, sw=3))
+    d.add(circle(40, 36, 24, "#efe6cf", DARK, 2.5))
+    d.add(path("M22,36 A18,18 0 0 1 58,36", None, "#a8472f", 3))
+    d.add(line(40, 36, 52, 22, DARK, 3))
+    d.add(circle(40, 36, 3, DARK))
+    d.add(rect(18, 68, 44, 30, "#2a2420", rx=4, stroke=BRASS, sw=2))
+    for i in range(3):
+        d.add(rect(21 + i * 13.5, 72, 11, 22, "#efe6cf", rx=2))
+    return d
+
+
+def slate(w=110, h=80):
+    d = Doc(w, h)
+    d.add(rect(2, 2, 106, 76, "#8a5e3a", rx=4, stroke=DARK, sw=2.5))
+    d.add(rect(9, 9, 92, 62, "#2e3a3c", rx=2))
+    d.add(path("M16,24 Q30,16 44,24 T72,22", None, "#d8dcd0", 2, 0.7))
+    for i in range(6):
+        d.add(rect(16 + i * 14, 40, 11, 11, None, rx=1, stroke="#d8dcd0", sw=1.5))
+    d.add(line(20, 62, 60, 60, "#d8dcd0", 1.5, 0.6))
+    return d
+
+
+def lobsterpot(w=100, h=90):
+    d = Doc(w, h)
+    d.add(path("M8,86 V44 Q50,-4 92,44 V86 Z", "#5a4030", "#2a1a10", 3, 0.25))
+    for i in range(6):
+        x = 8 + i * 16.8
+        d.add(path(f"M{x},86 V44" if i in (0, 5) else f"M{x},86 V{30 + abs(2.5 - i) * 4}", None, "#8a6a3a", 3))
+    for k in range(1, 4):
+        d.add(path(f"M8,{44 - k * 0} Q50,{-4 + k * 14} 92,44", None, "#a58a5a", 2.5))
+    for y in (58, 72, 86):
+        d.add(line(8, y, 92, y, "#8a6a3a", 3))
+    d.add(ellipse(50, 40, 12, 8, "#1a1410", "#c9a46a", 2))
+    return d
+
+
+def strongbox(w=110, h=78):
+    d = Doc(w, h)
+    g = d.lin("sb", [(0, "#6a737a"), (1, "#3a4046")], 0, 0, 0, 1)
+    d.add(rect(4, 10, 102, 64, g, rx=5, stroke="#15181a", sw=3))
+    d.add(rect(4, 10, 102, 16, "#555d64", rx=5, stroke="#15181a", sw=2))
+    d.add(rect(12, 36, 86, 26, "#2a2418", rx=3, stroke=BRASS, sw=2))
+    for i in range(6):
+        d.add(rect(16 + i * 13.5, 41, 10, 16, "#efe6cf", rx=2))
+    for x in (10, 100):
+        for y in (16, 68):
+            d.add(circle(x, y, 2.5, "#9aa0a6"))
+    return d
+
+
+def rope(w=90, h=70):
+    d = Doc(w, h)
+    for i in range(5):
+        d.add(ellipse(45, 44 - i * 4, 40 - i * 3, 22 - i * 2.5, None, "#7a5a2a", 7))
+        d.add(ellipse(45, 44 - i * 4, 40 - i * 3, 22 - i * 2.5, None, "#c9a46a", 4.5))
+    d.add(ellipse(45, 30, 10, 5, "#3a2a1a"))
+    return d
+
+
+def net(w=150, h=110):
+    d = Doc(w, h)
+    d.add(line(4, 6, 146, 6, "#6e4628", 6))
+    for i in range(9):
+        x = 8 + i * 16.5
+        d.add(path(f"M{x},6 Q{x + 6},60 {x - 2 + (i - 4) * 2},104", None, "#b8a478", 1.8))
+    for j in range(6):
+        y = 18 + j * 16
+        d.add(path(f"M6,{y} Q75,{y + 14} 144,{y}", None, "#b8a478", 1.8))
+    for cx, cy, col in ((30, 40, "#d2452f"), (112, 36, "#e8b52c"), (60, 82, "#f4f0e4"), (124, 88, "#d2452f")):
+        d.add(circle(cx, cy, 9, col, "#3a2a1a", 2))
+    return d
+
+
+def wheel(w=110, h=110):
+    d = Doc(w, h)
+    g = wood(d, light="#9a6e44", dark="#5e3e24")
+    d.add(circle(55, 55, 50, g, DARK, 3))
+    d.add(circle(55, 55, 42, None, "#3b2414", 2))
+    for i in range(4):
+        a = math.radians(-90 + i * 90)
+        d.add(line(55, 55, 55 + 42 * math.cos(a), 55 + 42 * math.sin(a), "#4a2e1a", 4))
+        d.add(circle(55 + 30 * math.cos(a + math.pi / 4), 55 + 30 * math.sin(a + math.pi / 4), 11, "#1a120a", "#c9a46a", 2))
+    d.add(circle(55, 55, 9, BRASS, "#6a4a10", 2))
+    return d
+
+
+def weatherboard(w=100, h=90):
+    d = Doc(w, h)
+    d.add(rect(4, 4, 92, 82, "#dfe6e0", rx=3, stroke="#33505e", sw=3))
+    d.add(rect(4, 4, 92, 16, "#33505e", rx=3))
+    for i in range(3):
+        d.add(rect(12 + i * 27, 32, 22, 22, "#c9d6dc", rx=3, stroke="#33505e", sw=1.5))
+    d.add(line(14, 68, 86, 68, "#33505e", 2))
+    d.add(line(14, 76, 66, 76, "#33505e", 2))
+    return d
+
+
+def hatch(w=150, h=110):
+    d = Doc(w, h)
+    g = wood(d, light="#8a6a44", dark="#5a4028")
+    d.add(rect(2, 2, 146, 106, "#3a2a1c", rx=4))
+    d.add(rect(8, 8, 134, 94, g, stroke=DARK, sw=2.5))
+    d.add(planks(8, 8, 134, 94, 5))
+    d.add(rect(8, 46, 134, 18, "#4a3420", stroke=DARK, sw=2))
+    for i in range(4):
+        d.add(circle(30 + i * 30, 55, 6, "#140c06", "#c9a46a", 1.5))
+    return d
+
+
+# --- room 3: the kelp shed -------------------------------------------------------------------
+
+def bucket(w=80, h=75):
+    d = Doc(w, h)
+    g = d.lin("bk", [(0, "#8a9aa2"), (1, "#4a5a62")], 0, 0, 1, 0)
+    d.add(path("M10,20 H70 L62,72 H18 Z", g, "#22282c", 2.5))
+    d.add(ellipse(40, 20, 30, 7, "#2a4a3a", "#22282c", 2.5))
+    d.add(path("M10,20 Q40,-12 70,20", None, "#3a3f44", 3))
+    for y in (36, 56):
+        d.add(line(13 - (y - 20) * 0.0, y, 67, y, "#3a4a52", 2))
+    return d
+
+
+def ballrun(w=150, h=180):
+    d = Doc(w, h)
+    g = wood(d, light="#8a6a44", dark="#5a4028")
+    d.add(rect(4, 4, 142, 172, g, rx=4, stroke=DARK, sw=3))
+    d.add(rect(12, 12, 126, 156, "#3a2c20", rx=2))
+    rails = [(20, 26, 124, 46), (130, 64, 24, 84), (20, 102, 124, 122)]
+    for x1, y1, x2, y2 in rails:
+        d.add(line(x1, y1, x2, y2, "#c9a46a", 6))
+        d.add(line(x1, y1 + 4, x2, y2 + 4, "#7a5a2a", 2))
+    d.add(line(20, 26, 20, 14, "#c9a46a", 4))
+    d.add(path("M112,136 Q112,126 122,126 Q132,126 132,136 L134,144 H110 Z", BRASS, "#6a4a10", 2))
+    d.add(rect(26, 146, 72, 18, "#6e4628", rx=2, stroke=DARK, sw=2))
+    d.add(rect(56, 152, 12, 5, BRASS, rx=2))
+    return d
+
+
+def coffer(w=110, h=80):
+    d = Doc(w, h)
+    g = wood(d, light="#e6dcc4", dark="#b0a484")
+    d.add(rect(6, 26, 98, 50, g, rx=3, stroke="#4a4030", sw=2.5))
+    d.add(path("M4,28 L10,10 H100 L106,28 Z", "#d0c4a4", "#4a4030", 2.5))
+    d.add(group(gull(0, 0, 0.55), 55, 16))
+    d.add(rect(20, 40, 70, 26, "#2a2418", rx=3, stroke=BRASS, sw=2))
+    for i in range(4):
+        d.add(rect(24 + i * 16.5, 44, 12, 18, "#e6eee8", rx=2))
+    return d
+
+
+def locker(w=100, h=150):
+    d = Doc(w, h)
+    g = d.lin("lk", [(0, "#5a7a8a"), (1, "#34505e")], 0, 0, 1, 0)
+    d.add(rect(6, 4, 88, 142, g, rx=3, stroke="#15181a", sw=3))
+    for y in (16, 22, 28):
+        d.add(line(20, y, 80, y, "#22343c", 2.5))
+    d.add(rect(22, 60, 56, 30, "#2a2418", rx=3, stroke=BRASS, sw=2))
+    for i in range(4):
+        d.add(rect(26 + i * 12.5, 64, 10, 22, "#f3ead2", rx=2))
+    d.add(rect(70, 100, 8, 20, "#9aa0a6", rx=2))
+    return d
+
+
+def barrel(w=80, h=100):
+    d = Doc(w, h)
+    g = d.lin("br", [(0, "#6e4628"), (0.5, "#b07a48"), (1, "#6e4628")], 0, 0, 1, 0)
+    d.add(path("M12,10 Q2,50 12,92 H68 Q78,50 68,10 Z", g, DARK, 2.5))
+    for y in (22, 78):
+        d.add(path(f"M{9 if y < 50 else 9},{y} Q40,{y + 5} {71},{y}", None, IRON, 5))
+    d.add(ellipse(40, 10, 28, 6, "#3a2a1a", DARK, 2))
+    d.add(path("M24,10 Q30,2 36,10 M44,10 Q50,0 56,10", None, "#9ab8c0", 2))
+    return d
+
+
+def kelppile(w=120, h=70):
+    d = Doc(w, h)
+    for i, (x, col) in enumerate(((20, "#2f4a2a"), (44, "#4f7a3a"), (70, "#3f6b3a"), (96, "#6b8f3c"))):
+        d.add(path(f"M{x - 18},68 Q{x - 10},{20 + i * 3} {x},{8 + (i % 2) * 10} Q{x + 12},{24} {x + 20},68 Z", col, "#1a2a14", 2))
+        d.add(path(f"M{x - 6},66 Q{x},{36} {x + 2},{16 + (i % 2) * 10}", None, "#a4b83a", 1.5))
+    d.add(ellipse(60, 66, 58, 5, "#2a3a20", op=0.6))
+    return d
+
+
+def dicecrate(w=100, h=85):
+    d = Doc(w, h)
+    g = wood(d, light="#c9a06a", dark="#8a6a3a")
+    d.add(rect(4, 30, 92, 52, g, stroke=DARK, sw=2.5))
+    d.add(planks(4, 30, 92, 52, 3))
+    d.add(path("M10,30 L20,6 H80 L90,30 Z", "#2f5a3a", DARK, 2.5))
+    for i, n in enumerate((1, 3, 5, 6)):
+        cx = 30 + i * 14
+        d.add(rect(cx - 5, 14, 10, 10, "#f6f1e4", rx=2, stroke="#3b4a52", sw=1))
+    return d
+
+
+def baitbox(w=100, h=75):
+    d = Doc(w, h)
+    g = wood(d, light="#6a8a5a", dark="#3f5a34")
+    d.add(rect(4, 22, 92, 50, g, rx=3, stroke=DARK, sw=2.5))
+    d.add(rect(2, 14, 96, 14, "#55704a", rx=3, stroke=DARK, sw=2.5))
+    d.add(rect(16, 36, 68, 26, "#2a2418", rx=3, stroke=BRASS, sw=2))
+    for i in range(4):
+        d.add(rect(20 + i * 16, 40, 12, 18, "#f6f1e4", rx=2))
+    return d
+
+
+def desk(w=160, h=130):
+    d = Doc(w, h)
+    g = wood(d, light="#8a5e3a", dark="#5a3a22")
+    d.add(path("M6,50 L22,20 H138 L154,50 Z", "#6e4628", DARK, 2.5))
+    d.add(rect(6, 50, 148, 12, "#7a5030", stroke=DARK, sw=2))
+    d.add(rect(12, 62, 40, 66, g, stroke=DARK, sw=2.5))
+    d.add(rect(108, 62, 40, 66, g, stroke=DARK, sw=2.5))
+    for y in (76, 100):
+        d.add(rect(18, y, 28, 14, "#6e4628", rx=1, stroke=DARK, sw=1.5))
+        d.add(rect(114, y, 28, 14, "#6e4628", rx=1, stroke=DARK, sw=1.5))
+    d.add(rect(108, 26, 24, 16, "#6a737a", rx=2, stroke="#15181a", sw=1.5))
+    d.add(line(36, 24, 52, 44, "#f4f0e4", 2))
+    d.add(ellipse(40, 36, 6, 4, "#1a1a2a"))
+    return d
+
+
+OBJECTS = {
+    "clock": clock, "saltbox": saltbox, "overmantel": overmantel, "basket": basket,
+    "dresser": dresser, "peat": peat, "lampniche": lampniche, "chest": chest, "door": door,
+    "bowl": bowl,
+    "tackle": tackle, "barometer": barometer, "slate": slate, "lobsterpot": lobsterpot,
+    "strongbox": strongbox, "rope": rope, "net": net, "wheel": wheel,
+    "weatherboard": weatherboard, "hatch": hatch,
+    "bucket": bucket, "ballrun": ballrun, "coffer": coffer, "locker": locker, "barrel": barrel,
+    "kelppile": kelppile, "dicecrate": dicecrate, "baitbox": baitbox, "desk": desk,
+}

@@ -1,0 +1,424 @@
+# Puzzle parts: the seven dial locks (a case and the lid that lifts off it), the two slot boards,
+# the three use animations, the staged hatch and the number board, the clue box, and the clue
+# pictures. Clue pictures draw combinations with the very dial tiles of symbols.py.
+import math
+
+from svgkit import Doc, circle, ellipse, group, line, path, poly, rect, star, text
+from symbols import SETS, anchor, boat, fish, shape_body, starfish
+import items
+import objects
+
+DARK = "#2a1a10"
+BRASS = "#c99a3b"
+
+
+def tile_at(set_name, n, x, y, size):
+    """A dial tile of a set, placed as nested drawing (same picture as the dial's frame)."""
+    fn = SETS[set_name][0]
+    body = "".join(fn(n).body)
+    return group(body, x, y, size / 100)
+
+
+def doc_body(doc):
+    return "".join(doc.body)
+
+
+# --- dial locks -------------------------------------------------------------------------------
+
+# reward: (look, case colours (light, dark), symbol set, dial count, emblem set tile)
+LOCKS = {
+    "num1": ("baitbox", ("#6a8a5a", "#3f5a34"), "dice", 4),
+    "num4": ("strongbox", ("#6a737a", "#3a4046"), "shape", 6),
+    "tor1": ("barometer", ("#8a5e3a", "#5a3a22"), "wx", 3),
+    "ball1": ("clock", ("#a57448", "#6e4628"), "moon", 4),
+    "hammer1": ("locker", ("#5a7a8a", "#34505e"), "dig", 4),
+    "ring1": ("chest", ("#3d6a7a", "#24424e"), "arrow", 4),
+    "key1": ("coffer", ("#e6dcc4", "#b0a484"), "sea", 4),
+}
+LOCK_W, LOCK_H = 520, 300
+
+
+def lock_body(reward):
+    _, (light, dark), _, _ = LOCKS[reward]
+    d = Doc(LOCK_W, LOCK_H)
+    g = d.lin("case", [(0, light), (1, dark)])
+    d.add(rect(4, 4, LOCK_W - 8, LOCK_H - 8, g, rx=18, stroke=DARK, sw=5))
+    d.add(rect(30, 30, LOCK_W - 60, LOCK_H - 60, d.lin("hollow", [(0, "#120c08"), (1, "#2e2018")]), rx=10))
+    d.add(rect(30, LOCK_H - 80, LOCK_W - 60, 50, "#3a2a1e", rx=6))
+    d.add(ellipse(LOCK_W / 2, LOCK_H - 62, 90, 14, "#000000", op=0.4))
+    for x in (18, LOCK_W - 18):
+        for y in (18, LOCK_H - 18):
+            d.add(circle(x, y, 5, "#b8b0a0", DARK, 1.5))
+    return d
+
+
+def lock_lid(reward):
+    _, (light, dark), set_name, dials = LOCKS[reward]
+    d = Doc(LOCK_W - 60, LOCK_H - 60)
+    w, h = LOCK_W - 60, LOCK_H - 60
+    g = d.lin("lid", [(0, light), (0.6, dark), (1, light)])
+    d.add(rect(0, 0, w, h, g, rx=10, stroke=DARK, sw=4))
+    d.add(rect(12, 12, w - 24, h - 24, None, rx=8, stroke="#000000", sw=2, op=0.25))
+    # emblem: the lock's first symbol, small, above the plate
+    d.add(tile_at(set_name, 1 if set_name != "moon" else 5, w / 2 - 22, 20, 44))
+    # the plate the dials stand on
+    pw = dials * 76 + 24
+    d.add(rect((w - pw) / 2, 82, pw, 100, "#2a2418", rx=10, stroke=BRASS, sw=5))
+    for i in range(dials):
+        cx = (w - pw) / 2 + 12 + i * 76 + 38
+        d.add(poly([(cx - 7, 190), (cx + 7, 190), (cx, 200)], BRASS))
+    d.add(rect(w / 2 - 16, h - 36, 32, 22, BRASS, rx=4, stroke="#6a4a10", sw=2))
+    d.add(circle(w / 2, h - 27, 4, DARK))
+    return d
+
+
+# --- slot board anim1: the tile panel over the hearth -------------------------------------------
+
+def anim1_panel():
+    d = Doc(520, 300)
+    g = d.lin("p", [(0, "#8a5e3a"), (1, "#5a3a22")])
+    d.add(rect(2, 2, 516, 296, g, rx=10, stroke=DARK, sw=4))
+    for i in range(4):
+        d.add(rect(22 + i * 124, 22, 104, 78, "#241408", rx=5, stroke="#c9a46a", sw=3))
+        d.add(rect(30 + i * 124, 30, 88, 62, None, rx=3, stroke="#4a3020", sw=2))
+    # the niche behind the doors
+    d.add(rect(140, 130, 240, 150, "#1a100a", rx=6, stroke=DARK, sw=3))
+    d.add(ellipse(260, 262, 90, 10, "#000000", op=0.4))
+    return d
+
+
+def anim1_door(left):
+    d = Doc(120, 150)
+    g = d.lin("d", [(0, "#7a5030"), (1, "#5a3a22")], 0, 0, 1, 0)
+    d.add(rect(0, 0, 120, 150, g, rx=4, stroke=DARK, sw=3))
+    d.add(rect(14, 14, 92, 122, None, rx=3, stroke="#3b2414", sw=2.5))
+    d.add(circle(106 if left else 14, 75, 6, BRASS, "#6a4a10", 2))
+    return d
+
+
+# --- slot board anim2: the tide wheel -----------------------------------------------------------
+
+WHEEL_SOCKETS = [(150 + 92 * math.cos(math.radians(a)), 150 + 92 * math.sin(math.radians(a))) for a in (-135, -45, 45, 135)]
+
+
+def anim2_wheel():
+    d = Doc(300, 300)
+    g = d.rad("wh", [(0, "#b0845a"), (1, "#5e3e24")], 0.5, 0.5, 0.6)
+    d.add(circle(150, 150, 146, g, DARK, 5))
+    d.add(circle(150, 150, 128, None, "#3b2414", 3))
+    for a in range(0, 360, 90):
+        r = math.radians(a)
+        d.add(line(150, 150, 150 + 128 * math.cos(r), 150 + 128 * math.sin(r), "#4a2e1a", 10))
+    for x, y in WHEEL_SOCKETS:
+        d.add(circle(x, y, 40, "#1a120a", "#c9a46a", 4))
+    d.add(circle(150, 150, 24, BRASS, "#6a4a10", 4))
+    for i in range(12):
+        r = math.radians(i * 30)
+        d.add(circle(150 + 138 * math.cos(r), 150 + 138 * math.sin(r), 4, "#e8c66a"))
+    return d
+
+
+def anim2_niche():
+    d = Doc(300, 300)
+    d.add(rect(10, 10, 280, 280, "#2a3a3c", rx=20, stroke="#1a2426", sw=6))
+    d.add(rect(40, 40, 220, 220, "#0e1416", rx=12))
+    d.add(ellipse(150, 240, 80, 12, "#000000", op=0.5))
+    return d
+
+
+# --- use animation anim3: the lamp in the niche; its light shows the moons ------------------------
+
+def anim3_niche():
+    d = Doc(440, 320)
+    d.add(path("M10,316 V120 Q220,-60 430,120 V316 Z", "#8a8272", "#4a443a", 6))
+    d.add(path("M36,316 V126 Q220,-24 404,126 V316 Z", "#1e1a18"))
+    # the moons painted on the back of the niche (the light makes them readable)
+    for i in range(4):
+        d.add(tile_at("moon", i + 1, 92 + i * 66, 88, 58))
+    d.add(rect(150, 300, 140, 16, "#5a5246", rx=3))
+    return d
+
+
+def anim3_veil():
+    d = Doc(440, 320)
+    d.add(path("M36,316 V126 Q220,-24 404,126 V316 Z", "#0c0a09"))
+    return d
+
+
+def anim3_lamp():
+    d = Doc(140, 170)
+    d.add(path("M20,40 L70,6 L120,40 Z", BRASS, "#6a4a10", 3))
+    d.add(rect(26, 40, 88, 110, "#3a3028", rx=8, stroke=BRASS, sw=5))
+    d.add(rect(38, 52, 64, 86, "#3a3a44", rx=4, stroke="#6a6a70", sw=2, op=0.8))
+    d.add(rect(14, 148, 112, 16, BRASS, rx=4, stroke="#6a4a10", sw=2))
+    d.add(rect(62, 110, 16, 26, "#e8e0c8", rx=3))
+    return d
+
+
+def anim3_flame():
+    d = Doc(60, 80)
+    d.add(path("M30,2 Q56,34 48,56 Q42,76 30,76 Q18,76 12,56 Q4,34 30,2 Z", "#f2a03a", "#b0501a", 2))
+    d.add(path("M30,26 Q42,44 38,58 Q34,70 30,70 Q26,70 22,58 Q18,44 30,26 Z", "#ffe28a"))
+    return d
+
+
+def glow():
+    d = Doc(400, 400)
+    g = d.rad("g", [(0, "#ffe29a", 0.85), (0.4, "#f2b544", 0.35), (1, "#f2b544", 0)])
+    d.add(circle(200, 200, 200, g))
+    return d
+
+
+# --- use animation anim4: the ball run; the bell opens the drawer of numbers ----------------------
+
+BALLRUN_PATH = [(52, 40), (52, 60), (418, 120), (452, 150), (452, 190), (88, 250), (60, 280), (60, 310), (330, 360), (360, 372)]
+
+
+def anim4_machine():
+    d = Doc(520, 420)
+    g = d.lin("m", [(0, "#8a6a44"), (1, "#5a4028")])
+    d.add(rect(4, 4, 512, 412, g, rx=10, stroke=DARK, sw=5))
+    d.add(rect(24, 24, 472, 372, "#3a2c20", rx=6))
+    pts = BALLRUN_PATH
+    for (x1, y1), (x2, y2) in zip(pts[1:], pts[2:]):
+        d.add(line(x1, y1 + 22, x2, y2 + 22, "#7a5a2a", 6))
+        d.add(line(x1, y1 + 18, x2, y2 + 18, "#c9a46a", 8))
+    d.add(rect(30, 28, 44, 40, "#2a1a0e", rx=4, stroke="#c9a46a", sw=3))
+    # the drawer's slot under the run
+    d.add(rect(90, 380, 260, 14, "#140c06", rx=3))
+    return d
+
+
+def anim4_bell():
+    d = Doc(80, 90)
+    d.add(line(40, 0, 40, 14, "#3a3028", 4))
+    d.add(path("M12,70 Q12,16 40,14 Q68,16 68,70 L76,80 H4 Z", BRASS, "#6a4a10", 3))
+    d.add(circle(40, 82, 7, "#8a6a2a", "#4a3410", 2))
+    d.add(path("M24,64 Q24,30 38,26", None, "#fbe29a", 4))
+    return d
+
+
+def anim4_drawer():
+    d = Doc(280, 110)
+    g = d.lin("dr", [(0, "#7a5030"), (1, "#5a3a22")])
+    d.add(rect(2, 2, 276, 106, g, rx=6, stroke=DARK, sw=4))
+    for i, n in enumerate((3, 8, 5, 7)):
+        d.add(tile_at("dig", n, 18 + i * 64, 18, 58))
+    return d
+
+
+# --- staged animation anim5: the pegged hatch; the hammer opens it onto the wind chart -----------
+
+HATCH_PEGS = [(105 + i * 110, 150) for i in range(4)]
+
+
+def anim5_wall():
+    """What stands behind the hatch: the chart of the winds."""
+    d = Doc(560, 320)
+    d.add(rect(0, 0, 560, 320, "#1e1a16", rx=8))
+    d.add(rect(40, 40, 480, 240, "#e8dcb8", rx=6, stroke="#8a6a3a", sw=4))
+    d.add(circle(280, 160, 104, None, "#b8a478", 2))
+    for i, n in enumerate((3, 1, 4, 2)):
+        d.add(tile_at("arrow", n, 72 + i * 108, 108, 92))
+    return d
+
+
+def anim5_hatch():
+    d = Doc(560, 320)
+    g = d.lin("h", [(0, "#8a6a44"), (1, "#5a4028")])
+    d.add(rect(0, 0, 560, 320, g, rx=8, stroke=DARK, sw=5))
+    for i in range(1, 6):
+        d.add(line(6, i * 53, 554, i * 53, "#4a2e1a", 3))
+    d.add(rect(6, 120, 548, 60, "#4a3420", stroke=DARK, sw=3))
+    for x, y in HATCH_PEGS:
+        d.add(circle(x, y, 16, "#140c06", "#c9a46a", 3))
+    for x in (40, 520):
+        d.add(rect(x - 14, 10, 28, 40, "#3a3f44", rx=4))
+    return d
+
+
+# --- the number board and its staged open1 ------------------------------------------------------
+
+BOARD_SLOTS = [(60 + i * 110, 40) for i in range(4)]
+
+
+def board_big():
+    d = Doc(500, 340)
+    g = d.lin("b", [(0, "#9a7048"), (1, "#5e3e24")])
+    d.add(rect(4, 4, 492, 332, "#2e1c10", rx=22))
+    d.add(rect(12, 12, 476, 316, g, rx=18))
+    for x, y in BOARD_SLOTS:
+        d.add(rect(x - 6, y - 6, 92, 92, "#2a1a0e", rx=8, stroke="#c9a46a", sw=3))
+    d.add(rect(40, 150, 420, 160, "#140c06", rx=10))
+    # the sea pictures behind the sliding panels
+    for i, n in enumerate((3, 1, 4, 2)):
+        d.add(tile_at("sea", n, 56 + i * 100, 172, 88))
+    return d
+
+
+def board_panel(left):
+    d = Doc(210, 160)
+    g = d.lin("bp", [(0, "#7a5030"), (1, "#4a3020")], 0, 0, 1, 0)
+    d.add(rect(0, 0, 210, 160, g, rx=6, stroke=DARK, sw=3))
+    for i in range(1, 4):
+        d.add(line(6, i * 40, 204, i * 40, "#3b2414", 2))
+    cx = 210 if left else 0
+    d.add(path(f"M{cx},{40} A40,40 0 0 {0 if left else 1} {cx},{120}", "#2a1a0e", "#c9a46a", 3))
+    return d
+
+
+def ring_socket():
+    d = Doc(90, 90)
+    d.add(circle(45, 45, 40, "#2a1a0e", "#c9a46a", 4))
+    d.add(circle(45, 45, 24, None, "#6a4a20", 3))
+    return d
+
+
+# --- use animation anim6: the front door --------------------------------------------------------
+
+def anim6_frame():
+    d = Doc(320, 400)
+    d.add(path("M0,400 V90 Q160,-40 320,90 V400 Z", "#6a6a60", "#3a3a34", 6))
+    sky = d.lin("sky", [(0, "#f6c47a"), (0.5, "#f2dca8"), (1, "#bcd6d0")])
+    d.add(path("M22,400 V96 Q160,-16 298,96 V400 Z", sky))
+    d.add(circle(200, 150, 34, "#fff2c0"))
+    d.add(path("M22,240 Q120,210 298,232 V400 H22 Z", "#3d7a86"))
+    for y in (260, 280, 300):
+        d.add(path(f"M40,{y} q14,-6 28,0 t28,0 M170,{y + 6} q14,-6 28,0 t28,0", None, "#e8efe6", 2.5, 0.8))
+    d.add(path("M22,320 Q160,300 298,330 V400 H22 Z", "#8e5c8a"))
+    d.add(path("M22,352 Q170,338 298,360 V400 H22 Z", "#4f7a3a"))
+    d.add(path("M140,400 Q156,360 170,336 Q180,360 210,400 Z", "#c9b48a"))
+    return d
+
+
+def anim6_door():
+    d = Doc(276, 384)
+    g = d.lin("dd", [(0, "#5a7a6a"), (1, "#34503f")], 0, 0, 1, 0)
+    d.add(path("M0,384 V84 Q138,-24 276,84 V384 Z", g, DARK, 4))
+    for x in (69, 138, 207):
+        d.add(line(x, 8 if x == 138 else 20, x, 384, "#22382c", 3))
+    for y in (110, 300):
+        d.add(rect(0, y, 276, 16, "#3a3f44"))
+        for x in (20, 138, 256):
+            d.add(circle(x, y + 8, 4, "#8a9096"))
+    d.add(rect(196, 190, 44, 84, "#2a2d30", rx=6, stroke=BRASS, sw=4))
+    d.add(circle(218, 214, 8, "#0a0a0a"))
+    d.add(path("M214,218 L222,218 L224,242 L212,242 Z", "#0a0a0a"))
+    return d
+
+
+# --- the clue box on the desk: a tobacco tin ----------------------------------------------------
+
+def tin(open_):
+    d = Doc(240, 160)
+    g = d.lin("t", [(0, "#c9654a"), (1, "#7a3424")])
+    d.add(rect(6, 40, 228, 112, g, rx=12, stroke="#3a1410", sw=4))
+    if not open_:
+        d.add(rect(2, 22, 236, 40, "#d67a5a", rx=10, stroke="#3a1410", sw=4))
+        d.add(group(shape_body(5, 0, 0, 0.6), 120, 100))
+        d.add(rect(100, 56, 40, 10, BRASS, rx=3))
+        return d
+    d.add(rect(18, 50, 204, 92, "#efe6cf", rx=8))
+    for i in range(6):
+        x = 26 + i * 33
+        if i < 3:
+            d.add(rect(x, 78, 28, 28, None, rx=4, stroke="#8a7a5a", sw=2))
+        else:
+            d.add(tile_at("shape", (4, 5, 1)[i - 3], x - 1, 77, 30))
+    for i in range(6):
+        d.add(circle(40 + i * 33, 124, 1, "#8a7a5a"))
+    return d
+
+
+def tin_lid():
+    d = Doc(236, 40)
+    d.add(rect(0, 0, 236, 40, "#d67a5a", rx=10, stroke="#3a1410", sw=4))
+    d.add(rect(98, 30, 40, 8, BRASS, rx=3))
+    return d
+
+
+# --- clue pictures ----------------------------------------------------------------------------
+
+def clue_p5():
+    """The dice crate's lid: the bait box's four dice."""
+    d = Doc(520, 260)
+    d.add(rect(4, 4, 512, 252, "#2f5a3a", rx=14, stroke=DARK, sw=5))
+    d.add(rect(20, 20, 480, 220, None, rx=8, stroke="#e8e0c8", sw=3))
+    for i, n in enumerate((4, 3, 2, 1)):
+        d.add(tile_at("dice", n, 40 + i * 114, 70, 100))
+    d.add(path("M60,206 H460", None, "#e8e0c8", 4))
+    d.add(poly([(460, 196), (480, 206), (460, 216)], "#e8e0c8"))
+    return d
+
+
+def clue_p18():
+    """The slate: the strongbox's first three shapes; the last three are in the tin."""
+    d = Doc(560, 300)
+    d.add(rect(4, 4, 552, 292, "#8a5e3a", rx=12, stroke=DARK, sw=5))
+    d.add(rect(24, 24, 512, 252, "#2e3a3c", rx=4))
+    for i in range(6):
+        x = 44 + i * 82
+        if i < 3:
+            d.add(tile_at("shape", i + 1, x, 110, 72))
+        else:
+            d.add(rect(x + 4, 114, 64, 64, None, rx=8, stroke="#d8dcd0", sw=3))
+            d.add(path(f"M{x + 24},{146} q12,-14 24,0", None, "#d8dcd0", 2, 0.6))
+    # a chalk tin over the empty places, a chalk strongbox over the whole row
+    d.add(rect(330, 52, 124, 40, None, rx=8, stroke="#d8dcd0", sw=3))
+    d.add(rect(336, 44, 112, 14, None, rx=6, stroke="#d8dcd0", sw=3))
+    d.add(path("M60,230 H500", None, "#d8dcd0", 3))
+    for i in range(6):
+        d.add(circle(80 + i * 82, 230, 4, "#d8dcd0"))
+    return d
+
+
+def clue_p24():
+    """The weather board: the barometer box's three signs."""
+    d = Doc(440, 280)
+    d.add(rect(4, 4, 432, 272, "#dfe6e0", rx=10, stroke="#33505e", sw=6))
+    d.add(rect(4, 4, 432, 50, "#33505e", rx=10))
+    d.add(d.embed(objects.barometer(), 196, 8, 0.45))
+    for i, n in enumerate((1, 3, 2)):
+        d.add(tile_at("wx", n, 40 + i * 130, 90, 110))
+    d.add(path("M50,240 H390", None, "#33505e", 4))
+    d.add(poly([(390, 230), (410, 240), (390, 250)], "#33505e"))
+    return d
+
+
+def paper_big():
+    """The paper: which clue fills which of the strongbox's six places."""
+    d = Doc(560, 380)
+    d.add(path("M20,30 L530,10 L546,356 L36,372 Z", "#efe0b0", "#6a5230", 5))
+    d.add(path("M530,10 L546,356 L520,360 Z", "#d6c08a"))
+    d.add(d.embed(objects.strongbox(), 190, 36, 1.6))
+    for i in range(6):
+        x = 80 + i * 68
+        d.add(rect(x, 210, 56, 56, None, rx=6, stroke="#5a4a30", sw=3))
+        d.add(line(x + 28, 200, x + 28, 186, "#5a4a30", 2))
+    # under the first three: the slate; under the last three: the tin
+    d.add(d.embed(objects.slate(), 110, 286, 1.0))
+    d.add(d.embed(tin(False), 330, 280, 0.62))
+    d.add(path("M96,276 V282 H272 V276 M300,276 V282 H476 V276", None, "#5a4a30", 3))
+    return d
+
+
+def all_docs():
+    docs = []
+    for reward in LOCKS:
+        docs.append((f"lock_{reward}_case", lock_body(reward)))
+        docs.append((f"lock_{reward}_lid", lock_lid(reward)))
+    docs += [
+        ("anim1_panel", anim1_panel()), ("anim1_doorL", anim1_door(True)), ("anim1_doorR", anim1_door(False)),
+        ("anim2_wheel", anim2_wheel()), ("anim2_niche", anim2_niche()),
+        ("anim3_niche", anim3_niche()), ("anim3_veil", anim3_veil()), ("anim3_lamp", anim3_lamp()),
+        ("anim3_flame", anim3_flame()), ("glow", glow()),
+        ("anim4_machine", anim4_machine()), ("anim4_bell", anim4_bell()), ("anim4_drawer", anim4_drawer()),
+        ("anim5_wall", anim5_wall()), ("anim5_hatch", anim5_hatch()),
+        ("board_big", board_big()), ("board_panelL", board_panel(True)), ("board_panelR", board_panel(False)),
+        ("ring_socket", ring_socket()),
+        ("anim6_frame", anim6_frame()), ("anim6_door", anim6_door()),
+        ("tin_closed", tin(False)), ("tin_open", tin(True)), ("tin_lid", tin_lid()),
+        ("clue_p5", clue_p5()), ("clue_p18", clue_p18()), ("clue_p24", clue_p24()),
+        ("paper_big", paper_big()),
+    ]
+    return docs

@@ -1,0 +1,189 @@
+# The three rooms' backdrops (everything that is not a hotspot object or an item picture), the
+# close-up backdrops, and the zoom-window backdrop. Stage size 800 x 480; the inventory bar is
+# drawn by the engine over the bottom band.
+import math
+
+from svgkit import Doc, circle, ellipse, group, line, path, poly, rect, star, text
+
+W, H = 800, 480
+
+
+def kelp_garland(x0, x1, y, seed):
+    out = [path(f"M{x0},{y} Q{(x0 + x1) / 2},{y + 26} {x1},{y}", None, "#6a5a3a", 3)]
+    n = int((x1 - x0) / 22)
+    for i in range(1, n):
+        x = x0 + (x1 - x0) * i / n
+        t = i / n
+        yy = y + 26 * 4 * t * (1 - t) * 0.5 + 2
+        ln = 24 + ((i * 7 + seed) % 5) * 7
+        col = ("#2f4a2a", "#4f7a3a", "#3f6b3a", "#6b8f3c")[(i + seed) % 4]
+        out.append(path(f"M{x:.1f},{yy:.1f} q-7,{ln * 0.5:.1f} 2,{ln:.1f} q6,-{ln * 0.4:.1f} -2,-{ln:.1f} Z", col, "#1a2a14", 1))
+    return "".join(out)
+
+
+def sea_view(d, x, y, w, h, gid):
+    sky = d.lin(gid + "s", [(0, "#f2c488"), (0.55, "#c9d6c8"), (1, "#8fb0b8")])
+    sea = d.lin(gid + "w", [(0, "#3d7a86"), (1, "#1f4e5f")])
+    out = [rect(x, y, w, h, sky)]
+    hy = y + h * 0.58
+    out.append(path(f"M{x},{hy} Q{x + w * 0.3},{hy - h * 0.16} {x + w * 0.55},{hy - 2} L{x + w * 0.55},{hy} Z", "#6a5a7a"))
+    out.append(rect(x, hy, w, y + h - hy, sea))
+    for i in range(3):
+        yy = hy + 8 + i * 10
+        out.append(path(f"M{x + 8},{yy} q8,-4 16,0 t16,0 M{x + w * 0.5},{yy + 4} q8,-4 16,0 t16,0", None, "#bfe0ef", 1.5, 0.7))
+    out.append(circle(x + w * 0.78, y + h * 0.3, h * 0.09, "#fff0c0", op=0.9))
+    return "".join(out)
+
+
+def room1():
+    d = Doc(W, H)
+    wall = d.lin("wall1", [(0, "#d9d2bd"), (1, "#b8ae94")])
+    floor = d.lin("floor1", [(0, "#7a7468"), (1, "#4a463e")])
+    d.add(rect(0, 0, W, H, wall))
+    # whitewashed stones
+    for r in range(7):
+        for c in range(12):
+            x = c * 70 + (35 if r % 2 else 0) - 20
+            y = 50 + r * 42
+            d.add(rect(x, y, 64, 36, None, rx=10, stroke="#c4bba2", sw=2))
+    d.add(rect(0, 330, W, 150, floor))
+    for r in range(4):
+        for c in range(9):
+            x = c * 96 + (48 if r % 2 else 0) - 30
+            d.add(rect(x, 334 + r * 38, 92, 34, None, rx=4, stroke="#3a362f", sw=2))
+    # beams and kelp garlands
+    d.add(rect(0, 0, W, 26, "#4a3020"))
+    d.add(rect(0, 26, W, 8, "#2e1c10"))
+    d.add(kelp_garland(10, 290, 34, 1))
+    d.add(kelp_garland(510, 790, 34, 3))
+    # window with the sea
+    d.add(rect(34, 64, 142, 142, "#5a3b27", rx=4))
+    d.add(sea_view(d, 42, 72, 126, 126, "sv1"))
+    d.add(line(105, 72, 105, 198, "#5a3b27", 6))
+    d.add(line(42, 135, 168, 135, "#5a3b27", 6))
+    d.add(rect(28, 204, 154, 10, "#7a5030"))
+    # chimney breast and hearth
+    d.add(rect(290, 34, 220, 296, "#8e887a"))
+    for r in range(7):
+        for c in range(5):
+            x = 290 + c * 46 + (23 if r % 2 else 0) - 12
+            d.add(rect(max(290, x), 38 + r * 42, min(44, 510 - max(290, x)), 38, None, rx=8, stroke="#6f6a5e", sw=2))
+    d.add(rect(282, 150, 236, 12, "#6e4628", stroke="#2a1a10", sw=2))
+    d.add(path("M330,330 V214 Q400,190 470,214 V330 Z", "#1a1412", "#3a342e", 4))
+    glow = d.rad("fire", [(0, "#ffd77a", 0.9), (0.5, "#f2883a", 0.6), (1, "#f2883a", 0)], 0.5, 0.8, 0.6)
+    d.add(ellipse(400, 305, 70, 40, glow))
+    for i, x in enumerate((372, 392, 414, 430)):
+        d.add(path(f"M{x},{318} Q{x - 10},{296 - i * 3} {x + 4},{274 + (i % 2) * 8} Q{x + 14},{298} {x + 8},{318} Z", "#f2a03a", "#b0501a", 1.5))
+    d.add(rect(356, 316, 88, 10, "#3b2414", rx=4))
+    d.add(path("M376,246 L376,232 M424,246 L424,232", None, "#2a2a2a", 2))
+    d.add(path("M372,246 Q400,236 428,246 L424,272 Q400,282 376,272 Z", "#2a2d30", "#0a0a0a", 2))
+    # table under the bowl
+    d.add(rect(584, 266, 104, 10, "#7a5030", stroke="#2a1a10", sw=2))
+    for x in (592, 672):
+        d.add(rect(x, 276, 9, 70, "#5a3a22", stroke="#2a1a10", sw=1.5))
+    # rag rug
+    d.add(ellipse(430, 392, 130, 22, "#8e5c8a", op=0.55))
+    d.add(ellipse(430, 392, 100, 15, None, "#b98bb8", 3, 0.6))
+    return d
+
+
+def room2():
+    d = Doc(W, H)
+    wall = d.lin("wall2", [(0, "#4e6a6e"), (1, "#34494c")])
+    d.add(rect(0, 0, W, H, wall))
+    for i in range(21):
+        d.add(line(i * 40, 30, i * 40, 330, "#2a3a3c", 2.5))
+    d.add(rect(0, 330, W, 150, d.lin("floor2", [(0, "#7a5a3a"), (1, "#4a3420")])))
+    for i in range(5):
+        d.add(line(0, 340 + i * 30, W, 340 + i * 30, "#3a2818", 2))
+    # rafters
+    d.add(path("M0,0 H800 V30 H0 Z", "#2e2218"))
+    for x in (140, 400, 660):
+        d.add(path(f"M{x - 60},30 L{x},0 L{x + 60},30", None, "#3e2e20", 10))
+    # round window onto the moor
+    d.add(circle(400, 240, 40, "#5a3b27"))
+    d.add(circle(400, 240, 33, d.lin("moor", [(0, "#e8c8a0"), (0.6, "#b98bb8"), (1, "#6a5a7a")])))
+    d.add(path("M367,250 Q390,232 412,246 Q424,238 433,244 L433,262 L367,262 Z", "#4f7a3a"))
+    d.add(line(400, 207, 400, 273, "#5a3b27", 4))
+    d.add(line(367, 240, 433, 240, "#5a3b27", 4))
+    # hanging lantern
+    d.add(line(270, 30, 270, 60, "#2a2a2a", 2))
+    d.add(circle(270, 76, 26, d.rad("lan", [(0, "#ffe29a", 0.6), (1, "#ffe29a", 0)])))
+    d.add(rect(262, 60, 16, 26, "#ffd77a", rx=3, stroke="#3a3f44", sw=3))
+    # upturned boat
+    d.add(path("M560,392 Q600,344 700,340 Q770,338 796,360 L796,392 Z", "#2f5666", "#15303a", 3))
+    d.add(path("M580,380 Q640,352 790,356", None, "#e8efe6", 3))
+    d.add(line(720, 338, 760, 300, "#8a5e3a", 6))
+    d.add(ellipse(770, 292, 14, 22, "#8a5e3a", "#3b2414", 2))
+    return d
+
+
+def room3():
+    d = Doc(W, H)
+    wall = d.lin("wall3", [(0, "#7d8474"), (1, "#5e6656")])
+    d.add(rect(0, 0, W, H, wall))
+    for r in range(7):
+        for c in range(11):
+            x = c * 78 + (39 if r % 2 else 0) - 30
+            d.add(path(f"M{x},{48 + r * 42} q36,-6 70,0 q4,18 0,36 q-36,6 -70,0 q-4,-18 0,-36 Z", None, "#4e5648", 2))
+    d.add(rect(0, 330, W, 150, d.lin("floor3", [(0, "#c9b48a"), (1, "#8a7a58")])))
+    for i in range(40):
+        x = (i * 97) % 800
+        y = 340 + (i * 53) % 130
+        d.add(ellipse(x, y, 4 + i % 3, 2, "#a8946a", op=0.8))
+    # drying line with kelp
+    d.add(rect(0, 0, W, 22, "#3a3026"))
+    d.add(kelp_garland(0, 560, 26, 2))
+    # the big window onto the shore
+    d.add(rect(566, 52, 222, 150, "#4a3a2a", rx=4))
+    d.add(sea_view(d, 574, 60, 206, 134, "sv3"))
+    d.add(path("M574,160 Q640,140 700,156 Q740,148 780,154 V194 H574 Z", "#8e5c8a"))
+    d.add(path("M574,176 Q660,160 780,174 V194 H574 Z", "#4f7a3a"))
+    d.add(line(677, 60, 677, 194, "#4a3a2a", 6))
+    d.add(rect(560, 200, 234, 10, "#6e4628"))
+    # shelf under the coffer
+    d.add(rect(290, 160, 130, 10, "#6e4628", stroke="#2a1a10", sw=2))
+    for x in (300, 404):
+        d.add(path(f"M{x},170 L{x + 12},170 L{x},186 Z", "#5a3a22"))
+    # oilskin on a peg
+    d.add(path("M18,60 Q40,50 62,60 L76,190 Q40,204 4,190 Z", "#e0b02a", "#7a5a10", 3))
+    d.add(circle(40, 58, 5, "#5a3a22"))
+    return d
+
+
+def closeup(n):
+    """A near view of a wall and a surface, in the room's own palette."""
+    d = Doc(W, H)
+    walls = {1: ("#d9d2bd", "#b8ae94", "#c4bba2"), 2: ("#4e6a6e", "#34494c", "#2a3a3c"), 3: ("#7d8474", "#5e6656", "#4e5648")}
+    tops = {1: ("#8a5e3a", "#5a3a22"), 2: ("#7a5a3a", "#4a3420"), 3: ("#c9b48a", "#8a7a58")}
+    a, b, seam = walls[n]
+    d.add(rect(0, 0, W, H, d.lin(f"cw{n}", [(0, a), (1, b)])))
+    if n == 2:
+        for i in range(11):
+            d.add(line(i * 80, 0, i * 80, 350, seam, 4))
+    else:
+        for r in range(5):
+            for c in range(7):
+                x = c * 140 + (70 if r % 2 else 0) - 40
+                d.add(rect(x, 10 + r * 78, 130, 70, None, rx=18, stroke=seam, sw=3))
+    t1, t2 = tops[n]
+    d.add(rect(0, 350, W, 130, d.lin(f"ct{n}", [(0, t1), (1, t2)])))
+    d.add(rect(0, 344, W, 10, t2))
+    vig = d.rad(f"cv{n}", [(0.55, "#000000", 0), (1, "#000000", 0.45)], 0.5, 0.45, 0.75)
+    d.add(rect(0, 0, W, H, vig))
+    return d
+
+
+def zoom():
+    d = Doc(W, H)
+    d.add(rect(0, 0, W, H, d.rad("zm", [(0, "#2d4a56"), (1, "#0e1c24")], 0.5, 0.45, 0.7)))
+    for i in range(14):
+        x = (i * 131) % 800
+        y = 60 + (i * 71) % 360
+        d.add(circle(x, y, 1.5 + i % 2, "#bfe0ef", op=0.35))
+    return d
+
+
+ROOMS = {"room1": room1, "room2": room2, "room3": room3,
+         "close1": lambda: closeup(1), "close2": lambda: closeup(2), "close3": lambda: closeup(3),
+         "zoombg": zoom}
