@@ -1,0 +1,52 @@
+#pragma once
+
+// Sound through SDL_mixer. Each play converts the sound from its start offset into the
+// device's format as a chunk of its own, on a mixer channel of its own; the chunk is freed when
+// its channel is reused, stopped, or the backend closes.
+
+#include <SDL2/SDL_mixer.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+
+namespace lw::frontend {
+
+class MixerSoundBackend : public SoundBackend {
+ public:
+  // Opens the audio device; check isOpen() afterwards.
+  MixerSoundBackend();
+  ~MixerSoundBackend() override;
+  bool isOpen() const { return open_; }
+  const std::string& error() const { return error_; }
+
+  void play(ChannelId id, const SoundData& data, double offsetMs, int repeats) override;
+  void stop(ChannelId id) override;
+  void stopAll() override;
+
+  // How many mixer channels are sounding now.
+  int sounding() const;
+
+ private:
+  struct Voice {
+    ChannelId id = 0;
+    Mix_Chunk* chunk = nullptr;
+  };
+  void release(int channel);
+  Mix_Chunk* convert(const SoundData& data, double offsetMs);
+
+  bool open_ = false;
+  bool initedAudio_ = false;
+  std::string error_;
+  int frequency_ = 0, channels_ = 0;
+  Uint16 format_ = 0;
+  std::vector<Voice> voices_;  // by mixer channel
+};
+
+// The app's sound: SDL_mixer when an audio device opens, otherwise silence, said once in the
+// log.
+std::unique_ptr<SoundBackend> makeSoundBackend();
+
+}  // namespace lw::frontend

@@ -1,0 +1,235 @@
+#include "frontend/app.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/input.h"
+#include "frontend/renderer.h"
+#include "frontend/sdl_services.h"
+#include "frontend/sdl_sound.h"
+#include "platform/runtime.h"
+
+#ifndef LATCHWORK_FRAME_RATE
+#define LATCHWORK_FRAME_RATE 30
+#endif
+#ifndef LATCHWORK_SIMULATED_ADS
+#define LATCHWORK_SIMULATED_ADS 1
+#endif
+
+namespace lw::frontend {
+
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 768;
+// After a suspension or a stall the runtime catches up by at most this much per frame.
+constexpr double kMaxStepMs = 100;
+
+int fail(const char* what) {
+  std::fprintf(stderr, "latchwork: %s: %s\n", what, SDL_GetError());
+  return 1;
+}
+
+struct SdlSession {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool ttf = false;
+  ~SdlSession() {
+    if (ttf) TTF_Quit();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+class FrameLoop {
+ public:
+  FrameLoop(SDL_Window* window, SDL_Renderer* sdl, Runtime& rt, bool vsync)
+      : window_(window), sdl_(sdl), rt_(rt), vsync_(vsync), renderer_(sdl, {assetDir()}) {
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_DisplayMode mode;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+      frameMs_ = 1000.0 / std::clamp(mode.refresh_rate, 30, 240);
+  }
+  ~FrameLoop() {
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+  }
+
+  void run(bool exitAfterFirstFrame) {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (running_) {
+      Uint64 frameStart = SDL_GetPerformanceCounter();
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) handle(e);
+      if (!running_) break;
+      Uint64 now = SDL_GetPerformanceCounter();
+      double ms = std::min(kMaxStepMs, double(now - last) * 1000.0 / freq);
+      last = now;
+      if (background_) {
+        // Nothing is drawn and no time passes behind the player's back.
+        if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+        last = SDL_GetPerformanceCounter();
+        continue;
+      }
+      rt_.advance(ms);
+      bool presented = drawFrame();
+      if (presented && exitAfterFirstFrame) return;
+      updateCursor();
+      if (presented && vsync_) continue;
+      double spent = double(SDL_GetPerformanceCounter() - frameStart) * 1000.0 / freq;
+      int wait = int(frameMs_ - spent);
+      if (wait > 0 && SDL_WaitEventTimeout(&e, wait)) handle(e);
+    }
+  }
+
+ private:
+  StageView windowView() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Stage& s = rt_.stage();
+    return StageView::fit(rt_.lifecycle().scaleMode(), s.stageWidth(), s.stageHeight(), w, h);
+  }
+
+  bool drawFrame() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Stage& s = rt_.stage();
+    double density = ww > 0 ? double(ow) / ww : 1.0;
+    StageView view = StageView::fit(rt_.lifecycle().scaleMode(), s.stageWidth(), s.stageHeight(),
+                                    ow, oh, density);
+    bool force = exposed_ || rt_.takeRedrawRequest();
+    exposed_ = false;
+    if (!renderer_.draw(s, view, force)) return false;
+    SDL_RenderPresent(sdl_);
+    return true;
+  }
+
+  void updateCursor() {
+    bool want = rt_.handCursorWanted();
+    if (want == handShown_ || !hand_ || !arrow_) return;
+    handShown_ = want;
+    SDL_SetCursor(want ? hand_ : arrow_);
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        running_ = false;
+        return;
+      case SDL_APP_WILLENTERBACKGROUND:
+        background_ = true;
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        background_ = false;
+        exposed_ = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        renderer_.invalidate(false);
+        exposed_ = true;
+        return;
+      case SDL_RENDER_DEVICE_RESET:
+        renderer_.invalidate(true);
+        exposed_ = true;
+        return;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          exposed_ = true;
+        break;
+      default:
+        break;
+    }
+    input_.handle(e, rt_, windowView());
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* sdl_;
+  Runtime& rt_;
+  bool vsync_;
+  Renderer renderer_;
+  InputMapper input_;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
+  bool handShown_ = false;
+  bool running_ = true;
+  bool exposed_ = true;
+  bool background_ = false;
+  double frameMs_ = 1000.0 / 60;
+};
+
+}  // namespace
+
+std::string programDir() {
+  char* base = SDL_GetBasePath();
+  std::string dir = base ? base : "./";
+  SDL_free(base);
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+std::string assetDir() {
+  return programDir() + "assets/";
+}
+
+int runApp(const AppOptions& options) {
+  // A touch must not also arrive as a mouse click, nor a click as a touch.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Phones read the orientation hint when the window is made, so it is set before.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, orientationsFor(AspectRatio::Landscape));
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return fail("cannot open a window (no display?)");
+  SdlSession sdl;
+  // Without a display SDL falls back to drivers that draw nowhere; a window no one can see is
+  // no app, so say so instead of running blind.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    std::fprintf(stderr, "latchwork: cannot open a window: no display (video driver %s)\n",
+                 driver ? driver : "none");
+    return 1;
+  }
+  sdl.window =
+      SDL_CreateWindow("Latchwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                       kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!sdl.window) return fail("cannot open a window (no display?)");
+  SDL_SetWindowMinimumSize(sdl.window, 320, 192);
+  sdl.renderer = SDL_CreateRenderer(
+      sdl.window, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl.renderer) return fail("cannot draw in the window");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl.renderer, &info);
+  sdl.ttf = TTF_Init() == 0;
+  if (!sdl.ttf) lw::debugLog(std::string("text: ") + TTF_GetError());
+
+  RuntimeOptions ro;
+  ro.frameRate = LATCHWORK_FRAME_RATE;
+  ro.sound = makeSoundBackend();
+  ro.lifecycle = std::make_unique<SdlLifecycle>();
+  ro.urls = std::make_unique<SdlUrlOpener>();
+  ro.simulatedAds = LATCHWORK_SIMULATED_ADS != 0;
+  ro.moduleDir = programDir() + "modules";
+  int code = 0;
+  {
+    Runtime rt(std::move(ro));
+    rt.stage().content().addChild(makeAppRoot());
+    FrameLoop loop(sdl.window, sdl.renderer, rt, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    loop.run(options.exitAfterFirstFrame);
+  }
+  return code;
+}
+
+}  // namespace lw::frontend

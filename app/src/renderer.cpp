@@ -1,0 +1,660 @@
+#include "frontend/renderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "frontend/canvas.h"
+#include "frontend/svg.h"
+#include "platform/services.h"
+
+namespace lw::frontend {
+
+// A cached picture: the surface stays for composing filtered objects on the CPU, the texture is
+// what the GPU (or the software renderer) draws. An image that failed to make has neither, so
+// the failure is not retried every frame.
+struct Renderer::Image {
+  std::uint64_t id = 0;
+  SDL_Surface* surface = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::size_t bytes = 0;
+  std::uint64_t used = 0;
+  ~Image() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+// One draw: a picture (image != nullptr) or a solid rectangle, in output pixels. Items compare
+// by the image's serial id, never by its address, so a picture dropped from the cache and a new
+// one made at the same address are never taken for each other.
+struct Renderer::Item {
+  Image* image = nullptr;
+  std::uint64_t imageId = 0;
+  SDL_Rect dst{};
+  SDL_Rect clip{};
+  std::uint32_t color = 0;
+  std::uint8_t alpha = 255;
+  std::uint8_t flip = SDL_FLIP_NONE;
+
+  SDL_Rect bounds() const {
+    SDL_Rect r{};
+    if (!SDL_IntersectRect(&dst, &clip, &r)) return SDL_Rect{0, 0, 0, 0};
+    return r;
+  }
+  bool sameAs(const Item& o) const {
+    return imageId == o.imageId && SDL_RectEquals(&dst, &o.dst) && SDL_RectEquals(&clip, &o.clip) &&
+           color == o.color && alpha == o.alpha && flip == o.flip;
+  }
+};
+
+namespace {
+
+constexpr int kCoordLimit = 1 << 24;
+constexpr int kMaxPictureSide = 4096;
+constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxDirtyRects = 12;
+
+// A box in output pixels, or nothing when it is empty or not a real number.
+std::optional<SDL_Rect> pixelBox(const Rect& r) {
+  if (r.empty) return std::nullopt;
+  double x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+  for (double v : {x0, y0, x1, y1})
+    if (!std::isfinite(v) || std::abs(v) > kCoordLimit) return std::nullopt;
+  int l = int(std::lround(x0)), t = int(std::lround(y0));
+  int rr = int(std::lround(x1)), b = int(std::lround(y1));
+  if (rr <= l || b <= t) return std::nullopt;
+  return SDL_Rect{l, t, rr - l, b - t};
+}
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+  return SDL_HasIntersection(&a, &b);
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  SDL_Rect r;
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+
+std::uint8_t alphaByte(double a) {
+  return std::uint8_t(std::clamp(std::lround(a * 255.0), 0L, 255L));
+}
+
+void hashIn(std::uint64_t& h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
+
+void hashIn(std::uint64_t& h, double v) {
+  std::uint64_t bits;
+  static_assert(sizeof bits == sizeof v);
+  std::memcpy(&bits, &v, sizeof bits);
+  hashIn(h, bits);
+}
+
+// Coverage of a pixel whose centre is at signed distance d from an edge (negative inside).
+float coverage(double d) {
+  return float(std::clamp(0.5 - d, 0.0, 1.0));
+}
+
+double roundRectDistance(double px, double py, double hx, double hy, double r) {
+  double qx = std::abs(px) - (hx - r), qy = std::abs(py) - (hy - r);
+  double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
+}
+
+double ellipseDistance(double px, double py, double a, double b) {
+  if (a <= 0 || b <= 0) return 1;
+  double k0 = std::sqrt((px * px) / (a * a) + (py * py) / (b * b));
+  double k1 = std::sqrt((px * px) / (a * a * a * a) + (py * py) / (b * b * b * b));
+  if (k1 <= 0) return -std::min(a, b);
+  return k0 * (k0 - 1.0) / k1;
+}
+
+// A shape drawn with anti-aliased edges into a new ARGB8888 surface. The outline lies inside
+// the box, so the shape never spills past what its bounds say.
+SDL_Surface* rasteriseShape(Shape::Kind kind, int w, int h, std::uint32_t fill, double fillAlpha,
+                            double radius, std::uint32_t stroke, double strokeWidth) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  double sw = std::max(0.0, strokeWidth);
+  double hx = w / 2.0 - sw / 2.0, hy = h / 2.0 - sw / 2.0;
+  double r = std::clamp(kind == Shape::Kind::RoundRect ? radius : 0.0, 0.0,
+                        std::max(0.0, std::min(hx, hy)));
+  float fa = float(std::clamp(fillAlpha, 0.0, 1.0));
+  auto* base = static_cast<std::uint8_t*>(s->pixels);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(base + std::size_t(y) * s->pitch);
+    double py = y + 0.5 - h / 2.0;
+    for (int x = 0; x < w; ++x) {
+      double px = x + 0.5 - w / 2.0;
+      double d = kind == Shape::Kind::Ellipse ? ellipseDistance(px, py, hx, hy)
+                                              : roundRectDistance(px, py, hx, hy, r);
+      float inFill = coverage(d) * fa;
+      float inStroke = sw > 0 ? coverage(std::abs(d) - sw / 2.0) : 0.0f;
+      // Stroke over fill, in straight alpha.
+      float a = inStroke + inFill * (1 - inStroke);
+      if (a <= 0) {
+        row[x] = 0;
+        continue;
+      }
+      auto mix = [&](int shift) {
+        float f = float((fill >> shift) & 0xFF), k = float((stroke >> shift) & 0xFF);
+        float v = (k * inStroke + f * inFill * (1 - inStroke)) / a;
+        return std::uint32_t(std::clamp(std::lround(v), 0L, 255L));
+      };
+      row[x] =
+          (std::uint32_t(std::lround(a * 255)) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+    }
+  }
+  return s;
+}
+
+SDL_Surface* toArgb(SDL_Surface* s) {
+  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return c;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+// An art symbol is a relative path inside the assets folder.
+bool safeSymbol(const std::string& s) {
+  if (s.empty() || s.front() == '/' || s.find('\\') != std::string::npos) return false;
+  std::size_t start = 0;
+  while (start <= s.size()) {
+    std::size_t end = s.find('/', start);
+    if (end == std::string::npos) end = s.size();
+    if (s.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
+    : sdl_(sdl), options_(std::move(options)) {
+  targetsSupported_ = SDL_RenderTargetSupported(sdl_) == SDL_TRUE;
+  if (!options_.assetDir.empty() && options_.assetDir.back() != '/') options_.assetDir += '/';
+}
+
+Renderer::~Renderer() {
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  images_.clear();
+  if (target_) SDL_DestroyTexture(target_);
+}
+
+void Renderer::logOnce(const std::string& line) {
+  if (std::find(logged_.begin(), logged_.end(), line) != logged_.end()) return;
+  logged_.push_back(line);
+  lw::debugLog(line);
+}
+
+void Renderer::invalidate(bool texturesLost) {
+  targetValid_ = false;
+  if (texturesLost) {
+    images_.clear();
+    bytes_ = 0;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    previous_.clear();
+  }
+}
+
+Renderer::Image* Renderer::cached(const std::string& key) {
+  auto it = images_.find(key);
+  if (it == images_.end()) return nullptr;
+  it->second->used = frame_;
+  return it->second.get();
+}
+
+Renderer::Image* Renderer::store(const std::string& key, SDL_Surface* surface) {
+  auto img = std::make_unique<Image>();
+  img->id = nextImageId_++;
+  img->used = frame_;
+  img->surface = toArgb(surface);
+  if (img->surface) {
+    img->texture = SDL_CreateTextureFromSurface(sdl_, img->surface);
+    if (img->texture) SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_BLEND);
+    img->bytes = std::size_t(img->surface->pitch) * img->surface->h * 2;
+  }
+  bytes_ += img->bytes;
+  ++stats_.rasterised;
+  Image* raw = img.get();
+  images_[key] = std::move(img);
+  return raw;
+}
+
+const std::string* Renderer::svgText(const std::string& symbol) {
+  auto it = svgs_.find(symbol);
+  if (it == svgs_.end()) {
+    std::optional<std::string> text;
+    std::string content;
+    if (!safeSymbol(symbol)) {
+      logOnce("art: refused symbol outside the assets folder: " + symbol);
+    } else if (readFile(options_.assetDir + symbol, content)) {
+      text = std::move(content);
+    } else {
+      logOnce("art: missing " + options_.assetDir + symbol);
+    }
+    it = svgs_.emplace(symbol, std::move(text)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+Renderer::Image* Renderer::artImage(const std::string& symbol, int w, int h) {
+  keyBuf_.assign("A|").append(symbol).append("|");
+  keyBuf_.append(std::to_string(w)).append("x").append(std::to_string(h));
+  if (Image* img = cached(keyBuf_)) return img;
+  std::string key = keyBuf_;
+  SDL_Surface* s = nullptr;
+  if (const std::string* text = svgText(symbol)) {
+    s = rasteriseSvg(*text, w, h);
+    if (!s) logOnce("art: cannot draw " + symbol + ": " + IMG_GetError());
+  }
+  return store(key, s);
+}
+
+Renderer::Image* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
+  double radius = sh.radius() * scale, stroke = sh.strokeWidth() * scale;
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "S|%d|%dx%d|%06x|%.3f|%.2f|%06x|%.2f", int(sh.kind()), w, h,
+                unsigned(sh.fill()), sh.fillAlpha(), radius, unsigned(sh.stroke()), stroke);
+  keyBuf_.assign(buf);
+  if (Image* img = cached(keyBuf_)) return img;
+  std::string key = keyBuf_;
+  return store(
+      key, rasteriseShape(sh.kind(), w, h, sh.fill(), sh.fillAlpha(), radius, sh.stroke(), stroke));
+}
+
+TTF_Font* Renderer::font(bool bold, int pixelSize) {
+  int key = (bold ? 1 << 16 : 0) | pixelSize;
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  if (!fontsLoaded_) {
+    fontsLoaded_ = true;
+    const char* files[2] = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
+    for (int i = 0; i < 2; ++i) {
+      std::string data;
+      if (readFile(options_.assetDir + files[i], data)) {
+        fontData_[i].assign(data.begin(), data.end());
+      } else {
+        logOnce(std::string("text: missing font ") + options_.assetDir + files[i]);
+      }
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) logOnce(std::string("text: ") + TTF_GetError());
+  }
+  auto& data = fontData_[bold && !fontData_[1].empty() ? 1 : 0];
+  TTF_Font* f = nullptr;
+  if (!data.empty() && TTF_WasInit()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
+    if (rw) f = TTF_OpenFontRW(rw, 1, pixelSize);
+    if (!f) logOnce(std::string("text: cannot open the font: ") + TTF_GetError());
+  }
+  fonts_[key] = f;
+  return f;
+}
+
+Renderer::Image* Renderer::textImage(const TextField& t, int pixelSize, int wrapWidth) {
+  char head[96];
+  std::snprintf(head, sizeof head, "T|%d|%d|%06x|%d|%d|", t.bold() ? 1 : 0, pixelSize,
+                unsigned(t.color()), int(t.align()), wrapWidth);
+  keyBuf_.assign(head).append(t.text());
+  if (Image* img = cached(keyBuf_)) return img;
+  std::string key = keyBuf_;
+  SDL_Surface* s = nullptr;
+  if (TTF_Font* f = font(t.bold(), pixelSize)) {
+    TTF_SetFontWrappedAlign(f, t.align() == TextField::Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                               : t.align() == TextField::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                      : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Color c{std::uint8_t(t.color() >> 16), std::uint8_t(t.color() >> 8),
+                std::uint8_t(t.color()), 255};
+    s = TTF_RenderUTF8_Blended_Wrapped(f, t.text().c_str(), c, std::uint32_t(wrapWidth));
+  }
+  return store(key, s);
+}
+
+void Renderer::collect(const DisplayObject& obj, const Transform& toPixels, double alpha,
+                       SDL_Rect clip, std::vector<Item>& out, int depth, bool ignoreFilters) {
+  if (depth > kMaxDepth || !obj.visible() || obj.isMask()) return;
+  double a = alpha * std::clamp(std::isfinite(obj.alpha()) ? obj.alpha() : 0.0, 0.0, 1.0);
+  if (a <= 0) return;
+  if (const auto& m = obj.mask()) {
+    auto box = pixelBox(lastView_.transform().apply(m->stageBounds()));
+    SDL_Rect limited;
+    if (!box || !SDL_IntersectRect(&clip, &*box, &limited)) return;
+    clip = limited;
+  }
+  if (!ignoreFilters && !obj.filters().empty()) {
+    collectFiltered(obj, toPixels, a, clip, out, depth);
+    return;
+  }
+  Transform t = obj.localTransform().then(toPixels);
+  if (obj.isContainer()) {
+    const auto& c = static_cast<const Container&>(obj);
+    for (const auto& child : c.children())
+      if (child) collect(*child, t, a, clip, out, depth + 1, false);
+    return;
+  }
+  collectLeaf(obj, t, a, clip, out);
+}
+
+void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double alpha,
+                           SDL_Rect clip, std::vector<Item>& out) {
+  Item item;
+  item.clip = clip;
+  item.alpha = alphaByte(alpha);
+  if (item.alpha == 0) return;
+  item.flip = (t.sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.sy < 0 ? SDL_FLIP_VERTICAL : 0);
+  double scale = (std::abs(t.sx) + std::abs(t.sy)) / 2;
+
+  if (const auto* text = dynamic_cast<const TextField*>(&obj)) {
+    if (text->text().empty() || !std::isfinite(text->size())) return;
+    auto box = pixelBox(t.apply(text->box()));
+    if (!box) return;
+    int px = int(std::clamp(std::lround(text->size() * std::abs(t.sy)), 0L, 512L));
+    if (px < 1) return;
+    double gutterX = 2 * std::abs(t.sx), gutterY = 2 * std::abs(t.sy);
+    // Wrapping happens at the font's pixel size, which follows the vertical scale; the picture
+    // is then stretched by the ratio of the two scales, so wrap in those units.
+    double ratio = std::abs(t.sy) > 0 ? std::abs(t.sx) / std::abs(t.sy) : 1;
+    int wrap = 0;
+    if (text->multiline())
+      wrap = std::max(1, int(std::lround((box->w - 2 * gutterX) / std::max(ratio, 1e-6))));
+    Image* img = textImage(*text, px, wrap);
+    if (!img->surface) return;
+    int w = int(std::lround(img->surface->w * ratio)), h = img->surface->h;
+    int x = box->x + int(std::lround(gutterX));
+    if (text->align() == TextField::Align::Center) x = box->x + (box->w - w) / 2;
+    if (text->align() == TextField::Align::Right) x = box->x + box->w - int(gutterX) - w;
+    item.dst = SDL_Rect{x, box->y + int(std::lround(gutterY)), w, h};
+    item.flip = SDL_FLIP_NONE;
+    if (!overlaps(item.dst, clip)) return;
+    item.image = img;
+    item.imageId = img->id;
+    out.push_back(item);
+    return;
+  }
+
+  const Rect* localBox = nullptr;
+  const auto* art = dynamic_cast<const Art*>(&obj);
+  const auto* shape = art ? nullptr : dynamic_cast<const Shape*>(&obj);
+  if (art) localBox = &art->box();
+  if (shape) localBox = &shape->box();
+  if (!localBox) return;
+  auto box = pixelBox(t.apply(*localBox));
+  if (!box || !overlaps(*box, clip)) return;
+  item.dst = *box;
+
+  if (shape && shape->kind() == Shape::Kind::Rect && shape->strokeWidth() <= 0) {
+    item.alpha = alphaByte(alpha * std::clamp(shape->fillAlpha(), 0.0, 1.0));
+    if (item.alpha == 0) return;
+    item.color = shape->fill() & 0xFFFFFF;
+    item.flip = SDL_FLIP_NONE;
+    out.push_back(item);
+    return;
+  }
+  // Pictures far larger than any screen are made smaller and stretched when drawn.
+  int w = box->w, h = box->h;
+  if (w > kMaxPictureSide || h > kMaxPictureSide) {
+    double f = double(kMaxPictureSide) / std::max(w, h);
+    w = std::max(1, int(w * f)), h = std::max(1, int(h * f));
+  }
+  Image* img = art ? artImage(art->symbol(), w, h) : shapeImage(*shape, w, h, scale);
+  if (!img->texture) return;
+  item.image = img;
+  item.imageId = img->id;
+  out.push_back(item);
+}
+
+void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parentToPixels,
+                               double alpha, SDL_Rect clip, std::vector<Item>& out, int depth) {
+  // The object's own drawing, unclipped and at full alpha: its filters see all of it, and its
+  // alpha and clip apply to the composite, as they would to a single picture.
+  std::vector<Item> sub;
+  const SDL_Rect open{-kCoordLimit, -kCoordLimit, 2 * kCoordLimit, 2 * kCoordLimit};
+  collect(obj, parentToPixels, 1.0, open, sub, depth, true);
+  if (sub.empty()) return;
+  SDL_Rect area{0, 0, 0, 0};
+  for (const Item& i : sub) area = unite(area, i.bounds());
+  int margin = 0;
+  for (const Filter& f : obj.filters()) margin += Canvas::margin(f, lastView_.sx, lastView_.sy);
+  area.x -= margin, area.y -= margin, area.w += 2 * margin, area.h += 2 * margin;
+  SDL_Rect visible;
+  if (!SDL_IntersectRect(&area, &clip, &visible)) return;
+  if (std::int64_t(area.w) * area.h > std::int64_t(kMaxPictureSide) * kMaxPictureSide / 4) {
+    // Too big to compose on the CPU every time it changes: draw it without its filters.
+    for (Item i : sub) {
+      SDL_Rect c;
+      if (!SDL_IntersectRect(&i.clip, &clip, &c)) continue;
+      i.clip = c;
+      i.alpha = alphaByte(alpha * i.alpha / 255.0);
+      out.push_back(i);
+    }
+    return;
+  }
+
+  std::uint64_t h = 0x51ED2701;
+  for (const Item& i : sub) {
+    hashIn(h, i.imageId);
+    hashIn(h, std::uint64_t(i.dst.x - area.x) << 32 | std::uint32_t(i.dst.y - area.y));
+    hashIn(h, std::uint64_t(i.dst.w) << 32 | std::uint32_t(i.dst.h));
+    SDL_Rect c;
+    if (SDL_IntersectRect(&i.clip, &area, &c))
+      hashIn(h, std::uint64_t(c.x - area.x) << 48 ^ std::uint64_t(c.y - area.y) << 32 ^
+                    std::uint64_t(c.w) << 16 ^ std::uint64_t(c.h));
+    hashIn(h, std::uint64_t(i.color) << 16 | std::uint64_t(i.alpha) << 8 | i.flip);
+  }
+  for (const Filter& f : obj.filters()) {
+    if (const auto* g = std::get_if<GlowFilter>(&f)) {
+      hashIn(h, std::uint64_t(1));
+      hashIn(h, std::uint64_t(g->color) << 8 | std::uint64_t(g->quality) << 2 | (g->inner ? 2 : 0) |
+                    (g->knockout ? 1 : 0));
+      for (double v : {g->alpha, g->blurX, g->blurY, g->strength}) hashIn(h, v);
+    } else {
+      const auto& b = std::get<BlurFilter>(f);
+      hashIn(h, std::uint64_t(2));
+      hashIn(h, std::uint64_t(b.quality));
+      for (double v : {b.blurX, b.blurY}) hashIn(h, v);
+    }
+  }
+  hashIn(h, lastView_.sx);
+  hashIn(h, lastView_.sy);
+  char key[64];
+  std::snprintf(key, sizeof key, "F|%dx%d|%016llx", area.w, area.h, (unsigned long long)h);
+  keyBuf_.assign(key);
+  Image* img = cached(keyBuf_);
+  if (!img) {
+    std::string k = keyBuf_;
+    Canvas canvas(area.w, area.h);
+    for (const Item& i : sub) {
+      SDL_Rect d{i.dst.x - area.x, i.dst.y - area.y, i.dst.w, i.dst.h};
+      SDL_Rect c{i.clip.x - area.x, i.clip.y - area.y, i.clip.w, i.clip.h};
+      if (i.image && i.image->surface)
+        canvas.blit(*i.image->surface, d, c, i.alpha / 255.0f);
+      else if (!i.image)
+        canvas.fill(d, c, i.color, i.alpha / 255.0f);
+    }
+    for (const Filter& f : obj.filters()) canvas.apply(f, lastView_.sx, lastView_.sy);
+    img = store(k, canvas.toSurface());
+  }
+  if (!img->texture) return;
+  Item item;
+  item.image = img;
+  item.imageId = img->id;
+  item.dst = area;
+  item.clip = clip;
+  item.alpha = alphaByte(alpha);
+  if (item.alpha) out.push_back(item);
+}
+
+bool Renderer::ensureTarget(int w, int h) {
+  if (!targetsSupported_) return false;
+  if (target_ && targetW_ == w && targetH_ == h) return true;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  targetValid_ = false;
+  if (!target_) {
+    logOnce(std::string("render: no stage texture, drawing every frame in full: ") +
+            SDL_GetError());
+    targetsSupported_ = false;
+    return false;
+  }
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  targetW_ = w, targetH_ = h;
+  return true;
+}
+
+void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
+  std::uint8_t br = std::uint8_t(options_.background >> 16),
+               bg = std::uint8_t(options_.background >> 8), bb = std::uint8_t(options_.background);
+  for (const SDL_Rect& area : dirty) {
+    SDL_RenderSetClipRect(sdl_, &area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, br, bg, bb, 255);
+    SDL_RenderFillRect(sdl_, &area);
+    SDL_Rect current = area;
+    for (const Item& i : items_) {
+      SDL_Rect b = i.bounds();
+      if (!overlaps(b, area)) continue;
+      SDL_Rect c;
+      if (!SDL_IntersectRect(&i.clip, &area, &c)) continue;
+      if (!SDL_RectEquals(&c, &current)) {
+        SDL_RenderSetClipRect(sdl_, &c);
+        current = c;
+      }
+      ++stats_.drawn;
+      if (!i.image) {
+        SDL_SetRenderDrawBlendMode(sdl_, i.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl_, std::uint8_t(i.color >> 16), std::uint8_t(i.color >> 8),
+                               std::uint8_t(i.color), i.alpha);
+        SDL_RenderFillRect(sdl_, &i.dst);
+        continue;
+      }
+      SDL_SetTextureAlphaMod(i.image->texture, i.alpha);
+      if (i.flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(sdl_, i.image->texture, nullptr, &i.dst);
+      else
+        SDL_RenderCopyEx(sdl_, i.image->texture, nullptr, &i.dst, 0, nullptr,
+                         SDL_RendererFlip(i.flip));
+    }
+  }
+  SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force) {
+  ++frame_;
+  stats_ = Stats{};
+  bool viewChanged = !(view == lastView_);
+  lastView_ = view;
+  items_.clear();
+  SDL_Rect screen{0, 0, std::max(0, view.width), std::max(0, view.height)};
+  if (screen.w == 0 || screen.h == 0) return false;
+  // The root's own transform is part of the picture (the stage normally has none).
+  collect(root, view.transform(), 1.0, screen, items_, 0, false);
+  stats_.items = items_.size();
+
+  bool haveTarget = ensureTarget(screen.w, screen.h);
+  std::vector<SDL_Rect> dirty;
+  bool full = !haveTarget || !targetValid_ || viewChanged;
+  if (!full) {
+    // The lists agree at both ends in the usual frame; only the middle is compared, pair by
+    // pair when it has the same length (objects that moved), as a whole when not (objects
+    // added or removed).
+    std::size_t n = items_.size(), m = previous_.size();
+    std::size_t head = 0;
+    while (head < n && head < m && items_[head].sameAs(previous_[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < n - head && tail < m - head &&
+           items_[n - 1 - tail].sameAs(previous_[m - 1 - tail]))
+      ++tail;
+    auto mark = [&](const SDL_Rect& r) {
+      SDL_Rect b;
+      if (r.w > 0 && r.h > 0 && SDL_IntersectRect(&r, &screen, &b)) dirty.push_back(b);
+    };
+    if (n - head - tail == m - head - tail) {
+      for (std::size_t i = head; i < n - tail; ++i) {
+        if (items_[i].sameAs(previous_[i])) continue;
+        mark(items_[i].bounds());
+        mark(previous_[i].bounds());
+      }
+    } else {
+      for (std::size_t i = head; i < n - tail; ++i) mark(items_[i].bounds());
+      for (std::size_t i = head; i < m - tail; ++i) mark(previous_[i].bounds());
+    }
+    // Merge boxes that overlap, and give up on boxes past a handful or most of the screen.
+    bool merged = true;
+    while (merged) {
+      merged = false;
+      for (std::size_t i = 0; i < dirty.size() && !merged; ++i)
+        for (std::size_t j = i + 1; j < dirty.size(); ++j)
+          if (overlaps(dirty[i], dirty[j])) {
+            dirty[i] = unite(dirty[i], dirty[j]);
+            dirty.erase(dirty.begin() + std::ptrdiff_t(j));
+            merged = true;
+            break;
+          }
+    }
+    std::int64_t area = 0;
+    for (const SDL_Rect& r : dirty) area += std::int64_t(r.w) * r.h;
+    if (dirty.size() > kMaxDirtyRects || area * 2 > std::int64_t(screen.w) * screen.h) full = true;
+  }
+  if (full) dirty.assign(1, screen);
+  stats_.full = full;
+  stats_.dirtyRects = dirty.size();
+
+  bool changed = !dirty.empty();
+  if (changed) {
+    if (haveTarget) SDL_SetRenderTarget(sdl_, target_);
+    drawItems(dirty);
+    if (haveTarget) {
+      SDL_SetRenderTarget(sdl_, nullptr);
+      targetValid_ = true;
+    }
+  }
+  bool copied = false;
+  if (haveTarget && (changed || force)) {
+    SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
+    copied = true;
+  } else if (!haveTarget) {
+    copied = changed;  // without a stage texture every frame is drawn in full
+  }
+  previous_.swap(items_);
+  evict(viewChanged);
+  stats_.images = images_.size();
+  stats_.cacheBytes = bytes_;
+  return copied;
+}
+
+void Renderer::evict(bool dropUnused) {
+  if (!dropUnused && bytes_ <= options_.cacheBytes) return;
+  std::vector<std::pair<std::uint64_t, const std::string*>> old;
+  for (const auto& [key, img] : images_)
+    if (img->used < frame_) old.emplace_back(img->used, &key);
+  std::sort(old.begin(), old.end());
+  for (const auto& [used, key] : old) {
+    if (!dropUnused && bytes_ <= options_.cacheBytes) break;
+    auto it = images_.find(*key);
+    bytes_ -= it->second->bytes;
+    images_.erase(it);
+  }
+}
+
+}  // namespace lw::frontend

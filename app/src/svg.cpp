@@ -1,0 +1,192 @@
+#include "frontend/svg.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace lw::frontend {
+
+namespace {
+
+struct Attribute {
+  std::string name;
+  std::string value;
+  std::size_t begin, end;  // the whole `name="value"` in the document
+};
+
+// The attributes of the tag that opens at `open` (at its '<') and closes at `close` (its '>').
+std::vector<Attribute> attributesOf(std::string_view doc, std::size_t open, std::size_t close) {
+  std::vector<Attribute> out;
+  std::size_t i = open + 1;
+  while (i < close && !std::isspace(static_cast<unsigned char>(doc[i]))) ++i;  // the tag name
+  while (i < close) {
+    while (i < close && std::isspace(static_cast<unsigned char>(doc[i]))) ++i;
+    std::size_t nameBegin = i;
+    while (i < close && doc[i] != '=' && doc[i] != '/' &&
+           !std::isspace(static_cast<unsigned char>(doc[i])))
+      ++i;
+    std::size_t nameEnd = i;
+    while (i < close && std::isspace(static_cast<unsigned char>(doc[i]))) ++i;
+    if (i >= close || doc[i] != '=') {
+      ++i;
+      continue;
+    }
+    ++i;
+    while (i < close && std::isspace(static_cast<unsigned char>(doc[i]))) ++i;
+    if (i >= close || (doc[i] != '"' && doc[i] != '\'')) continue;
+    char quote = doc[i++];
+    std::size_t valueBegin = i;
+    while (i < close && doc[i] != quote) ++i;
+    if (i >= close) break;
+    out.push_back({std::string(doc.substr(nameBegin, nameEnd - nameBegin)),
+                   std::string(doc.substr(valueBegin, i - valueBegin)), nameBegin, i + 1});
+    ++i;
+  }
+  return out;
+}
+
+// The end of the tag that opens at `open`, skipping quoted values.
+std::size_t tagEnd(std::string_view doc, std::size_t open) {
+  char quote = 0;
+  for (std::size_t i = open; i < doc.size(); ++i) {
+    char c = doc[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The next tag named `name` at or after `from`.
+std::size_t findTag(std::string_view doc, std::string_view name, std::size_t from) {
+  while (true) {
+    std::size_t at = doc.find(name, from);
+    if (at == std::string_view::npos || at == 0) return std::string_view::npos;
+    std::size_t after = at + name.size();
+    if (doc[at - 1] == '<' && after < doc.size() &&
+        (std::isspace(static_cast<unsigned char>(doc[after])) || doc[after] == '>' ||
+         doc[after] == '/'))
+      return at - 1;
+    from = after;
+  }
+}
+
+// A plain number without a unit or percent sign.
+std::optional<double> plainNumber(std::string_view v) {
+  while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
+  while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.remove_suffix(1);
+  if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+  double d = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
+  if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
+  return d;
+}
+
+// A length of the root's width or height ("300", "300px"); other units are not sizes we can
+// derive a viewBox from.
+std::optional<double> pixelLength(std::string v) {
+  if (v.size() > 2 && v.compare(v.size() - 2, 2, "px") == 0) v.resize(v.size() - 2);
+  return plainNumber(v);
+}
+
+std::string number(double d) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+struct Edit {
+  std::size_t begin, end;
+  std::string text;
+};
+
+void fixGradients(std::string_view doc, std::vector<Edit>& edits) {
+  for (std::string_view kind : {"linearGradient", "radialGradient"}) {
+    for (std::size_t at = findTag(doc, kind, 0); at != std::string_view::npos;
+         at = findTag(doc, kind, at + 1)) {
+      std::size_t close = tagEnd(doc, at);
+      if (close == std::string_view::npos) return;
+      auto attrs = attributesOf(doc, at, close);
+      bool userSpace = false;
+      for (const auto& a : attrs)
+        if (a.name == "gradientUnits" && a.value == "userSpaceOnUse") userSpace = true;
+      if (userSpace) continue;
+      for (const auto& a : attrs) {
+        static const char* const coords[] = {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
+        bool isCoord = false;
+        for (const char* c : coords) isCoord = isCoord || a.name == c;
+        if (!isCoord) continue;
+        if (auto v = plainNumber(a.value))
+          edits.push_back({a.begin, a.end, a.name + "=\"" + number(*v * 100) + "%\""});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::string prepareSvg(std::string_view doc, int width, int height) {
+  std::size_t open = findTag(doc, "svg", 0);
+  if (open == std::string_view::npos) return std::string(doc);
+  std::size_t close = tagEnd(doc, open);
+  if (close == std::string_view::npos) return std::string(doc);
+
+  std::vector<Edit> edits;
+  std::optional<double> authoredW, authoredH;
+  bool hasViewBox = false;
+  for (const auto& a : attributesOf(doc, open, close)) {
+    if (a.name == "width") authoredW = pixelLength(a.value);
+    if (a.name == "height") authoredH = pixelLength(a.value);
+    if (a.name == "viewBox") hasViewBox = true;
+    if (a.name == "width" || a.name == "height" || a.name == "preserveAspectRatio")
+      edits.push_back({a.begin, a.end, ""});
+  }
+  std::string added = " width=\"" + std::to_string(width) + "\" height=\"" +
+                      std::to_string(height) + "\" preserveAspectRatio=\"none\"";
+  if (!hasViewBox && authoredW && authoredH && *authoredW > 0 && *authoredH > 0)
+    added += " viewBox=\"0 0 " + number(*authoredW) + " " + number(*authoredH) + "\"";
+  std::size_t nameEnd = open + 4;
+  edits.push_back({nameEnd, nameEnd, added});
+  fixGradients(doc, edits);
+
+  std::sort(edits.begin(), edits.end(),
+            [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+  std::string out;
+  out.reserve(doc.size() + 128);
+  std::size_t pos = 0;
+  for (const Edit& e : edits) {
+    if (e.begin < pos) continue;  // overlapping edits cannot happen; never apply one twice
+    out.append(doc.substr(pos, e.begin - pos));
+    out += e.text;
+    pos = e.end;
+  }
+  out.append(doc.substr(pos));
+  return out;
+}
+
+SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  std::string text = prepareSvg(svg, width, height);
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  if (!raw) return nullptr;
+  SDL_Surface* argb = raw;
+  if (raw->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+  }
+  return argb;
+}
+
+}  // namespace lw::frontend
