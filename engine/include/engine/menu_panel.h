@@ -1,0 +1,24 @@
+#pragma once
+
+// The drop-down menu panel `walkBg`: pause, mute, the walkthrough and a close button. It stands
+// on every frame of a play, hidden above the stage (y = -500) until the walkthrough button drops
+// it in (y = 0).
+
+#include "engine/game_config.h"
+#include "platform/platform.h"
+
+namespace lw::engine {
+
+class MenuPanel : public lw::Clip {
+ public:
+  static constexpr double kShownY = 0;
+  static constexpr double kHiddenY = -500;
+
+  explicit MenuPanel(const PlayTheme& theme);
+
+  // Click handlers of closeBtn and textBtn.
+  void closeFunc(const lw::Event& e);
+  void textFunc(const lw::Event& e);
+};
+
+}  // namespace lw::engine

@@ -1,0 +1,425 @@
+#include "engine/game_timeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/menu_panel.h"
+#include "engine/walkthrough_window.h"
+#include "play_clips.h"
+#include "platform/synth.h"
+
+namespace lw::engine {
+
+namespace {
+
+constexpr int kTitleFrame = 1;
+constexpr int kInstructionsFrame = 2;
+constexpr int kInitFrame = 3;
+constexpr const char* kMoreGamesPath = "/store/apps/developer";
+constexpr const char* kMoreGamesQuery = "id=Zintaro&hl=en";
+
+std::string twoDigits(std::int64_t v) {
+  std::string s = std::to_string(v);
+  if (s.size() < 2) s = "0" + s;
+  return s;
+}
+
+}  // namespace
+
+GameTimeline::GameTimeline(GameConfig config)
+    : lw::Clip("game", 1), Var(config.var), config_(std::move(config)) {
+  lw::Runtime& rt = lw::runtime();
+  // The module's sounds belong to its scope: they go when the module is unloaded.
+  rt.audio().setLibrary(rt.currentScope(), lw::synth::gameSounds(config_.sound));
+  buildFrames();
+}
+
+GameTimeline::~GameTimeline() = default;
+
+lw::Stage& GameTimeline::stageOf() const { return lw::runtime().stage(); }
+
+void GameTimeline::after(double ms, std::function<void()> fn) {
+  // Tied to the root: once the module is off display, nothing of it runs.
+  lw::runtime().setTimeout(ms, std::move(fn), shared_from_this());
+}
+
+void GameTimeline::buildFrames() {
+  for (const SceneDef& s : config_.scenes) lastSceneFrame_ = std::max(lastSceneFrame_, s.number + 3);
+  if (config_.goverFrame <= lastSceneFrame_) {
+    lw::debugLog("game '" + config_.title + "': the game-over frame " +
+                 std::to_string(config_.goverFrame) + " does not follow the last scene frame " +
+                 std::to_string(lastSceneFrame_));
+    config_.goverFrame = lastSceneFrame_ + 1;
+  }
+  setTotalFrames(config_.goverFrame);
+  setLabel(kInstructionsFrame, "start");
+  setLabel(kInitFrame, "init");
+  setLabel(config_.goverFrame, "gover");
+
+  // Room K's hotspot j opens the scene of entry j of back table K.
+  for (const SceneDef& s : config_.scenes) {
+    setLabel(s.number + 3, "p" + std::to_string(s.number));
+    if (s.kind != SceneKind::Room) continue;
+    if (s.number < 1 || s.number > 3) {
+      lw::debugLog("game '" + config_.title + "': p" + std::to_string(s.number) +
+                   " is declared a room; rooms are p1 to p3");
+      continue;
+    }
+    auto& table = hotspotTables_[s.handler];
+    const std::vector<int>& back = config_.backTables[std::size_t(s.number - 1)];
+    for (std::size_t j = 0; j < back.size(); ++j)
+      table[s.firstHotspot + int(j)] = "p" + std::to_string(back[j]);
+  }
+
+  // Placement order is depth order: screens and scenes below, play clips above them.
+  placeScreens();
+  for (const SceneDef& s : config_.scenes) {
+    const int f = s.number + 3;
+    for (const Factory& make : s.layout) place(f, f, make);
+    if (s.kind == SceneKind::Zoom) {
+      const PlayTheme theme = config_.theme;
+      place(f, f, [theme] { return art::closeButton(theme); });
+    }
+  }
+  placePlayClips();
+
+  setFrameAction(kTitleFrame, [this] { titleFrame(); });
+  setFrameAction(kInstructionsFrame, [this] { instructionsFrame(); });
+  setFrameAction(kInitFrame, [this] { initFrame(); });
+  setFrameAction(config_.goverFrame, [this] { goverFrame(); });
+  for (const SceneDef& s : config_.scenes) {
+    const SceneDef* def = &s;  // config_ is never changed after this point
+    switch (s.kind) {
+      case SceneKind::Room: setFrameAction(s.number + 3, [this, def] { roomFrame(*def); }); break;
+      case SceneKind::CloseUp:
+        setFrameAction(s.number + 3, [this, def] { closeUpFrame(*def); });
+        break;
+      case SceneKind::Zoom: setFrameAction(s.number + 3, [this, def] { zoomFrame(*def); }); break;
+    }
+  }
+}
+
+void GameTimeline::placeScreens() {
+  const PlayTheme t = config_.theme;
+  const std::string title = config_.title;
+  const std::string instructions = config_.instructions;
+
+  place(kTitleFrame, kTitleFrame, [t] { return art::backdrop("titleBg", t.titleArt, t); });
+  place(kTitleFrame, kTitleFrame, [t, title] {
+    return art::words("titleTxt", lw::Rect::of(80, 90, 640, 90), title, 64, t.text, true);
+  });
+  place(kTitleFrame, kTitleFrame,
+        [t] { return art::button("playbtn", lw::Rect::of(290, 240, 220, 72), "PLAY", t); });
+  place(kTitleFrame, kTitleFrame,
+        [t] { return art::button("moregames", lw::Rect::of(290, 336, 220, 56), "MORE GAMES", t); });
+
+  place(kInstructionsFrame, kInstructionsFrame,
+        [t] { return art::backdrop("instructionsBg", t.instructionsArt, t); });
+  place(kInstructionsFrame, kInstructionsFrame, [t] {
+    return art::words("howTxt", lw::Rect::of(80, 60, 640, 50), "How to play", 36, t.text, true);
+  });
+  place(kInstructionsFrame, kInstructionsFrame, [t, instructions] {
+    auto c = lw::make<lw::Container>("instructionsTxt");
+    double y = 130;
+    for (const std::string& line : art::wrap(instructions, 600, 20)) {
+      c->addChild(art::words("", lw::Rect::of(100, y, 600, 28), line, 20, t.text, false,
+                             lw::TextField::Align::Left));
+      y += 28;
+    }
+    c->setMouseChildren(false);
+    c->setMouseEnabled(false);
+    return c;
+  });
+  place(kInstructionsFrame, kInstructionsFrame,
+        [t] { return art::button("nextbtn", lw::Rect::of(290, 380, 220, 64), "START", t); });
+
+  const int g = config_.goverFrame;
+  place(g, g, [t] { return art::backdrop("goverBg", t.goverArt, t); });
+  place(g, g, [t] {
+    return art::words("escapedTxt", lw::Rect::of(80, 70, 640, 70), "You escaped!", 52, t.text,
+                      true);
+  });
+  place(g, g, [t] {
+    return art::words("scoreLbl", lw::Rect::of(250, 160, 300, 34), "SCORE", 24, t.text);
+  });
+  place(g, g, [t] {
+    auto s = art::words("score_txt", lw::Rect::of(200, 194, 400, 60), "", 48, t.button, true);
+    s->setMouseEnabled(false);
+    return s;
+  });
+  place(g, g,
+        [t] { return art::button("playAgain", lw::Rect::of(290, 282, 220, 64), "PLAY AGAIN", t); });
+  place(g, g,
+        [t] { return art::button("moregames", lw::Rect::of(290, 364, 220, 56), "MORE GAMES", t); });
+}
+
+void GameTimeline::placePlayClips() {
+  const int a = kInitFrame, b = lastSceneFrame_;
+  const PlayTheme t = config_.theme;
+  const GameConfig* cfg = &config_;
+  place(a, b, [t] { return art::arrow("back_btn", lw::Rect::of(730, 404, 62, 62), t.arrowBack, t); });
+  place(a, b, [t] { return art::arrow("left_btn", lw::Rect::of(6, 196, 56, 88), t.arrowLeft, t); });
+  place(a, b,
+        [t] { return art::arrow("right_btn", lw::Rect::of(738, 196, 56, 88), t.arrowRight, t); });
+  place(a, b, [cfg] { return makeInventoryBar(*cfg); });
+  place(a, b, [t] { return art::clockPlate(t); });
+  place(a, b, [t] { return art::clock(t); });
+  place(a, b, [t] { return art::pauseScreen(t); });
+  place(a, b, [t] {
+    return art::iconButton("walkthrough", lw::Rect::of(736, 46, 56, 56), t.menuButton, t);
+  });
+  place(a, b, [t] { return lw::make<MenuPanel>(t); });
+  place(a, b, [cfg] { return lw::make<WalkthroughWindow>(cfg->walkthrough, cfg->theme); });
+  place(a, b, [cfg] { return makeTapEffect(*cfg); });
+}
+
+// --- Title and instructions ---------------------------------------------------------------------
+
+void GameTimeline::titleFrame() {
+  stop();
+  soundStatus = 1;
+  bgSnd = "bgsnd";
+  after(1, [this] { startBgFun(); });
+}
+
+void GameTimeline::startBgFun() {
+  if (auto* b = named("playbtn"))
+    b->on(lw::EventType::Press, "goto_play", [this](const lw::Event& e) { goto_play(e); });
+  if (auto* m = named("moregames"))
+    m->on(lw::EventType::Press, "goto_links", [this](const lw::Event& e) { goto_links(e); });
+}
+
+void GameTimeline::goto_play(const lw::Event& e) {
+  if (e.currentTarget) e.currentTarget->off(lw::EventType::Press, "goto_play");
+  stopAt("init");
+}
+
+void GameTimeline::goto_links(const lw::Event&) { lw::runtime().urls().open(moreGamesUrl(), "_blank"); }
+
+std::string GameTimeline::moreGamesUrl() const {
+  std::string host = config_.moreGamesHost.empty() ? std::string(LATCHWORK_MORE_GAMES_HOST)
+                                                   : config_.moreGamesHost;
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  return host + kMoreGamesPath + "?" + kMoreGamesQuery;
+}
+
+void GameTimeline::instructionsFrame() {
+  stop();
+  after(1, [this] { instBgFun(); });
+}
+
+void GameTimeline::instBgFun() {
+  if (auto* b = named("nextbtn"))
+    b->on(lw::EventType::Press, "goto_nexts", [this](const lw::Event& e) { goto_nexts(e); });
+}
+
+void GameTimeline::goto_nexts(const lw::Event& e) {
+  playSound("button");
+  if (e.currentTarget) e.currentTarget->off(lw::EventType::Press, "goto_nexts");
+  stopAt("init");
+}
+
+// --- Init and the play controls -----------------------------------------------------------------
+
+void GameTimeline::initFrame() {
+  min.clear();
+  sec.clear();
+  timeCount = 0;
+
+  auto table = [](const std::vector<int>& numbers) {
+    std::vector<std::string> t{""};
+    for (int n : numbers) t.push_back(std::to_string(n));
+    return t;
+  };
+  bg1Array = table(config_.backTables[0]);
+  bg2Array = table(config_.backTables[1]);
+  bg3Array = table(config_.backTables[2]);
+
+  Init();
+
+  if (auto* b = named("back_btn"))
+    b->on(lw::EventType::Click, "backFunc", [this](const lw::Event& e) { backFunc(e); });
+  if (auto* r = named("right_btn"))
+    r->on(lw::EventType::Click, "rightfunc", [this](const lw::Event& e) { rightfunc(e); });
+  if (auto* l = named("left_btn"))
+    l->on(lw::EventType::Click, "leftfuncc", [this](const lw::Event& e) { leftfuncc(e); });
+  if (auto* m = named("walkBg.mute"))
+    m->on(lw::EventType::Press, "mute_fun", [this](const lw::Event& e) { mute_fun(e); });
+
+  // A fresh hand and bar, with the game's input on.
+  tempMc.reset();
+  curMc.reset();
+  zomMc.reset();
+  draged = false;
+  moved = false;
+  speed = 0;
+  glow = lw::GlowFilter{0xFFFFFF, 1, 7, 7, 3, 1, true, false};
+  glowArr = {glow};
+  mouse_enable_fun();
+
+  gameEnd = false;
+
+  invArr = {nullptr};
+  invMc = std::dynamic_pointer_cast<lw::Clip>(childPtr(named("invMc")));
+  invMc1 = invMc ? std::dynamic_pointer_cast<lw::Clip>(invMc->childPtr(invMc->childByName("mc")))
+                 : nullptr;
+
+  after(1, [this] { Main(); });
+
+  stopAt("p1");
+}
+
+void GameTimeline::Init() {
+  for (const char* n : {"back_btn", "left_btn", "right_btn", "pauseMc"})
+    if (auto* o = named(n)) o->setVisible(false);
+
+  if (soundStatus == 1) {
+    startMusic();
+    showMute(1);
+  } else {
+    showMute(2);
+  }
+
+  // One clock at a time.
+  if (timerInt) lw::runtime().cancel(timerInt);
+  timerInt = lw::runtime().setInterval(1000, [this] { timerFun(); });
+
+  if (auto* m = named("walkBg.mute"))
+    m->on(lw::EventType::Press, "mute_fun", [this](const lw::Event& e) { mute_fun(e); });
+  if (auto* w = named("walkthrough"))
+    w->on(lw::EventType::Click, "walkFunc", [this](const lw::Event& e) { walkFunc(e); });
+  if (auto* p = named("walkBg.pauseBtn"))
+    p->on(lw::EventType::Click, "pause_fun", [this](const lw::Event& e) { pause_fun(e); });
+  if (auto* p = named("pauseMc.btn"))
+    p->on(lw::EventType::Click, "pause_fun", [this](const lw::Event& e) { pause_fun(e); });
+}
+
+// --- Sound --------------------------------------------------------------------------------------
+
+// Sounds are looked up in the module's own library, whoever calls.
+void GameTimeline::startMusic() {
+  lw::Runtime& rt = lw::runtime();
+  rt.withScope(scope(), [&] {
+    if (bgSnd.empty() || rt.audio().isPlaying(bgSnd)) return;
+    rt.audio().play(bgSnd, 1, 10000);
+  });
+}
+
+void GameTimeline::stopAllSound() { lw::runtime().audio().stopAll(); }
+
+void GameTimeline::playSound(std::string_view name) {
+  lw::Runtime& rt = lw::runtime();
+  rt.withScope(scope(), [&] { rt.audio().play(name, 1, 1); });
+}
+
+void GameTimeline::showMute(int frame) {
+  if (auto* m = named<lw::Clip>("walkBg.mute")) m->stopAt(frame);
+}
+
+// --- Clock, pause and mute ----------------------------------------------------------------------
+
+std::string GameTimeline::clockText(std::int64_t seconds) {
+  return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+}
+
+std::int32_t GameTimeline::scoreFor(std::int64_t seconds) {
+  if (seconds <= 0) return 0;
+  return std::int32_t(std::trunc(60.0 * 10000.0 / double(seconds)));
+}
+
+void GameTimeline::timerFun() {
+  if (Var.Pause() || gameEnd) return;
+  ++timeCount;
+  min = twoDigits(timeCount / 60);
+  sec = twoDigits(timeCount % 60);
+  if (auto* t = named<lw::TextField>("time_txt")) t->setText(min + ":" + sec);
+}
+
+void GameTimeline::pause_fun(const lw::Event&) {
+  if (!Var.Pause()) {
+    Var.Pause() = true;
+    if (auto* p = named("pauseMc")) p->setVisible(true);
+    if (config_.pauseRaisesPanel)
+      if (auto* w = named("walkBg"))
+        lw::runtime().tween(*w, {{{"y", MenuPanel::kHiddenY}}, 0.5});
+    showMute(2);
+    stopAllSound();
+  } else {
+    Var.Pause() = false;
+    if (auto* p = named("pauseMc")) p->setVisible(false);
+    if (soundStatus == 1) {
+      showMute(1);
+      startMusic();
+    }
+  }
+}
+
+void GameTimeline::mute_fun(const lw::Event&) {
+  if (soundStatus == 1) {
+    soundStatus = 0;
+    stopAllSound();
+    showMute(2);
+  } else {
+    soundStatus = 1;
+    showMute(1);
+    startMusic();
+  }
+}
+
+void GameTimeline::walkFunc(const lw::Event&) {
+  if (auto* w = named("walkBg"))
+    lw::runtime().tween(*w, {{{"y", MenuPanel::kShownY}}, 1.0, lw::Ease::BounceOut});
+}
+
+// --- End of the play ----------------------------------------------------------------------------
+
+void GameTimeline::goverFunc() {
+  if (gameEnd) return;
+  stopAllSound();
+  // The clock goes first, so that no tick falls between the score and the game-over screen.
+  if (timerInt) lw::runtime().cancel(timerInt);
+  timerInt = 0;
+  Var.gameScore() = scoreFor(timeCount);
+  gameEnd = true;
+  removeAllFun();
+  stopAt("gover");
+}
+
+void GameTimeline::removeAllFun() {
+  lw::Stage& st = stageOf();
+  st.off(lw::EventType::Press, "stag_press_fun");
+  st.off(lw::EventType::Release, "reles_fun");
+  st.off(lw::EventType::Leave, "leave_fun");
+  st.off(lw::EventType::Frame, "eve_fun");
+  // A drag under way ends with the play.
+  if (tempMc) tempMc->stopDrag();
+  tempMc.reset();
+  draged = false;
+  for (std::size_t i = 1; i < invArr.size(); ++i)
+    if (invArr[i]) invArr[i]->removeFromParent();
+  invArr = {nullptr};
+}
+
+void GameTimeline::goverFrame() {
+  stop();
+  stopAllSound();
+  after(1, [this] { goverBgFun(); });
+}
+
+void GameTimeline::goverBgFun() {
+  if (auto* s = named<lw::TextField>("score_txt"))
+    s->setText(std::to_string(std::int64_t(Var.gameScore())));
+  if (auto* m = named("moregames"))
+    m->on(lw::EventType::Click, "goto_links", [this](const lw::Event& e) { goto_links(e); });
+  if (auto* p = named("playAgain"))
+    p->on(lw::EventType::Press, "goto_again", [this](const lw::Event& e) { goto_again(e); });
+}
+
+void GameTimeline::goto_again(const lw::Event& e) {
+  playSound("button");
+  if (e.currentTarget) e.currentTarget->off(lw::EventType::Press, "goto_again");
+  Var.resetVar();
+  stopAt("start");
+}
+
+}  // namespace lw::engine

@@ -1,0 +1,69 @@
+#include "engine/menu_panel.h"
+
+#include "engine/walkthrough_window.h"
+#include "play_clips.h"
+
+namespace lw::engine {
+
+namespace {
+
+// The sound switch: frame 1 looks like sound on, frame 2 like sound off.
+std::shared_ptr<lw::Clip> muteClip(lw::Rect box, const PlayTheme& t) {
+  auto m = lw::make<lw::Clip>("mute", 2);
+  m->setPosition(box.x, box.y);
+  const lw::Rect local = lw::Rect::of(0, 0, box.w, box.h);
+  m->place(1, 2, [t, local] {
+    auto disc = lw::make<lw::Shape>("disc", lw::Shape::Kind::Ellipse, local, t.button);
+    disc->setStroke(t.panelEdge, 2);
+    return disc;
+  });
+  const lw::Rect icon = lw::Rect::of(box.w * 0.18, box.h * 0.18, box.w * 0.64, box.h * 0.64);
+  m->place(1, 1, [t, icon] { return lw::make<lw::Art>("soundOn", t.soundOn, icon); });
+  m->place(2, 2, [t, icon] { return lw::make<lw::Art>("soundOff", t.soundOff, icon); });
+  m->setMouseChildren(false);
+  m->setHandCursor(true);
+  return m;
+}
+
+}  // namespace
+
+MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
+  setY(kHiddenY);
+  auto card = lw::make<lw::Shape>("card", lw::Shape::Kind::RoundRect,
+                                  lw::Rect::of(230, 50, 340, 262), t.panel, 0.97);
+  card->setRadius(18);
+  card->setStroke(t.panelEdge, 3);
+  addChild(card);
+  addChild(art::words("menuTxt", lw::Rect::of(250, 62, 240, 40), "MENU", 28, t.text, true,
+                      lw::TextField::Align::Left));
+  addChild(art::iconButton("closeBtn", lw::Rect::of(510, 58, 50, 50), t.closeIcon, t));
+
+  addChild(muteClip(lw::Rect::of(258, 128, 76, 76), t));
+  addChild(art::iconButton("pauseBtn", lw::Rect::of(362, 128, 76, 76), t.pauseIcon, t));
+  addChild(art::iconButton("textBtn", lw::Rect::of(466, 128, 76, 76), t.bookIcon, t));
+  const char* labels[] = {"SOUND", "PAUSE", "HELP"};
+  for (int i = 0; i < 3; ++i)
+    addChild(art::words("", lw::Rect::of(246 + i * 104, 214, 100, 24), labels[i], 16, t.text));
+
+  setFrameAction(1, [this] {
+    stop();
+    if (auto* c = childByName("closeBtn"))
+      c->on(lw::EventType::Click, "closeFunc", [this](const lw::Event& e) { closeFunc(e); });
+    if (auto* b = childByName("textBtn"))
+      b->on(lw::EventType::Click, "textFunc", [this](const lw::Event& e) { textFunc(e); });
+  });
+}
+
+void MenuPanel::closeFunc(const lw::Event&) {
+  lw::runtime().tween(*this, {{{"y", kHiddenY}}, 0.5});
+}
+
+void MenuPanel::textFunc(const lw::Event&) {
+  lw::Container* host = parent();
+  if (!host) return;
+  if (auto* panel = host->childByName("walkBg")) lw::runtime().tween(*panel, {{{"y", kHiddenY}}, 0.5});
+  if (auto* walk = host->childByName("walk"))
+    lw::runtime().tween(*walk, {{{"x", WalkthroughWindow::kShownX}}, 1.0, lw::Ease::BounceOut});
+}
+
+}  // namespace lw::engine

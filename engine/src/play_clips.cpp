@@ -1,0 +1,143 @@
+#include "play_clips.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace lw::engine::art {
+
+namespace {
+
+std::shared_ptr<lw::DisplayObject> buttonLook(const std::string& name, lw::Rect box,
+                                              const std::string& label, std::uint32_t fill,
+                                              const PlayTheme& t, double dy) {
+  auto look = lw::make<lw::Container>(name);
+  auto shadow = lw::make<lw::Shape>("shadow", lw::Shape::Kind::RoundRect,
+                                    lw::Rect::of(0, 5, box.w, box.h), 0x000000, 0.3);
+  shadow->setRadius(box.h / 2);
+  look->addChild(shadow);
+  auto face = lw::make<lw::Shape>("face", lw::Shape::Kind::RoundRect,
+                                  lw::Rect::of(0, dy, box.w, box.h), fill);
+  face->setRadius(box.h / 2);
+  face->setStroke(t.buttonText, 2);
+  look->addChild(face);
+  const double size = std::min(28.0, box.h * 0.4);
+  look->addChild(words("label", lw::Rect::of(0, dy + (box.h - size * 1.3) / 2, box.w, size * 1.3),
+                       label, size, t.buttonText, true));
+  return look;
+}
+
+}  // namespace
+
+std::shared_ptr<lw::PushButton> button(std::string name, lw::Rect box, const std::string& label,
+                                       const PlayTheme& t) {
+  auto b = lw::make<lw::PushButton>(std::move(name), buttonLook("up", box, label, t.button, t, 0),
+                                    buttonLook("over", box, label, t.buttonOver, t, 0),
+                                    buttonLook("down", box, label, t.buttonDown, t, 3));
+  b->setPosition(box.x, box.y);
+  b->setMouseChildren(false);
+  return b;
+}
+
+std::shared_ptr<lw::DisplayObject> backdrop(std::string name, const std::string& symbol,
+                                            const PlayTheme& t) {
+  const lw::Rect all = lw::Rect::of(0, 0, kStageW, kStageH);
+  std::shared_ptr<lw::DisplayObject> bg;
+  if (!symbol.empty()) bg = lw::make<lw::Art>(std::move(name), symbol, all);
+  else bg = lw::make<lw::Art>(std::move(name), "engine/backdrop.svg", all);
+  (void)t;
+  bg->setMouseEnabled(false);
+  return bg;
+}
+
+std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string text,
+                                     double size, std::uint32_t color, bool bold,
+                                     lw::TextField::Align align) {
+  auto w = lw::make<lw::TextField>(std::move(name), box, std::move(text), size, color);
+  w->setAlign(align);
+  w->setBold(bold);
+  w->setMouseEnabled(false);
+  return w;
+}
+
+std::shared_ptr<lw::Clip> iconButton(std::string name, lw::Rect box, const std::string& symbol,
+                                     const PlayTheme& t) {
+  auto c = lw::make<lw::Clip>(std::move(name), 1);
+  c->setPosition(box.x, box.y);
+  auto disc = lw::make<lw::Shape>("disc", lw::Shape::Kind::Ellipse,
+                                  lw::Rect::of(0, 0, box.w, box.h), t.button);
+  disc->setStroke(t.panelEdge, 2);
+  c->addChild(disc);
+  c->addChild(lw::make<lw::Art>("icon", symbol,
+                                lw::Rect::of(box.w * 0.2, box.h * 0.2, box.w * 0.6, box.h * 0.6)));
+  c->setMouseChildren(false);
+  c->setHandCursor(true);
+  return c;
+}
+
+std::shared_ptr<lw::Clip> arrow(std::string name, lw::Rect box, const std::string& symbol,
+                                const PlayTheme& t) {
+  auto c = lw::make<lw::Clip>(std::move(name), 1);
+  c->setPosition(box.x, box.y);
+  auto plate = lw::make<lw::Shape>("plate", lw::Shape::Kind::RoundRect,
+                                   lw::Rect::of(0, 0, box.w, box.h), 0x000000, 0.35);
+  plate->setRadius(std::min(box.w, box.h) / 2);
+  c->addChild(plate);
+  c->addChild(lw::make<lw::Art>("icon", symbol,
+                                lw::Rect::of(box.w * 0.12, box.h * 0.12, box.w * 0.76, box.h * 0.76)));
+  (void)t;
+  c->setMouseChildren(false);
+  c->setHandCursor(true);
+  return c;
+}
+
+std::shared_ptr<lw::DisplayObject> clockPlate(const PlayTheme& t) {
+  auto plate = lw::make<lw::Shape>("clockPlate", lw::Shape::Kind::RoundRect,
+                                   lw::Rect::of(8, 48, 112, 40), t.panel, 0.85);
+  plate->setRadius(12);
+  plate->setStroke(t.panelEdge, 2);
+  plate->setMouseEnabled(false);
+  return plate;
+}
+
+std::shared_ptr<lw::TextField> clock(const PlayTheme& t) {
+  return words("time_txt", lw::Rect::of(8, 53, 112, 30), "00:00", 24, t.text, true);
+}
+
+std::shared_ptr<lw::Clip> pauseScreen(const PlayTheme& t) {
+  auto p = lw::make<lw::Clip>("pauseMc", 1);
+  // The dimmed cover takes every press, so nothing under it can be reached while paused.
+  p->addChild(lw::make<lw::Shape>("cover", lw::Shape::Kind::Rect,
+                                  lw::Rect::of(0, 0, kStageW, kStageH), 0x000000, 0.72));
+  // The resume button sits below where the menu panel drops, so the panel never hides it.
+  p->addChild(words("pausedTxt", lw::Rect::of(200, 150, 400, 60), "PAUSED", 48, t.text, true));
+  p->addChild(iconButton("btn", lw::Rect::of(352, 326, 96, 96), t.resumeIcon, t));
+  p->addChild(words("resumeTxt", lw::Rect::of(250, 426, 300, 30), "tap to resume", 18, t.text));
+  return p;
+}
+
+std::shared_ptr<lw::Clip> closeButton(const PlayTheme& t) {
+  return iconButton("closebtn", lw::Rect::of(736, 112, 56, 56), t.closeIcon, t);
+}
+
+std::vector<std::string> wrap(const std::string& text, double width, double size) {
+  // DejaVu Sans averages a little over half an em per character in running text.
+  const std::size_t perLine = std::max<std::size_t>(8, std::size_t(width / (size * 0.6)));
+  std::vector<std::string> lines;
+  std::istringstream paragraphs(text);
+  std::string para;
+  while (std::getline(paragraphs, para)) {
+    std::istringstream in(para);
+    std::string word, line;
+    while (in >> word) {
+      if (!line.empty() && line.size() + 1 + word.size() > perLine) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+    }
+    lines.push_back(line);  // an empty paragraph keeps its blank line
+  }
+  return lines;
+}
+
+}  // namespace lw::engine::art
