@@ -204,18 +204,7 @@ DialLock::DialLock(DialLockSpec spec, PuzzleArt art)
     lw::debugLog("dial lock " + name() + ": " + std::to_string(spec_.dials) + " dials but " +
                  std::to_string(spec_.targets.size()) + " targets");
   }
-  if (!this->art().build) {
-    // A plain row of digit dials, centred on the clip's origin.
-    int n = int(spec_.targets.size());
-    double pitch = 64, w = 56;
-    for (int i = 1; i <= n; ++i) {
-      int frames = std::max(9, spec_.targets[std::size_t(i - 1)]);
-      double x = (i - 1 - (n - 1) / 2.0) * pitch - w / 2;
-      place(1, totalFrames(), [i, frames, x, w] {
-        return makeDigitDial("d" + std::to_string(i), frames, lw::Rect::of(x, -w / 2, w, w));
-      });
-    }
-  }
+  if (!this->art().build) placeDigitDials(*this, spec_.targets);
   addLogic(1, [this] {
     stop();
     arm();
@@ -333,6 +322,18 @@ StagedAnimation::StagedAnimation(StagedAnimationSpec spec, PuzzleArt art)
 }
 
 // --- Dials -----------------------------------------------------------------------------------
+
+void placeDigitDials(lw::Clip& lock, const std::vector<int>& targets) {
+  const int n = int(targets.size());
+  const double pitch = 64, w = 56;
+  for (int i = 1; i <= n; ++i) {
+    const int frames = std::max(9, targets[std::size_t(i - 1)]);
+    const double x = (i - 1 - (n - 1) / 2.0) * pitch - w / 2;
+    lock.place(1, lock.totalFrames(), [i, frames, x, w] {
+      return makeDigitDial("d" + std::to_string(i), frames, lw::Rect::of(x, -w / 2, w, w));
+    });
+  }
+}
 
 std::shared_ptr<lw::Clip> makeDigitDial(std::string name, int frames, lw::Rect box) {
   auto dial = std::make_shared<lw::Clip>(std::move(name), std::max(1, frames));

@@ -248,6 +248,9 @@ class StagedAnimation : public PuzzleClip {
 
 // A dial of digits 1 .. frames (one per frame), in the engine's own art; wraps round.
 std::shared_ptr<lw::Clip> makeDigitDial(std::string name, int frames, lw::Rect box);
+// Places digit dials d1 .. dN in a row centred on the lock's origin, standing on every frame of
+// the lock; each has nine digits, or as many as its target needs.
+void placeDigitDials(lw::Clip& lock, const std::vector<int>& targets);
 
 // Factories for a scene's frame: each build makes a fresh clip from the row.
 template <class Kind, class Spec>
