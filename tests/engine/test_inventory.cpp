@@ -1,0 +1,202 @@
+// The inventory bar: the pick-up flight, filing, removal and the scroll.
+
+#include <variant>
+
+#include "play_test_support.h"
+
+namespace lw::engine::test {
+namespace {
+
+using fixture::kShelf;
+
+class InventoryTest : public PlayTest {};
+
+TEST_F(InventoryTest, FlightLocksInputAndFilesTheItemInSlotOneAfter501Ms) {
+  enter(kShelf);
+  auto& rect1 = inScene("rect1");
+  const Point start = rect1.localToGlobal({0, 0});
+  const auto from = mark();
+  h.press(rect1);
+
+  EXPECT_EQ(h.played(from), (std::vector<std::string>{"click"}));
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(rect1.parent(), game().invMc.get()) << "in flight above the strip";
+
+  // Along the curve the icon first rises above where it was picked up.
+  h.advance(150);
+  EXPECT_LT(rect1.localToGlobal({0, 0}).y, start.y);
+  EXPECT_GT(rect1.alpha(), 0.5);
+  ASSERT_EQ(rect1.filters().size(), 1u);
+  const auto* blur = std::get_if<BlurFilter>(&rect1.filters()[0]);
+  ASSERT_NE(blur, nullptr);
+  EXPECT_EQ(blur->quality, 2);
+  EXPECT_LE(blur->blurX, 5);
+  EXPECT_LE(blur->blurY, 5);
+
+  h.advance(350);  // 500 ms: the flight is over, the item not yet filed
+  EXPECT_EQ(h.played(from), (std::vector<std::string>{"click", "collect"}));
+  EXPECT_DOUBLE_EQ(rect1.alpha(), 0.5);
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(itemCount(), 0);
+
+  h.advance(1);  // 501 ms
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(rect1.parent(), &strip());
+  EXPECT_DOUBLE_EQ(rect1.alpha(), 1);
+  EXPECT_TRUE(rect1.filters().empty());
+  EXPECT_DOUBLE_EQ(rect1.x(), 100);
+  EXPECT_DOUBLE_EQ(rect1.y(), 0);
+  EXPECT_NEAR(rect1.width(), 50, 1e-9);
+  EXPECT_NEAR(rect1.height(), 50, 1e-9);
+  ASSERT_EQ(itemCount(), 1);
+  EXPECT_EQ(game().invArr[1].get(), &rect1);
+  EXPECT_TRUE(rect1.hasListener(EventType::Press, "press_fun"));
+  EXPECT_TRUE(flag("rect1Taken"));
+}
+
+TEST_F(InventoryTest, PickUpWhileScrolledJumpsToTheNewestAndSlidesTheOthersRight) {
+  takeAll({"rect1", "rect2", "rect3", "round1", "round2"});
+  strip().set("vx", -100);
+  strip().setX(-100);
+  h.press(inScene("paper1"));
+  EXPECT_DOUBLE_EQ(strip().x(), 0);
+  EXPECT_DOUBLE_EQ(strip().get("vx"), 0);
+  // The others are on their way one slot right.
+  EXPECT_DOUBLE_EQ(inBar("round2").get("vx"), 200);
+  EXPECT_DOUBLE_EQ(inBar("rect1").get("vx"), 600);
+  h.advance(250);
+  EXPECT_GT(inBar("round2").x(), 100);
+  EXPECT_LT(inBar("round2").x(), 200);
+  h.advance(251);
+  EXPECT_DOUBLE_EQ(inBar("round2").x(), 200);
+  EXPECT_DOUBLE_EQ(inBar("rect1").x(), 600);
+  EXPECT_DOUBLE_EQ(inBar("paper1").x(), 100);
+}
+
+struct RemovalCase {
+  const char* removed;
+  // Slot x of rect1 (oldest), rect2, rect3 (newest) after the slide; 0 for the removed one.
+  double x[3];
+};
+
+class RemovalTest : public InventoryTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(RemovalTest, OlderItemsCloseTheGapAndNewerOnesStay) {
+  takeAll({"rect1", "rect2", "rect3"});
+  const RemovalCase& c = GetParam();
+  auto& gone = inBar(c.removed);
+  game().remove_inv_item(c.removed);
+  EXPECT_FALSE(gone.onStage());
+  EXPECT_FALSE(gone.hasListener(EventType::Press, "press_fun"));
+  EXPECT_EQ(itemCount(), 2);
+  h.advance(500);
+  const char* names[] = {"rect1", "rect2", "rect3"};
+  for (int i = 0; i < 3; ++i) {
+    if (std::string_view(names[i]) == c.removed) continue;
+    EXPECT_DOUBLE_EQ(inBar(names[i]).x(), c.x[i]) << names[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Removal, RemovalTest,
+                         ::testing::Values(RemovalCase{"rect3", {200, 100, 0}},   // newest
+                                           RemovalCase{"rect1", {0, 200, 100}},   // oldest
+                                           RemovalCase{"rect2", {200, 0, 100}}),  // middle
+                         [](const auto& info) { return std::string(info.param.removed); });
+
+TEST_F(InventoryTest, RemovingANameThatIsNotInTheBarDoesNothing) {
+  take("rect1");
+  game().remove_inv_item("key1");
+  EXPECT_EQ(itemCount(), 1);
+  EXPECT_TRUE(isInBar("rect1"));
+}
+
+TEST_F(InventoryTest, AfterARemovalTheScrolledStripComesBackOneSlotButNotPastZero) {
+  takeAll({"rect1", "rect2", "rect3", "round1", "round2", "paper1", "tor1"});
+  for (auto [scrolled, after] : {std::pair{-250.0, -150.0}, std::pair{-40.0, 0.0}}) {
+    strip().set("vx", scrolled);
+    game().remove_inv_item(game().invArr.back()->name());
+    h.advance(500);
+    EXPECT_DOUBLE_EQ(strip().get("vx"), scrolled) << "not before 501 ms";
+    h.advance(1);
+    EXPECT_DOUBLE_EQ(strip().get("vx"), after) << "scrolled by " << -scrolled;
+  }
+}
+
+TEST_F(InventoryTest, AHeldArrowScrollsTheTargetWithinTheBoundForTheItemCount) {
+  takeAll({"rect1", "rect2", "rect3", "round1", "round2", "paper1"});  // 6 items, 4 shown
+  auto& left = h.get("invMc.Lbtn");
+  auto& right = h.get("invMc.Rbtn");
+
+  h.move(h.pointOn(left));
+  EXPECT_EQ(left.filters(), game().glowArr);
+  h.frames(3);
+  EXPECT_DOUBLE_EQ(strip().get("vx"), -30);
+  EXPECT_LT(strip().x(), 0);
+  EXPECT_GT(strip().x(), -30) << "the strip eases after its target";
+  h.frames(40);
+  EXPECT_DOUBLE_EQ(strip().get("vx"), -200) << "6 items, 4 slots";
+  EXPECT_NEAR(strip().x(), -200, 1);
+
+  h.move(h.pointOn(right));
+  EXPECT_TRUE(left.filters().empty());
+  EXPECT_EQ(right.filters(), game().glowArr);
+  h.frames(40);
+  EXPECT_DOUBLE_EQ(strip().get("vx"), 0);
+
+  // Off the arrows the target stays where it is.
+  h.move(h.pointOn(left));
+  h.frames(5);
+  h.move({400, 200});
+  h.frames(10);
+  EXPECT_DOUBLE_EQ(strip().get("vx"), -50);
+}
+
+TEST_F(InventoryTest, WithNoMoreItemsThanSlotsTheArrowsGlowButTheStripStays) {
+  takeAll({"rect1", "rect2", "rect3", "round1"});
+  auto& left = h.get("invMc.Lbtn");
+  h.move(h.pointOn(left));
+  h.frames(10);
+  EXPECT_EQ(left.filters(), game().glowArr);
+  EXPECT_DOUBLE_EQ(strip().get("vx"), 0);
+  EXPECT_DOUBLE_EQ(strip().x(), 0);
+}
+
+TEST_F(InventoryTest, HoveringABarItemGlowsIt) {
+  take("rect1");
+  auto& rect1 = inBar("rect1");
+  h.move({400, 200});
+  h.move(h.pointOn(rect1));
+  EXPECT_EQ(rect1.filters(), game().glowArr);
+  h.move({400, 200});
+  EXPECT_TRUE(rect1.filters().empty());
+}
+
+TEST_F(InventoryTest, ItemsScrolledOutOfTheVisibleSlotsCannotBePressed) {
+  takeAll({"rect1", "rect2", "rect3", "round1", "round2"});
+  EXPECT_FALSE(h.reachable(inBar("rect1"))) << "the fifth slot is masked out";
+  EXPECT_TRUE(h.reachable(inBar("rect2")));
+}
+
+// The second fixture game shows six slots, as one of the games does.
+class SixSlotTest : public PlayTest {
+ protected:
+  SixSlotTest() : PlayTest("Game2") {}
+};
+
+TEST_F(SixSlotTest, TheScrollBoundAndTheVisibleSlotsFollowTheGamesSlotCount) {
+  takeAll({"rect1", "rect2", "rect3", "round1", "round2", "paper1"});
+  auto& left = h.get("invMc.Lbtn");
+  h.move(h.pointOn(left));
+  h.frames(10);
+  EXPECT_DOUBLE_EQ(strip().get("vx"), 0) << "six items fit in six slots";
+  h.move({400, 200});
+  takeAll({"tor1", "ball1"});
+  EXPECT_TRUE(h.reachable(inBar("rect3"))) << "the sixth slot";
+  EXPECT_FALSE(h.reachable(inBar("rect2"))) << "the seventh";
+  h.move(h.pointOn(left));
+  h.frames(40);
+  EXPECT_DOUBLE_EQ(strip().get("vx"), -200);
+}
+
+}  // namespace
+}  // namespace lw::engine::test
