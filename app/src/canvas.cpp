@@ -98,8 +98,8 @@ void Canvas::fill(SDL_Rect r, SDL_Rect clip, std::uint32_t rgb, float alpha) {
 }
 
 int Canvas::margin(const Filter& f, double scaleX, double scaleY) {
+  // An inner glow needs the margin too: the transparent border is the outside that it blurs in.
   if (const auto* g = std::get_if<GlowFilter>(&f)) {
-    if (g->inner) return 0;
     return passesOf(g->quality) * std::max(radius(g->blurX, scaleX), radius(g->blurY, scaleY));
   }
   const auto& b = std::get<BlurFilter>(f);

@@ -193,10 +193,14 @@ Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
     : sdl_(sdl), options_(std::move(options)) {
   targetsSupported_ = SDL_RenderTargetSupported(sdl_) == SDL_TRUE;
   if (!options_.assetDir.empty() && options_.assetDir.back() != '/') options_.assetDir += '/';
+  if (options_.fontDir.empty()) options_.fontDir = options_.assetDir + "fonts";
+  if (options_.fontDir.back() != '/') options_.fontDir += '/';
 }
 
 Renderer::~Renderer() {
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  if (TTF_WasInit())
+    for (auto& [key, f] : fonts_)
+      if (f) TTF_CloseFont(f);
   images_.clear();
   if (target_) SDL_DestroyTexture(target_);
 }
@@ -290,13 +294,13 @@ TTF_Font* Renderer::font(bool bold, int pixelSize) {
   if (it != fonts_.end()) return it->second;
   if (!fontsLoaded_) {
     fontsLoaded_ = true;
-    const char* files[2] = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
+    const char* files[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
     for (int i = 0; i < 2; ++i) {
       std::string data;
-      if (readFile(options_.assetDir + files[i], data)) {
+      if (readFile(options_.fontDir + files[i], data)) {
         fontData_[i].assign(data.begin(), data.end());
       } else {
-        logOnce(std::string("text: missing font ") + options_.assetDir + files[i]);
+        logOnce(std::string("text: missing font ") + options_.fontDir + files[i]);
       }
     }
     if (!TTF_WasInit() && TTF_Init() != 0) logOnce(std::string("text: ") + TTF_GetError());

@@ -38,7 +38,12 @@ std::vector<Attribute> attributesOf(std::string_view doc, std::size_t open, std:
     }
     ++i;
     while (i < close && std::isspace(static_cast<unsigned char>(doc[i]))) ++i;
-    if (i >= close || (doc[i] != '"' && doc[i] != '\'')) continue;
+    if (i >= close) break;
+    if (doc[i] != '"' && doc[i] != '\'') {
+      // An unquoted value is no XML; step over it.
+      while (i < close && !std::isspace(static_cast<unsigned char>(doc[i]))) ++i;
+      continue;
+    }
     char quote = doc[i++];
     std::size_t valueBegin = i;
     while (i < close && doc[i] != quote) ++i;
@@ -112,7 +117,7 @@ struct Edit {
 void fixGradients(std::string_view doc, std::vector<Edit>& edits) {
   for (std::string_view kind : {"linearGradient", "radialGradient"}) {
     for (std::size_t at = findTag(doc, kind, 0); at != std::string_view::npos;
-         at = findTag(doc, kind, at + 1)) {
+         at = findTag(doc, kind, at + 1 + kind.size())) {
       std::size_t close = tagEnd(doc, at);
       if (close == std::string_view::npos) return;
       auto attrs = attributesOf(doc, at, close);

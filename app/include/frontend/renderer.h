@@ -27,8 +27,10 @@
 namespace lw::frontend {
 
 struct RendererOptions {
-  // The folder that art symbols are relative to; its fonts/ folder holds DejaVu Sans.
+  // The folder that art symbols are relative to.
   std::string assetDir;
+  // The folder of DejaVu Sans; empty: the assets folder's fonts/.
+  std::string fontDir;
   // Pictures past this many bytes are dropped, least recently drawn first.
   std::size_t cacheBytes = std::size_t(192) << 20;
   // The colour around and below the stage.
