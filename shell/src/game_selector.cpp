@@ -27,9 +27,9 @@ constexpr double kCardW = 230, kCardH = 318, kCardY = 116;
 const Card kCards[] = {
     {"b1", "shell/card_kelpmoor.svg", "Kelpmoor", "A cottage by the sea", &GameSelector::Firstload,
      "Firstload"},
-    {"b2", "shell/card_dunwhistle.svg", "Dunwhistle", "The fort on the windy hill",
+    {"b2", "shell/card_dunwhistle.svg", "Dunwhistle", "A fort on a windy hill",
      &GameSelector::Secondload, "Secondload"},
-    {"b3", "shell/card_pogwarren.svg", "Pogwarren", "Burrows under the old hill",
+    {"b3", "shell/card_pogwarren.svg", "Pogwarren", "A warren under the hill",
      &GameSelector::Thirdload, "Thirdload"},
 };
 
