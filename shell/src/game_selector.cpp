@@ -10,9 +10,9 @@ using namespace looks;
 
 namespace {
 
-// The home button: a round control at the left edge, below the band at the top that the banner
-// takes, where no game puts anything a player must reach.
-constexpr lw::Rect kHomeBox = lw::Rect{12, 52, 64, 64, false};
+// The home button: a round control in the top-left corner, just below the band that the banner
+// takes and beside the games' clock plate (8, 48, 112 x 40), clear of their arrows and menu.
+constexpr lw::Rect kHomeBox = lw::Rect{128, 44, 56, 56, false};
 
 // The games that the selection screen offers, one card each.
 struct Card {
