@@ -1,0 +1,92 @@
+// The number board anim3 in "p20": a clip of two frames holding four openings, open1 .. open4,
+// one for each number tablet. Each opening is a use animation nested in the board (its host is
+// the game's root, two parent steps up) and shows the number that fits it engraved in its slot.
+// The board itself never plays: on each entry of "p20" it stands at frame 1, or, once all four
+// numbers are placed, at frame 2, where its shutter has gone and the pictures behind it (the
+// cupboard's combination) show, and clueseen4 is set. The openings stand on both frames, so
+// stopping at frame 2 does not build them again.
+
+#include <memory>
+
+#include "art.h"
+#include "engine/puzzles.h"
+#include "pogwarren.h"
+
+namespace pogwarren {
+
+namespace {
+
+using namespace lw::engine;
+
+// Where the openings stand in the board, and the last frame of each.
+constexpr double kOpeningX[] = {40, 175, 310, 445};
+constexpr double kOpeningY = 40;
+constexpr int kOpeningLast[] = {29, 28, 29, 29};
+
+PuzzleArt openingArt(int k, int last) {
+  PuzzleArt art;
+  art.at = {kOpeningX[k - 1], kOpeningY};
+  art.build = [=](lw::Clip& c) {
+    c.place(1, last, [=] {
+      return still("slot", "part/opening" + std::to_string(k) + ".svg", lw::Rect::of(0, 0, 100, 140));
+    });
+    // The tablet's icon, stretched so that its slate fills the slot.
+    c.place(2, last, [=] {
+      const double sx = 76.0 / 56, sy = 116.0 / 80;
+      return still("tablet", "item/num" + std::to_string(k) + ".svg",
+                   lw::Rect::of(12 - 22 * sx, 12 - 10 * sy, 100 * sx, 100 * sy));
+    });
+  };
+  // The tablet slides down into its slot and settles.
+  art.onFrame = [=](lw::Clip& c, int f) {
+    if (auto* t = c.childByName("tablet")) {
+      const double p = progress(f, 2, last - 4);
+      t->setY(-150 * (1 - p) * (1 - p));
+      t->setAlpha(0.3 + 0.7 * p);
+    }
+  };
+  return art;
+}
+
+class NumberBoard : public PuzzleClip {
+ public:
+  NumberBoard() : PuzzleClip("anim3", 2, 1, art()) {
+    addLogic(1, [this] {
+      stop();
+      if (flag("num1Hitted") && flag("num2Hitted") && flag("num3Hitted") && flag("num4Hitted")) {
+        stopAt(2);
+      }
+    });
+    addLogic(2, [this] {
+      stop();
+      setFlag("clueseen4");
+    });
+  }
+
+ private:
+  static PuzzleArt art() {
+    PuzzleArt a;
+    a.at = {100, 45};
+    a.build = [](lw::Clip& c) {
+      c.place(1, 2, [] { return still("panel", "part/numberboard_near.svg", lw::Rect::of(0, 0, 600, 340)); });
+      c.place(2, 2, [] { return still("pictures", "clue/board_pictures.svg", lw::Rect::of(120, 226, 360, 84)); });
+      c.place(1, 1, [] { return still("shutter", "part/board_shutter.svg", lw::Rect::of(120, 226, 360, 84)); });
+      for (int k = 1; k <= 4; ++k) {
+        // open<K>: num<K> on it plays it; no end effect
+        UseAnimationSpec spec{.scene = "p20", .name = "open" + std::to_string(k), .hostDepth = 2,
+                              .trigger = "num" + std::to_string(k) + "Hitted", .end = noEffect(),
+                              .frames = lastFrame(kOpeningLast[k - 1])};
+        c.place(1, 2, puzzleFactory<UseAnimation>(spec, openingArt(k, kOpeningLast[k - 1])));
+      }
+    };
+    return a;
+  }
+};
+
+}  // namespace
+
+Factory numberBoard() {
+  return []() -> std::shared_ptr<lw::DisplayObject> { return std::make_shared<NumberBoard>(); };
+}
+
+}  // namespace pogwarren

@@ -1,0 +1,309 @@
+// Pogwarren's boards and animations: the two slot boards, the tin (clue box), the twig bundle and
+// the waxed twig of the zoom windows, the root gate (two use stages) and the front door. Each row
+// gives the puzzle's parameters; its art function places the pictures on their frames and poses
+// them frame by frame while the puzzle plays.
+
+#include <cmath>
+#include <numbers>
+
+#include "art.h"
+#include "engine/puzzles.h"
+#include "pogwarren.h"
+
+namespace pogwarren {
+
+namespace {
+
+using namespace lw::engine;
+
+Factory picture(std::string name, std::string file, lw::Rect box) {
+  return [=] { return still(name, file, box); };
+}
+
+Factory icon(std::string name, std::string item, lw::Point centre, double size) {
+  return [=]() -> std::shared_ptr<lw::DisplayObject> {
+    auto a = still(name, "item/" + item + ".svg",
+                   lw::Rect::of(centre.x - size / 2, centre.y - size / 2, size, size));
+    return a;
+  };
+}
+
+void pose(lw::Clip& c, std::string_view name, double dx, double dy, double alpha) {
+  if (auto* o = c.childByName(name)) {
+    o->setPosition(dx, dy);
+    o->setAlpha(std::clamp(alpha, 0.0, 1.0));
+  }
+}
+
+// --- Slot boards -----------------------------------------------------------------------------
+
+// A board's pieces: where each hollow is (board units) and how the piece's icon maps onto it.
+struct BoardLook {
+  const char* board;
+  double vbW, vbH, scale;
+  lw::Point at;
+  const char* stem;
+  std::vector<lw::Rect> hollows;  // in board units
+  lw::Rect iconPart;              // the part of the 100 x 100 icon that fills a hollow
+};
+
+PuzzleArt boardArt(const SlotBoardSpec& spec, const BoardLook& look) {
+  const int last = spec.frames.end;
+  const double w = look.vbW * look.scale, h = look.vbH * look.scale;
+  PuzzleArt art;
+  art.at = look.at;
+  art.build = [=](lw::Clip& c) {
+    c.place(1, last, picture("hollow", "part/cavity.svg",
+                             lw::Rect::of(w * 0.22, h * 0.2, w * 0.56, h * 0.6)));
+    c.place(1, last - 1, picture("front", look.board, lw::Rect::of(0, 0, w, h)));
+    for (std::size_t i = 0; i < look.hollows.size(); ++i) {
+      const lw::Rect hb = look.hollows[i];
+      const double sx = hb.w / look.iconPart.w, sy = hb.h / look.iconPart.h;
+      const lw::Rect box = lw::Rect::of((hb.x - look.iconPart.x * sx) * look.scale,
+                                        (hb.y - look.iconPart.y * sy) * look.scale,
+                                        100 * sx * look.scale, 100 * sy * look.scale);
+      const std::string piece = look.stem + std::to_string(i + 1);
+      c.place(1, last - 1, picture(piece + "_slot", "board/" + piece + "_slot.svg", box));
+      c.place(1, last - 1, picture(piece, "item/" + piece + ".svg", box));
+    }
+    c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
+      return makeItem(spec.reward, {w / 2, h / 2}, 120);
+    });
+  };
+  // The filled board lifts away like a lid.
+  art.onFrame = [=](lw::Clip& c, int f) {
+    if (f < 2 || f >= last) return;
+    const double p = progress(f, 2, last - 1);
+    for (auto& k : c.children()) {
+      if (k->name() == "hollow") continue;
+      k->setY(-p * h * 0.35);
+      k->setAlpha(1 - p);
+    }
+  };
+  return art;
+}
+
+// --- The front door --------------------------------------------------------------------------
+
+PuzzleArt doorArt() {
+  constexpr int last = 111;
+  constexpr double size = 340;
+  constexpr double leafLeft = 20, leafSize = 300;
+  // The ring's place on the door's plate, in the door's units.
+  constexpr lw::Point ringAt{274, 190};
+  PuzzleArt art;
+  art.at = {230, 44};
+  art.build = [=](lw::Clip& c) {
+    c.place(1, last, picture("meadow", "part/meadow.svg", lw::Rect::of(0, 0, size, size)));
+    c.place(1, last, picture("leaf", "part/door_leaf.svg",
+                             lw::Rect::of(leafLeft, leafLeft, leafSize, leafSize)));
+    c.place(2, last, icon("ring", "ring1", ringAt, 56));
+    c.place(1, last, picture("frame", "part/door_frame.svg", lw::Rect::of(0, 0, size, size)));
+  };
+  // The ring is hung, knocks three times, and the door swings open on its left hinge.
+  art.onFrame = [=](lw::Clip& c, int f) {
+    auto* leaf = c.childByName("leaf");
+    auto* ring = c.childByName("ring");
+    if (!leaf) return;
+    const double open = progress(f, 30, 100);
+    const double s = 1 - 0.94 * open;
+    leaf->setScaleX(s);
+    leaf->setX(leafLeft * (1 - s));
+    if (ring) {
+      const double knock = f >= 12 && f < 30 ? 6 * std::abs(std::sin((f - 12) * std::numbers::pi / 6)) : 0;
+      ring->setAlpha(progress(f, 2, 12));
+      ring->setScaleX(s);
+      ring->setX(leafLeft + (ringAt.x - leafLeft) * s - ringAt.x * s);
+      ring->setY(knock);
+    }
+  };
+  return art;
+}
+
+// --- The twig bundle (board1) and the waxed twig (board2) --------------------------------------
+
+PuzzleArt bundleArt() {
+  constexpr int last = 99;
+  PuzzleArt art;
+  art.build = [=](lw::Clip& c) {
+    c.place(1, last - 1, picture("twig_a", "part/twig_a.svg", lw::Rect::of(100, 150, 600, 60)));
+    c.place(1, last - 1, picture("twig_b", "part/twig_b.svg", lw::Rect::of(100, 205, 600, 60)));
+    c.place(1, last - 1, picture("twig_c", "part/twig_c.svg", lw::Rect::of(100, 260, 600, 60)));
+    c.place(1, 70, picture("twine", "part/twine.svg", lw::Rect::of(330, 135, 120, 200)));
+    c.place(2, 60, icon("torch", "tor1", {390, 330}, 110));
+    c.place(2, 70, picture("flame", "part/flame.svg", lw::Rect::of(350, 170, 80, 100)));
+    c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
+      return makeItem("stick2", {400, 235}, 200);
+    });
+  };
+  // The torch is held to the twine, the twine burns through and the bundle falls apart, leaving
+  // its middle twig, the one with the wax plug.
+  art.onFrame = [=](lw::Clip& c, int f) {
+    pose(c, "torch", 0, 80 * (1 - progress(f, 2, 20)), progress(f, 2, 12) * (1 - progress(f, 50, 60)));
+    pose(c, "flame", 0, 0, progress(f, 15, 40) * (1 - progress(f, 55, 70)));
+    pose(c, "twine", 0, 0, 1 - progress(f, 40, 70));
+    const double apart = progress(f, 60, 95);
+    pose(c, "twig_a", 0, -90 * apart, 1 - apart);
+    pose(c, "twig_c", 0, 90 * apart, 1 - apart);
+    pose(c, "twig_b", 0, 0, 1 - progress(f, 88, 98));
+  };
+  return art;
+}
+
+PuzzleArt waxArt() {
+  constexpr int last = 25;
+  PuzzleArt art;
+  art.build = [=](lw::Clip& c) {
+    c.place(1, last, picture("twig", "part/waxed_twig.svg", lw::Rect::of(60, 170, 640, 120)));
+    c.place(12, last - 1, icon("crank", "stick3", {600, 230}, 120));
+    c.place(1, 14, picture("wax", "part/wax.svg", lw::Rect::of(550, 180, 100, 100)));
+    c.place(6, 20, picture("drip", "part/drip.svg", lw::Rect::of(580, 270, 40, 60)));
+    c.place(2, last - 2, icon("lamp", "tor2", {600, 350}, 110));
+    c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
+      return makeItem("stick3", {690, 230}, 130);
+    });
+  };
+  // The lamp warms the plug, the wax drips away and the crank slides out of the hollow twig.
+  art.onFrame = [=](lw::Clip& c, int f) {
+    pose(c, "lamp", 0, 40 * (1 - progress(f, 2, 8)), progress(f, 2, 6) * (1 - progress(f, 20, 23)));
+    if (auto* wax = c.childByName("wax")) {
+      const double melt = progress(f, 4, 14);
+      wax->setScale(1 - 0.8 * melt);
+      wax->setPosition(600 * 0.8 * melt, 230 * 0.8 * melt);
+    }
+    pose(c, "drip", 0, 60 * progress(f, 6, 20), 1 - progress(f, 16, 20));
+    pose(c, "crank", 90 * progress(f, 12, 24), 0, progress(f, 12, 15));
+  };
+  return art;
+}
+
+// --- The root gate (anim4) ---------------------------------------------------------------------
+
+PuzzleArt gateArt() {
+  constexpr int last = 63;
+  PuzzleArt art;
+  art.at = {230, 44};
+  art.build = [=](lw::Clip& c) {
+    c.place(1, last, picture("wall", "part/gate_back.svg", lw::Rect::of(0, 0, 340, 340)));
+    c.place(1, last, picture("pips", "clue/gate_pips.svg", lw::Rect::of(50, 40, 240, 130)));
+    c.place(1, last - 1, picture("slab", "part/gate_slab.svg", lw::Rect::of(50, 40, 240, 130)));
+    c.place(45, last, picture("crank_a", "part/crank_a.svg", lw::Rect::of(140, 170, 120, 120)));
+    c.place(45, last - 1, picture("crank_b", "part/crank_b.svg", lw::Rect::of(80, 210, 120, 120)));
+    c.place(1, 43, picture("gate_left", "part/gate_left.svg", lw::Rect::of(0, 0, 170, 340)));
+    c.place(1, 43, picture("gate_right", "part/gate_right.svg", lw::Rect::of(170, 0, 170, 340)));
+    c.place(1, 43, picture("plate", "part/gate_plate.svg", lw::Rect::of(130, 130, 80, 80)));
+    c.place(2, 43, icon("key", "key1", {0, 0}, 70));
+  };
+  // Stage one: the key turns in the plate and the roots part. Stage two: the crank turns in its
+  // socket and the slab over the carving rises away.
+  art.onFrame = [=](lw::Clip& c, int f) {
+    if (auto* key = c.childByName("key")) {
+      const double turn = progress(f, 10, 20);
+      key->setPosition(170, 170);
+      key->setScaleX(std::cos(turn * std::numbers::pi));
+      key->setAlpha(progress(f, 2, 8) * (1 - progress(f, 22, 30)));
+    }
+    const double part = progress(f, 20, 43);
+    pose(c, "gate_left", -150 * part, 0, 1 - part);
+    pose(c, "gate_right", 150 * part, 0, 1 - part);
+    pose(c, "plate", 0, 0, 1 - progress(f, 20, 30));
+    if (f >= 45) {
+      const bool a = f == last || ((f - 45) / 3) % 2 == 0;
+      if (auto* ca = c.childByName("crank_a")) ca->setVisible(a);
+      if (auto* cb = c.childByName("crank_b")) cb->setVisible(!a);
+      pose(c, "slab", 0, -150 * progress(f, 48, 62), 1 - progress(f, 50, 62));
+    }
+  };
+  return art;
+}
+
+// --- The tin (the clue box) ------------------------------------------------------------------
+
+PuzzleArt tinArt() {
+  PuzzleArt art;
+  art.at = {22, 60};
+  art.build = [=](lw::Clip& c) {
+    // Frame 1: the closed tin is the box the player clicks.
+    c.place(1, 1, [=]() -> std::shared_ptr<lw::DisplayObject> {
+      auto box = std::make_shared<lw::Container>("box1");
+      box->addChild(std::make_shared<lw::Art>("body", symbol("part/tin_body.svg"),
+                                              lw::Rect::of(0, 175, 230, 115)));
+      box->addChild(std::make_shared<lw::Art>("lid", symbol("part/tin_lid_closed.svg"),
+                                              lw::Rect::of(0, 147, 230, 57.5)));
+      return box;
+    });
+    c.place(2, 4, picture("body", "part/tin_body.svg", lw::Rect::of(0, 175, 230, 115)));
+    c.place(2, 3, picture("lid", "part/tin_lid_closed.svg", lw::Rect::of(0, 147, 230, 57.5)));
+    c.place(4, 4, picture("lid_open", "clue/tin_lid.svg", lw::Rect::of(0, 0, 230, 172.5)));
+  };
+  art.onFrame = [](lw::Clip& c, int f) {
+    if (f == 2) pose(c, "lid", 0, -40, 1);
+    if (f == 3) pose(c, "lid", 0, -90, 0.6);
+  };
+  return art;
+}
+
+}  // namespace
+
+Factory slotBoard(int k) {
+  if (k == 1) {
+    // anim1 in "p9": four tiles rect1..rect4, counted in hittedNum1; gives num1
+    SlotBoardSpec spec{.scene = "p9", .name = "anim1", .stem = "rect", .pieces = 4,
+                       .counter = "hittedNum1", .completion = Completion::PlayFrom2,
+                       .reward = "num1", .frames = lastFrame(17)};
+    std::vector<lw::Rect> hollows;
+    for (int i = 0; i < 4; ++i) hollows.push_back(lw::Rect::of(40 + (i % 2) * 130, 40 + (i / 2) * 78, 110, 66));
+    BoardLook look{"obj/tileboard.svg", 320, 220, 1.6, {144, 40}, "rect", hollows,
+                   lw::Rect::of(14, 24, 72, 52)};
+    return puzzleFactory<SlotBoard>(spec, boardArt(spec, look));
+  }
+  // anim2 in "p14": four pebbles round1..round4, counted in hittedNum2; gives num2
+  SlotBoardSpec spec{.scene = "p14", .name = "anim2", .stem = "round", .pieces = 4,
+                     .counter = "hittedNum2", .completion = Completion::PlayFrom2,
+                     .reward = "num2", .frames = lastFrame(16)};
+  std::vector<lw::Rect> hollows;
+  for (int i = 0; i < 4; ++i) hollows.push_back(lw::Rect::of(64 + (i % 2) * 120, 38 + (i / 2) * 80, 72, 64));
+  BoardLook look{"obj/pebbleboard.svg", 320, 220, 1.6, {144, 40}, "round", hollows,
+                 lw::Rect::of(14, 18, 72, 68)};
+  return puzzleFactory<SlotBoard>(spec, boardArt(spec, look));
+}
+
+Factory twigBundle() {
+  // board1 in "p33": tor1 burns the twine; gives stick2
+  UseAnimationSpec spec{.scene = "p33", .name = "board1", .hostDepth = 1, .trigger = "tor1Hitted",
+                        .end = reward("stick2"), .frames = lastFrame(99)};
+  return puzzleFactory<UseAnimation>(spec, bundleArt());
+}
+
+Factory waxedTwig() {
+  // board2 in "p34": tor2 melts the wax; gives stick3
+  UseAnimationSpec spec{.scene = "p34", .name = "board2", .hostDepth = 1, .trigger = "tor2Hitted",
+                        .end = reward("stick3"), .frames = lastFrame(25)};
+  return puzzleFactory<UseAnimation>(spec, waxArt());
+}
+
+Factory frontDoor() {
+  // anim5 in "p30": ring1 on the door; the game ends 500 ms after its last frame
+  UseAnimationSpec spec{.scene = "p30", .name = "anim5", .hostDepth = 1, .trigger = "ring1Hitted",
+                        .end = gameEnd(500), .frames = lastFrame(111)};
+  return puzzleFactory<UseAnimation>(spec, doorArt());
+}
+
+Factory rootGate() {
+  // anim4 in "p28": key1 at frame 1 (plays 2..43, waits at 44), then stick3 at frame 44 (plays
+  // 45..62); frame 63 sets clueseen8
+  StagedAnimationSpec spec{.scene = "p28", .name = "anim4", .hostDepth = 1,
+                           .stages = {useStage(1, "key1Hitted", 2, 43),
+                                      useStage(44, "stick3Hitted", 45, 62)},
+                           .endFrame = 63, .end = clueFlag("clueseen8")};
+  return puzzleFactory<StagedAnimation>(spec, gateArt());
+}
+
+Factory clueBox() {
+  // the tin in "p27": box1, tf1; frame 4 ("end") sets clueseen2
+  ClueBoxSpec spec{.scene = "p27", .name = "tin", .box = "box1", .tf = "tf1",
+                   .clue = "clueseen2", .endFrame = 4};
+  return puzzleFactory<ClueBox>(spec, tinArt());
+}
+
+}  // namespace pogwarren

@@ -1,0 +1,242 @@
+// Pogwarren's scenes: three rooms joined by the arrows, the close-ups their hotspots open and the
+// zoom windows of the bar's paper and twigs. Every hotspot is an object drawn in its room (at
+// least 44 px each way, clear of the ad band at the top and of the bar at the bottom), and its
+// close-up shows the same object near.
+
+#include "art.h"
+#include "pogwarren.h"
+
+namespace pogwarren {
+
+namespace {
+
+using lw::engine::HotspotHandler;
+using lw::engine::SceneDef;
+using lw::engine::SceneKind;
+using R = lw::Rect;
+
+// The band of the stage that hotspots keep to: below the ad banner, above the bar.
+constexpr double kTop = 44;
+constexpr double kBottom = 390;
+[[maybe_unused]] constexpr bool inBand(R r) { return r.y >= kTop && r.y + r.h <= kBottom && r.w >= 44 && r.h >= 44; }
+
+SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::string> pictures,
+              std::vector<Factory> layout) {
+  SceneDef s;
+  s.number = number;
+  s.kind = SceneKind::Room;
+  s.handler = handler;
+  s.firstHotspot = first;
+  s.picturesUntilTaken = std::move(pictures);
+  s.layout = std::move(layout);
+  return s;
+}
+
+SceneDef closeUp(int number, std::vector<Factory> layout, std::vector<std::string> pickUps = {},
+                 std::vector<std::string> onEntry = {}) {
+  SceneDef s;
+  s.number = number;
+  s.kind = SceneKind::CloseUp;
+  s.pickUps = std::move(pickUps);
+  s.onEntry = std::move(onEntry);
+  s.layout = std::move(layout);
+  return s;
+}
+
+SceneDef zoom(int number, std::vector<Factory> layout) {
+  SceneDef s;
+  s.number = number;
+  s.kind = SceneKind::Zoom;
+  s.layout = std::move(layout);
+  return s;
+}
+
+// Hotspot boxes, one per hotspot; the objects keep their pictures' aspect.
+constexpr R kHit[27] = {
+    {},
+    // "p1", the burrow hall
+    R{30, 236, 220, 147, false},   // hit1  the iron-bound chest        -> p27
+    R{300, 285, 100, 100, false},  // hit2  the sack                    -> p7
+    R{470, 290, 95, 95, false},    // hit3  the basket                  -> p10
+    R{332, 112, 116, 145, false},  // hit4  the carved cupboard         -> p25
+    R{590, 90, 150, 110, false},   // hit5  the brass strongbox         -> p17
+    R{60, 70, 150, 123, false},    // hit6  the sampler                 -> p15
+    R{640, 280, 105, 105, false},  // hit7  the old boot                -> p8
+    // "p2", the larder
+    R{320, 64, 180, 180, false},   // hit8  the round front door        -> p30
+    R{60, 285, 120, 100, false},   // hit9  the crate                   -> p5
+    R{195, 140, 100, 64, false},   // hit10 the tin box on the shelf    -> p23
+    R{40, 196, 130, 90, false},    // hit11 the tile board              -> p9
+    R{40, 60, 140, 100, false},    // hit12 the portrait                -> p22
+    R{560, 127, 150, 85, false},   // hit13 the jars on the shelf       -> p24
+    R{340, 286, 110, 99, false},   // hit14 the cooking pot             -> p12
+    R{600, 228, 160, 72, false},   // hit15 the ear box                 -> p21
+    R{520, 310, 130, 75, false},   // hit16 the drawer                  -> p11
+    // "p3", the root den
+    R{30, 270, 140, 96, false},    // hit17 the pebble board            -> p14
+    R{345, 250, 110, 75, false},   // hit18 the pip box                 -> p29
+    R{580, 60, 160, 96, false},    // hit19 the number board            -> p20
+    R{560, 170, 110, 80, false},   // hit20 the moon box                -> p16
+    R{315, 60, 170, 170, false},   // hit21 the root gate               -> p28
+    R{200, 275, 100, 100, false},  // hit22 the glowing mushrooms       -> p6
+    R{40, 55, 110, 110, false},    // hit23 the round window            -> p18
+    R{640, 275, 110, 110, false},  // hit24 the burrow hole             -> p13
+    R{175, 110, 110, 110, false},  // hit25 the almanac on its lectern  -> p26
+    R{684, 172, 100, 73, false},   // hit26 the weather box             -> p19
+};
+
+constexpr const char* kHitArt[27] = {
+    "",
+    "obj/chest.svg", "obj/sack.svg", "obj/basket.svg", "obj/cupboard.svg", "obj/strongbox.svg",
+    "obj/sampler.svg", "obj/boot.svg",
+    "obj/frontdoor.svg", "obj/crate.svg", "obj/spicebox.svg", "obj/tileboard.svg",
+    "obj/portrait.svg", "obj/jars.svg", "obj/pot.svg", "obj/earbox.svg", "obj/drawer.svg",
+    "obj/pebbleboard.svg", "obj/pipbox.svg", "obj/numberboard.svg", "obj/moonbox.svg",
+    "obj/rootgate.svg", "obj/mushrooms.svg", "obj/window.svg", "obj/burrowhole.svg",
+    "obj/almanac.svg", "obj/weatherbox.svg",
+};
+
+Factory hit(int k) { return hotspot(k, kHitArt[k], kHit[k]); }
+
+std::vector<Factory> hits(int first, int last) {
+  std::vector<Factory> v;
+  for (int k = first; k <= last; ++k) v.push_back(hit(k));
+  return v;
+}
+
+template <class... F>
+std::vector<Factory> with(std::vector<Factory> v, F... more) {
+  (v.push_back(std::move(more)), ...);
+  return v;
+}
+
+std::vector<Factory> concat(std::vector<Factory> a, const std::vector<Factory>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+}  // namespace
+
+std::array<std::vector<int>, 3> backTables() {
+  return {{
+      {27, 7, 10, 25, 17, 15, 8},             // bg1Array: the close-ups of "p1", hit1..hit7
+      {30, 5, 23, 9, 22, 24, 12, 21, 11},     // bg2Array: the close-ups of "p2", hit8..hit16
+      {14, 29, 20, 16, 28, 6, 18, 13, 26, 19} // bg3Array: the close-ups of "p3", hit17..hit26
+  }};
+}
+
+std::vector<SceneDef> scenes() {
+  static_assert([] {
+    for (int k = 1; k <= 26; ++k)
+      if (!inBand(kHit[k])) return false;
+    return true;
+  }(), "every hotspot stands in the play band and is at least 44 px each way");
+
+  const auto near = [](const char* file, R box) { return scenery(file, box); };
+  return {
+      // --- Rooms ---
+      // "p1": arrows right; hit1..hit7 by hitfun; shows round1, rect3, rect4 until taken
+      room(1, HotspotHandler::hitfun, 1, {"round1", "rect3", "rect4"},
+           with(concat({backdrop("room1.svg")}, hits(1, 7)), roomPicture("round1", {515, 300}, 40),
+                roomPicture("rect3", {350, 288}, 46), roomPicture("rect4", {688, 284}, 42))),
+      // "p2": arrows left and right; hit8..hit16 by hitfun3; shows round3, round2, rect1 until taken
+      room(2, HotspotHandler::hitfun3, 8, {"round3", "round2", "rect1"},
+           with(concat({backdrop("room2.svg")}, hits(8, 16)), roomPicture("round3", {395, 306}, 40),
+                roomPicture("rect1", {120, 300}, 46), roomPicture("round2", {585, 316}, 34))),
+      // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken
+      room(3, HotspotHandler::hitfun5, 17, {"round4", "rect2"},
+           with(concat({backdrop("room3.svg")}, hits(17, 26)), roomPicture("round4", {695, 345}, 38),
+                roomPicture("rect2", {265, 352}, 40))),
+
+      // --- Close-ups with an item to pick up ---
+      // "p5" (back to p2): the crate; rect1
+      closeUp(5, {backdrop("near2.svg"), near("obj/crate.svg", R{220, 80, 360, 300, false}),
+                  pickUp("rect1", {400, 215}, 110)},
+              {"rect1"}),
+      // "p6" (back to p3): the glowing mushrooms; rect2
+      closeUp(6, {backdrop("near3.svg"), near("obj/mushrooms.svg", R{230, 50, 320, 320, false}),
+                  pickUp("rect2", {520, 330}, 100)},
+              {"rect2"}),
+      // "p7" (back to p1): the sack; rect3
+      closeUp(7, {backdrop("near1.svg"), near("obj/sack.svg", R{250, 70, 310, 310, false}),
+                  pickUp("rect3", {405, 130}, 100)},
+              {"rect3"}),
+      // "p8" (back to p1): the old boot; rect4
+      closeUp(8, {backdrop("near1.svg"), near("obj/boot.svg", R{240, 60, 320, 320, false}),
+                  pickUp("rect4", {392, 100}, 90)},
+              {"rect4"}),
+      // "p10" (back to p1): the basket; round1
+      closeUp(10, {backdrop("near1.svg"), near("obj/basket.svg", R{240, 50, 320, 320, false}),
+                   pickUp("round1", {400, 160}, 100)},
+              {"round1"}),
+      // "p11" (back to p2): the drawer; round2
+      closeUp(11, {backdrop("near2.svg"), near("obj/drawer.svg", R{140, 90, 520, 300, false}),
+                   pickUp("round2", {400, 245}, 100)},
+              {"round2"}),
+      // "p12" (back to p2): the cooking pot; round3
+      closeUp(12, {backdrop("near2.svg"), near("obj/pot.svg", R{230, 70, 340, 306, false}),
+                   pickUp("round3", {400, 175}, 100)},
+              {"round3"}),
+      // "p13" (back to p3): the burrow hole; round4
+      closeUp(13, {backdrop("near3.svg"), near("obj/burrowhole.svg", R{250, 60, 300, 300, false}),
+                   pickUp("round4", {400, 240}, 100)},
+              {"round4"}),
+
+      // --- Close-ups with a board or an animation ---
+      // "p9" (back to p2): the tile board anim1
+      closeUp(9, {backdrop("near2.svg"), slotBoard(1)}),
+      // "p14" (back to p3): the pebble board anim2
+      closeUp(14, {backdrop("near3.svg"), slotBoard(2)}),
+      // "p20" (back to p3): the number board anim3 with open1..open4
+      closeUp(20, {backdrop("near3.svg"), numberBoard()}),
+      // "p28" (back to p3): the root gate anim4
+      closeUp(28, {backdrop("near3.svg"), rootGate()}),
+      // "p30" (back to p2): the front door anim5, the way out
+      closeUp(30, {backdrop("near2.svg"), frontDoor()}),
+
+      // --- Clue close-ups: each sets its clue flag on every entry ---
+      // "p15" (back to p1): the sampler; clueseen1
+      closeUp(15, {backdrop("near1.svg"), near("clue/sampler.svg", R{100, 50, 600, 340, false})}, {},
+              {"clueseen1"}),
+      // "p18" (back to p3): the moon window; clueseen3
+      closeUp(18, {backdrop("near3.svg"), near("clue/moons.svg", R{100, 50, 600, 340, false})}, {},
+              {"clueseen3"}),
+      // "p22" (back to p2): the portrait of eight rabbits; clueseen5
+      closeUp(22, {backdrop("near2.svg"), near("clue/portrait.svg", R{50, 55, 700, 330, false})}, {},
+              {"clueseen5"}),
+      // "p24" (back to p2): the jars; clueseen6
+      closeUp(24, {backdrop("near2.svg"), near("clue/jars.svg", R{100, 70, 600, 300, false})}, {},
+              {"clueseen6"}),
+      // "p26" (back to p3): the almanac; clueseen7
+      closeUp(26, {backdrop("near3.svg"), near("clue/almanac.svg", R{100, 50, 600, 340, false})}, {},
+              {"clueseen7"}),
+
+      // --- Close-ups of the dial locks, one lock each ---
+      // "p16" (back to p3): the moon box, gives num4
+      closeUp(16, {backdrop("near3.svg"), dialLock(3)}),
+      // "p17" (back to p1): the strongbox, gives paper1
+      closeUp(17, {backdrop("near1.svg"), dialLock(1)}),
+      // "p19" (back to p3): the weather box, gives tor2
+      closeUp(19, {backdrop("near3.svg"), dialLock(7)}),
+      // "p21" (back to p2): the ear box, gives stick1
+      closeUp(21, {backdrop("near2.svg"), dialLock(5)}),
+      // "p23" (back to p2): the tin box of the larder, gives tor1
+      closeUp(23, {backdrop("near2.svg"), dialLock(6)}),
+      // "p25" (back to p1): the carved cupboard, gives key1
+      closeUp(25, {backdrop("near1.svg"), dialLock(4)}),
+      // "p27" (back to p1): the chest with 24 dials, gives num3; the tin beside it
+      closeUp(27, {backdrop("near1.svg"), dialLock(2), clueBox()}),
+      // "p29" (back to p3): the pip box, gives ring1
+      closeUp(29, {backdrop("near3.svg"), dialLock(8)}),
+
+      // --- Zoom windows ---
+      // "p32": the paper, opened by paper1
+      zoom(32, {backdrop("zoom.svg"), scenery("clue/paper.svg", R{0, 0, 800, 480, false})}),
+      // "p33": the twig bundle board1, opened by stick1
+      zoom(33, {backdrop("zoom.svg"), twigBundle()}),
+      // "p34": the waxed twig board2, opened by stick2
+      zoom(34, {backdrop("zoom.svg"), waxedTwig()}),
+  };
+}
+
+}  // namespace pogwarren

@@ -1,0 +1,570 @@
+// Pogwarren played through the harness with the real module file: the player's controls only
+// (hotspots, arrows, back, pick-ups, dials, drags from the bar, the close button), on the virtual
+// clock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/game_timeline.h"
+#include "harness/harness.h"
+
+namespace {
+
+using lw::engine::GameTimeline;
+using lw::test::Harness;
+
+// Which room's hotspot opens each close-up, in hotspot order (hit1 .. hit26).
+constexpr std::array<std::array<int, 10>, 3> kRooms = {{
+    {27, 7, 10, 25, 17, 15, 8},
+    {30, 5, 23, 9, 22, 24, 12, 21, 11},
+    {14, 29, 20, 16, 28, 6, 18, 13, 26, 19},
+}};
+constexpr int kFirstHotspot[3] = {1, 8, 17};
+
+// Where a close-up is opened from: its room and hotspot, or {0, 0}.
+std::pair<int, int> openerOf(int scene) {
+  for (int r = 0; r < 3; ++r)
+    for (int j = 0; j < 10; ++j)
+      if (kRooms[r][std::size_t(j)] == scene) return {r + 1, kFirstHotspot[r] + j};
+  return {0, 0};
+}
+
+// The dial locks: scene, dial targets, reward.
+struct Lock {
+  int scene;
+  const char* name;
+  std::vector<int> targets;
+  const char* reward;
+};
+const Lock kPaperLock{17, "lock1", {9, 8, 4}, "paper1"};
+const Lock kChestLock{27, "lock2", {3, 2, 4, 3, 1, 4, 3, 2, 2, 1, 4, 2, 2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3},
+                      "num3"};
+const Lock kMoonLock{16, "lock3", {1, 2, 3}, "num4"};
+const Lock kCupboardLock{25, "lock4", {3, 4, 1, 2}, "key1"};
+const Lock kEarLock{21, "lock5", {1, 2, 2, 1, 2, 1, 1, 2}, "stick1"};
+const Lock kTinLock{23, "lock6", {3, 8, 6, 7}, "tor1"};
+const Lock kWeatherLock{19, "lock7", {1, 2, 3}, "tor2"};
+const Lock kPipLock{29, "lock8", {3, 8, 5}, "ring1"};
+
+class Pogwarren : public ::testing::Test {
+ protected:
+  Pogwarren() { loader = &h.loadModule("Game3"); }
+
+  GameTimeline& game() const {
+    auto* g = dynamic_cast<GameTimeline*>(loader->content());
+    if (!g) throw std::runtime_error("Game3 is not loaded");
+    return *g;
+  }
+  std::string scene() const { return game().currentFrameLabel(); }
+  bool flag(std::string_view name) const { return game().Var.flag(name); }
+  double number(std::string_view name) const { return game().Var.number(name); }
+
+  // Title -> the first room, with the bar and the stage wired.
+  void play() {
+    h.advance(2);
+    h.press("playbtn");
+    h.advance(2);
+    ASSERT_EQ(scene(), "p1");
+  }
+
+  // A named child of the root in the current scene.
+  lw::DisplayObject& inScene(std::string_view path) const {
+    auto* o = game().find(path);
+    if (!o) throw std::runtime_error("nothing named " + std::string(path) + " in " + scene());
+    return *o;
+  }
+  lw::Clip& clip(std::string_view path) const {
+    auto* c = dynamic_cast<lw::Clip*>(&inScene(path));
+    if (!c) throw std::runtime_error(std::string(path) + " is not a clip");
+    return *c;
+  }
+  bool inBar(std::string_view item) const {
+    return game().invMc1 && game().invMc1->childByName(item);
+  }
+  lw::DisplayObject& barItem(std::string_view item) const {
+    if (!inBar(item)) throw std::runtime_error(std::string(item) + " is not in the bar");
+    return *game().invMc1->childByName(item);
+  }
+  std::size_t mark() const { return h.sounds().size(); }
+  std::vector<std::string> playedSince(std::size_t m) const { return h.played(m); }
+
+  // Walks to a scene with the player's controls: back to the room, arrows to the right room, and
+  // the hotspot that opens the close-up.
+  void go(int target) {
+    const std::string label = scene();
+    const int here = std::stoi(label.substr(1));
+    if (here == target) return;
+    if (here > 3) {
+      if (here >= 32) throw std::runtime_error("go: close the zoom window first");
+      h.click("back_btn");
+    }
+    const int room = target <= 3 ? target : openerOf(target).first;
+    while (std::stoi(scene().substr(1)) < room) h.click("right_btn");
+    while (std::stoi(scene().substr(1)) > room) h.click("left_btn");
+    if (target > 3) h.press(inScene("hit" + std::to_string(openerOf(target).second)));
+    ASSERT_EQ(scene(), "p" + std::to_string(target));
+  }
+
+  // Presses an item lying in the scene (or revealed by a puzzle there) and waits for it to be
+  // filed in the bar.
+  void take(std::string_view item) {
+    ASSERT_FALSE(inBar(item)) << item;
+    h.press(h.get(item, &game()));
+    h.advance(600);
+    ASSERT_TRUE(inBar(item)) << item;
+  }
+  void takeIn(int where, std::string_view item) {
+    go(where);
+    take(item);
+  }
+
+  // Drags a bar item onto a target in the scene (a dotted path from the root) and lets it go over
+  // the target's middle.
+  void drop(std::string_view item, std::string_view target) {
+    h.drag(barItem(item), inScene(target).stageBounds().center());
+  }
+  // Drops and waits for whatever the drop plays.
+  void use(std::string_view item, std::string_view target, double ms = 4000) {
+    drop(item, target);
+    h.advance(ms);
+  }
+
+  // Turns each dial of the lock in the current scene to its target, then waits for the opening.
+  void dial(const std::vector<int>& targets, std::string_view lock) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      auto& d = clip(std::string(lock) + ".d" + std::to_string(i + 1));
+      while (d.currentFrame() != targets[i]) h.press(d);
+    }
+    h.advance(1000);
+  }
+  void open(const Lock& l) {
+    go(l.scene);
+    dial(l.targets, l.name);
+    take(l.reward);
+  }
+
+  // --- The steps of a play, in the order the game is completed --------------------------------
+
+  void tiles() {
+    takeIn(5, "rect1");
+    takeIn(6, "rect2");
+    takeIn(7, "rect3");
+    takeIn(8, "rect4");
+    go(9);
+    for (const char* r : {"rect1", "rect2", "rect3", "rect4"}) use(r, "anim1", 300);
+    h.advance(1000);
+    take("num1");
+  }
+  void pebbles() {
+    takeIn(10, "round1");
+    takeIn(11, "round2");
+    takeIn(12, "round3");
+    takeIn(13, "round4");
+    go(14);
+    for (const char* r : {"round1", "round2", "round3", "round4"}) use(r, "anim2", 300);
+    h.advance(1000);
+    take("num2");
+  }
+  void paper() {
+    go(15);
+    open(kPaperLock);
+  }
+  void chest() {
+    go(27);
+    h.click(inScene("tin.box1"));
+    h.advance(500);
+    open(kChestLock);
+  }
+  void moon() {
+    go(18);
+    open(kMoonLock);
+  }
+  void numbers() {
+    go(20);
+    for (int k = 1; k <= 4; ++k)
+      use("num" + std::to_string(k), "anim3.open" + std::to_string(k), 1500);
+    go(3);
+    go(20);
+  }
+  void key() { open(kCupboardLock); }
+  void bundle() {
+    go(22);
+    open(kEarLock);
+    go(24);
+    open(kTinLock);
+    h.click(barItem("stick1"));
+    ASSERT_EQ(scene(), "p33");
+    use("tor1", "board1", 4000);
+    take("stick2");
+    h.press(inScene("closebtn"));
+  }
+  void waxedTwig() {
+    go(26);
+    open(kWeatherLock);
+    h.click(barItem("stick2"));
+    ASSERT_EQ(scene(), "p34");
+    use("tor2", "board2", 1500);
+    take("stick3");
+    h.press(inScene("closebtn"));
+  }
+  void gate() {
+    go(28);
+    use("key1", "anim4", 2000);
+    use("stick3", "anim4", 1500);
+  }
+  void ring() { open(kPipLock); }
+  void door() {
+    go(30);
+    use("ring1", "anim5", 4000);
+    h.advance(600);
+  }
+
+  Harness h;
+  lw::ModuleLoader* loader = nullptr;
+};
+
+TEST_F(Pogwarren, PlaysFromTheTitleToTheScoreAlongTheOrderOfPlay) {
+  play();
+  tiles();
+  pebbles();
+  paper();
+  EXPECT_TRUE(flag("clueseen1") && flag("coloropen1"));
+  chest();
+  EXPECT_TRUE(flag("clueseen2") && flag("coloropen2"));
+  EXPECT_FALSE(inBar("paper1")) << "the chest takes the paper back as it opens";
+  moon();
+  numbers();
+  EXPECT_EQ(clip("anim3").currentFrame(), 2);
+  EXPECT_TRUE(flag("clueseen4"));
+  key();
+  bundle();
+  EXPECT_FALSE(inBar("stick1")) << "the bundle is spent once its twig was taken";
+  waxedTwig();
+  EXPECT_FALSE(inBar("stick2"));
+  gate();
+  EXPECT_TRUE(flag("clueseen8"));
+  EXPECT_EQ(clip("anim4").currentFrame(), 63);
+  ring();
+  door();
+  ASSERT_EQ(scene(), "gover");
+  h.advance(2);
+  EXPECT_GT(game().timeCount, 0);
+  EXPECT_EQ(h.as<lw::TextField>("score_txt").text(),
+            std::to_string(GameTimeline::scoreFor(game().timeCount)));
+  EXPECT_EQ(game().invArr.size(), 1u) << "nothing is left in the bar";
+  for (int k = 1; k <= 8; ++k) EXPECT_TRUE(flag("coloropen" + std::to_string(k))) << k;
+}
+
+TEST_F(Pogwarren, PlayAgainStartsFromNothing) {
+  play();
+  tiles();
+  paper();
+  game().goverFunc();
+  h.advance(2);
+  h.press("playAgain");
+  h.advance(2);
+  h.press("nextbtn");
+  h.advance(2);
+  ASSERT_EQ(scene(), "p1");
+  for (const auto& name : game().Var.names()) {
+    if (game().Var.typeOf(name) == lw::engine::VarStore::Type::Boolean && name != "cubvar") {
+      EXPECT_FALSE(flag(name)) << name;
+    }
+  }
+  EXPECT_EQ(number("hittedNum1"), 0);
+  EXPECT_TRUE(inScene("rect3").visible()) << "the sack's tile shows in the hall again";
+  go(9);
+  EXPECT_EQ(clip("anim1").currentFrame(), 1);
+  go(17);
+  EXPECT_EQ(clip("lock1").currentFrame(), 1);
+}
+
+TEST_F(Pogwarren, TheStoreHoldsExactlyThisGamesMembers) {
+  std::vector<std::string> expected = {"Pause", "gameScore", "cframe", "cubvar", "tf1",
+                                       "hittedNum1", "hittedNum2"};
+  for (const char* s : {"rect1", "rect2", "rect3", "rect4", "round1", "round2", "round3", "round4",
+                        "num1", "num2", "num3", "num4", "stick1", "stick2", "stick3", "paper1",
+                        "ring1", "key1", "tor1", "tor2"})
+    expected.push_back(std::string(s) + "Taken");
+  for (const char* s : {"rect1", "rect2", "rect3", "rect4", "round1", "round2", "round3", "round4",
+                        "num1", "num2", "num3", "num4", "stick3", "ring1", "key1", "tor1", "tor2"})
+    expected.push_back(std::string(s) + "Hitted");
+  for (int k = 1; k <= 8; ++k) {
+    expected.push_back("clueseen" + std::to_string(k));
+    expected.push_back("coloropen" + std::to_string(k));
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(game().Var.names(), expected);
+}
+
+// --- Scenes ----------------------------------------------------------------------------------
+
+TEST_F(Pogwarren, EveryCloseUpOpensFromItsHotspotAndGoesBackToItsRoom) {
+  play();
+  for (int r = 0; r < 3; ++r) {
+    for (int j = 0; j < 10 && kRooms[r][std::size_t(j)]; ++j) {
+      const int target = kRooms[r][std::size_t(j)];
+      go(r + 1);
+      auto& spot = inScene("hit" + std::to_string(kFirstHotspot[r] + j));
+      const lw::Rect box = spot.stageBounds();
+      EXPECT_TRUE(box.w >= 44 && box.h >= 44 && box.y >= 40 && box.bottom() <= 400)
+          << spot.name() << " is a tappable object clear of the banner and the bar";
+      h.press(spot);
+      ASSERT_EQ(scene(), "p" + std::to_string(target));
+      EXPECT_TRUE(inScene("back_btn").visible());
+      EXPECT_FALSE(inScene("left_btn").visible() || inScene("right_btn").visible());
+      h.click("back_btn");
+      EXPECT_EQ(scene(), "p" + std::to_string(r + 1)) << "back from p" << target;
+    }
+  }
+}
+
+TEST_F(Pogwarren, RoomsShowTheirArrowsAndHideTakenItems) {
+  play();
+  struct Row {
+    int room;
+    bool left, right;
+  };
+  for (Row row : {Row{1, false, true}, Row{2, true, true}, Row{3, true, false}}) {
+    go(row.room);
+    EXPECT_EQ(inScene("left_btn").visible(), row.left) << row.room;
+    EXPECT_EQ(inScene("right_btn").visible(), row.right) << row.room;
+    EXPECT_FALSE(inScene("back_btn").visible());
+  }
+  takeIn(7, "rect3");
+  go(1);
+  EXPECT_FALSE(inScene("rect3").visible());
+  EXPECT_TRUE(inScene("rect4").visible() && inScene("round1").visible());
+  // The room's picture lies on its hotspot without hiding it from a press.
+  h.press(inScene("rect4").stageBounds().center());
+  EXPECT_EQ(scene(), "p8");
+}
+
+TEST_F(Pogwarren, ClueCloseUpsSetTheirFlagOnEveryEntry) {
+  play();
+  for (auto [scene_, clue] : {std::pair{15, "clueseen1"}, {18, "clueseen3"}, {22, "clueseen5"},
+                              {24, "clueseen6"}, {26, "clueseen7"}}) {
+    EXPECT_FALSE(flag(clue));
+    go(scene_);
+    EXPECT_TRUE(flag(clue)) << scene_;
+    go(1);
+    EXPECT_TRUE(flag(clue)) << "leaving keeps " << clue;
+  }
+}
+
+// --- Locks and boards ------------------------------------------------------------------------
+
+TEST_F(Pogwarren, ALockOnTargetOpensOnlyOnceItsClueIsSeen) {
+  play();
+  go(17);
+  dial(kPaperLock.targets, "lock1");
+  EXPECT_EQ(clip("lock1").currentFrame(), 1) << "the sampler has not been seen";
+  EXPECT_FALSE(flag("coloropen1"));
+  go(15);
+  go(17);
+  EXPECT_EQ(clip("lock1.d1").currentFrame(), 1) << "dials are not remembered";
+  dial(kPaperLock.targets, "lock1");
+  EXPECT_TRUE(flag("coloropen1"));
+  take("paper1");
+  go(1);
+  go(17);
+  EXPECT_EQ(clip("lock1").currentFrame(), 16) << "an open lock stands open";
+  EXPECT_FALSE(inScene("lock1.paper1").visible()) << "its taken reward stays hidden";
+}
+
+TEST_F(Pogwarren, TheChestNeedsTheTinAndTakesThePaperBackAsItOpens) {
+  play();
+  paper();
+  go(27);
+  const std::string lock = "lock2";
+  // Every dial on target with the tin still shut does nothing.
+  dial(kChestLock.targets, lock);
+  EXPECT_EQ(clip(lock).currentFrame(), 1);
+  h.click(inScene("tin.box1"));
+  h.advance(500);
+  EXPECT_TRUE(flag("tf1") && flag("clueseen2"));
+  EXPECT_EQ(clip("tin").currentFrame(), 4);
+  EXPECT_TRUE(inBar("paper1"));
+  // The next press that leaves every dial on target opens it: once round the last dial.
+  auto& last = clip(lock + ".d24");
+  for (int i = 0; i < 4; ++i) h.press(last);
+  h.advance(1000);
+  EXPECT_TRUE(flag("coloropen2"));
+  EXPECT_FALSE(inBar("paper1"));
+  take("num3");
+}
+
+TEST_F(Pogwarren, APieceBesideItsBoardFailsAndCountsNothing) {
+  play();
+  takeIn(5, "rect1");
+  go(9);
+  const auto m = mark();
+  h.drag(barItem("rect1"), lw::Point{760, 80});
+  EXPECT_EQ(playedSince(m).back(), "dropfail");
+  EXPECT_TRUE(inBar("rect1"));
+  EXPECT_EQ(number("hittedNum1"), 0);
+  use("rect1", "anim1", 300);
+  EXPECT_EQ(number("hittedNum1"), 1);
+  EXPECT_TRUE(inScene("anim1.rect1").visible());
+  EXPECT_FALSE(inScene("anim1.rect2").visible());
+}
+
+// --- The number board ------------------------------------------------------------------------
+
+class NumberBoard : public Pogwarren {
+ protected:
+  void SetUp() override {
+    play();
+    tiles();
+    pebbles();
+    paper();
+    chest();
+    moon();
+  }
+};
+
+TEST_F(NumberBoard, EachNumberFitsOnlyItsOwnOpening) {
+  go(20);
+  const auto m = mark();
+  drop("num2", "anim3.open1");
+  EXPECT_EQ(playedSince(m).back(), "dropfail");
+  EXPECT_EQ(clip("anim3.open1").currentFrame(), 1);
+  EXPECT_FALSE(flag("num2Hitted"));
+  EXPECT_TRUE(inBar("num2"));
+}
+
+TEST_F(NumberBoard, CompletesOnlyOnAnEntryAfterTheFourthNumber) {
+  go(20);
+  for (int k = 1; k <= 3; ++k) use("num" + std::to_string(k), "anim3.open" + std::to_string(k), 1500);
+  go(3);
+  go(20);
+  EXPECT_EQ(clip("anim3").currentFrame(), 1);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(clip("anim3.open" + std::to_string(k)).currentFrame(),
+              clip("anim3.open" + std::to_string(k)).totalFrames());
+  EXPECT_EQ(clip("anim3.open4").currentFrame(), 1);
+  EXPECT_FALSE(flag("clueseen4"));
+
+  // The fourth opening plays and locks the whole game while it does.
+  drop("num4", "anim3.open4");
+  h.advance(100);
+  EXPECT_TRUE(game().inputLocked());
+  h.click(inScene("back_btn").stageBounds().center());
+  EXPECT_EQ(scene(), "p20") << "the back arrow is locked while the opening plays";
+  h.advance(1500);
+  EXPECT_FALSE(game().inputLocked());
+  EXPECT_EQ(clip("anim3.open4").currentFrame(), 29);
+  EXPECT_EQ(clip("anim3").currentFrame(), 1);
+  EXPECT_FALSE(flag("clueseen4"));
+
+  // The cupboard stays shut until the board has been seen complete.
+  go(25);
+  dial(kCupboardLock.targets, "lock4");
+  EXPECT_FALSE(flag("coloropen4"));
+
+  go(20);
+  EXPECT_EQ(clip("anim3").currentFrame(), 2);
+  EXPECT_TRUE(flag("clueseen4"));
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(clip("anim3.open" + std::to_string(k)).currentFrame(),
+              clip("anim3.open" + std::to_string(k)).totalFrames());
+  go(25);
+  dial(kCupboardLock.targets, "lock4");
+  EXPECT_TRUE(flag("coloropen4"));
+}
+
+// --- Zoom windows and the root gate ---------------------------------------------------------
+
+class Twigs : public Pogwarren {
+ protected:
+  void SetUp() override {
+    play();
+    go(22);
+    open(kEarLock);
+    go(24);
+    open(kTinLock);
+  }
+};
+
+TEST_F(Twigs, TheBundleComesBackUntilItsTwigIsTaken) {
+  // Opening the window: "catch" on the press, "dropfail" on the release, the item hidden.
+  auto m = mark();
+  h.click(barItem("stick1"));
+  ASSERT_EQ(scene(), "p33");
+  EXPECT_EQ(playedSince(m), (std::vector<std::string>{"catch", "dropfail"}));
+  EXPECT_FALSE(barItem("stick1").visible());
+  EXPECT_FALSE(inScene("left_btn").visible() || inScene("back_btn").visible());
+  h.press(inScene("closebtn"));
+  EXPECT_EQ(scene(), "p23") << "the window returns where it was opened";
+  EXPECT_TRUE(barItem("stick1").visible());
+
+  // The torch burns the twine; leaving before taking the twig keeps the bundle.
+  h.click(barItem("stick1"));
+  use("tor1", "board1", 4000);
+  EXPECT_EQ(clip("board1").currentFrame(), 99);
+  h.press(inScene("closebtn"));
+  EXPECT_TRUE(barItem("stick1").visible());
+
+  // Back in the window the finished bundle offers its twig again.
+  h.click(barItem("stick1"));
+  EXPECT_EQ(clip("board1").currentFrame(), 99);
+  take("stick2");
+  // A bundle built after the twig was taken no longer offers it.
+  game().stopAt("p23");
+  game().stopAt("p33");
+  EXPECT_FALSE(inScene("board1.stick2").visible());
+  h.press(inScene("closebtn"));
+  EXPECT_FALSE(inBar("stick1"));
+  EXPECT_TRUE(inBar("stick2"));
+}
+
+TEST_F(Twigs, TheCrankBeforeTheKeyFails) {
+  h.click(barItem("stick1"));
+  use("tor1", "board1", 4000);
+  take("stick2");
+  h.press(inScene("closebtn"));
+  go(26);
+  open(kWeatherLock);
+  h.click(barItem("stick2"));
+  use("tor2", "board2", 1500);
+  take("stick3");
+  h.press(inScene("closebtn"));
+
+  go(28);
+  const auto m = mark();
+  drop("stick3", "anim4");
+  EXPECT_EQ(playedSince(m).back(), "dropfail");
+  EXPECT_EQ(clip("anim4").currentFrame(), 1);
+  EXPECT_FALSE(flag("stick3Hitted"));
+  EXPECT_TRUE(inBar("stick3"));
+}
+
+// --- The ending ------------------------------------------------------------------------------
+
+TEST_F(Pogwarren, TheDoorEndsTheGameAgainWhenEnteredAfterTheRing) {
+  play();
+  // The ring is all the door needs; take the short way to it for this case.
+  game().Var.flag("clueseen8") = true;
+  go(29);
+  dial(kPipLock.targets, "lock8");
+  take("ring1");
+  go(30);
+  drop("ring1", "anim5");
+  h.advance(111 * 1000.0 / 30 + 50);
+  ASSERT_EQ(clip("anim5").currentFrame(), 111);
+  h.click("back_btn");
+  h.advance(1000);
+  EXPECT_EQ(scene(), "p2") << "leaving the scene drops the pending end";
+  go(30);
+  EXPECT_EQ(clip("anim5").currentFrame(), 111);
+  h.advance(499);
+  EXPECT_EQ(scene(), "p30");
+  h.advance(2);
+  EXPECT_EQ(scene(), "gover");
+}
+
+}  // namespace
