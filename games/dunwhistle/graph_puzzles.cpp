@@ -59,12 +59,12 @@ GraphLayout slideLayout() {
       {-2, -2}, {2, 2},  {3, 3},  {-3, 0}, {-2, 0}, {-1, 0},  {1, 0},  {2, 0},
       {3, 0},   {-3, 3}, {-2, 2}, {2, -2}, {3, -3}, {0, 0}};
   GraphLayout l;
-  l.board = lw::Rect::of(255, 40, 540, 350);
+  l.board = lw::Rect::of(260, 40, 480, 350);
   l.boardArt = "dunwhistle/gp_board_slide.svg";
   l.nodeSize = 48;
   l.tokenSize = 44;
   l.nodes.resize(22);
-  for (int n = 1; n <= 21; ++n) l.nodes[n] = {525.0 + kUnit[n][0] * 80, 215.0 + kUnit[n][1] * 50};
+  for (int n = 1; n <= 21; ++n) l.nodes[n] = {500.0 + kUnit[n][0] * 70, 215.0 + kUnit[n][1] * 50};
   l.valueArt = {"dunwhistle/gp_sun.svg", "dunwhistle/gp_leaf.svg", "dunwhistle/gp_wave.svg",
                 "dunwhistle/gp_flame.svg"};
   l.rewardAt = l.nodes[21];
