@@ -264,5 +264,32 @@ TEST_F(PuzzleTest, DuringAnOpeningTheBarAndTheSceneIgnoreThePointer) {
   EXPECT_EQ(effect.currentFrame(), 2);
 }
 
+TEST_F(PuzzleTest, AfterPlayAgainTheBarIsEmptyAndEveryPuzzleIsUnsolved) {
+  takeAll({"rect1", "rect2"});
+  enter(kBoard);
+  dropOn("rect1", "anim1");
+  setFlag("clueseen1");
+  enter(kClickLock);
+  for (int i = 0; i < 3; ++i) h.click(dial("lock3", 1));
+  h.frames(10);
+  ASSERT_TRUE(flag("coloropen3"));
+  endPlay();
+  EXPECT_EQ(itemCount(), 0);
+  EXPECT_FALSE(isInBar("rect2"));
+  playAgain();
+  settle();
+
+  enter(kClickLock);
+  EXPECT_EQ(clip("lock3").currentFrame(), 1);
+  EXPECT_EQ(dial("lock3", 1).currentFrame(), 1);
+  enter(kBoard);
+  EXPECT_FALSE(inScene("anim1.rect1").visible());
+  EXPECT_DOUBLE_EQ(number("hittedNum1"), 0);
+  enter(kShelf);
+  EXPECT_TRUE(offered(inScene("rect2")));
+  take("rect2");
+  EXPECT_EQ(itemCount(), 1);
+}
+
 }  // namespace
 }  // namespace lw::engine::test
