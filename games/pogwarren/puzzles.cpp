@@ -160,7 +160,7 @@ PuzzleArt waxArt() {
     c.place(6, 20, picture("drip", "part/drip.svg", lw::Rect::of(580, 270, 40, 60)));
     c.place(2, last - 2, icon("lamp", "tor2", {600, 350}, 110));
     c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
-      return makeItem("stick3", {690, 230}, 130);
+      return makeItem("stick3", {650, 240}, 130);
     });
   };
   // The lamp warms the plug, the wax drips away and the crank slides out of the hollow twig.
@@ -220,21 +220,25 @@ PuzzleArt gateArt() {
 // --- The tin (the clue box) ------------------------------------------------------------------
 
 PuzzleArt tinArt() {
+  // The tin is drawn 200 px wide; its pictures are laid out for 230.
+  constexpr double k = 200.0 / 230;
+  const auto box = [](double x, double y, double w, double h) {
+    return lw::Rect::of(x * k, y * k, w * k, h * k);
+  };
   PuzzleArt art;
-  art.at = {22, 60};
+  art.at = {22, 74};
   art.build = [=](lw::Clip& c) {
     // Frame 1: the closed tin is the box the player clicks.
     c.place(1, 1, [=]() -> std::shared_ptr<lw::DisplayObject> {
-      auto box = std::make_shared<lw::Container>("box1");
-      box->addChild(std::make_shared<lw::Art>("body", symbol("part/tin_body.svg"),
-                                              lw::Rect::of(0, 175, 230, 115)));
-      box->addChild(std::make_shared<lw::Art>("lid", symbol("part/tin_lid_closed.svg"),
-                                              lw::Rect::of(0, 147, 230, 57.5)));
-      return box;
+      auto tin = std::make_shared<lw::Container>("box1");
+      tin->addChild(std::make_shared<lw::Art>("body", symbol("part/tin_body.svg"), box(0, 175, 230, 115)));
+      tin->addChild(std::make_shared<lw::Art>("lid", symbol("part/tin_lid_closed.svg"),
+                                              box(0, 147, 230, 57.5)));
+      return tin;
     });
-    c.place(2, 4, picture("body", "part/tin_body.svg", lw::Rect::of(0, 175, 230, 115)));
-    c.place(2, 3, picture("lid", "part/tin_lid_closed.svg", lw::Rect::of(0, 147, 230, 57.5)));
-    c.place(4, 4, picture("lid_open", "clue/tin_lid.svg", lw::Rect::of(0, 0, 230, 172.5)));
+    c.place(2, 4, picture("body", "part/tin_body.svg", box(0, 175, 230, 115)));
+    c.place(2, 3, picture("lid", "part/tin_lid_closed.svg", box(0, 147, 230, 57.5)));
+    c.place(4, 4, picture("lid_open", "clue/tin_lid.svg", box(0, 0, 230, 172.5)));
   };
   art.onFrame = [](lw::Clip& c, int f) {
     if (f == 2) pose(c, "lid", 0, -40, 1);

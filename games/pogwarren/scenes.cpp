@@ -18,7 +18,22 @@ using R = lw::Rect;
 // The band of the stage that hotspots keep to: below the ad banner, above the bar.
 constexpr double kTop = 44;
 constexpr double kBottom = 390;
-[[maybe_unused]] constexpr bool inBand(R r) { return r.y >= kTop && r.y + r.h <= kBottom && r.w >= 44 && r.h >= 44; }
+constexpr bool inBand(R r) { return r.y >= kTop && r.y + r.h <= kBottom && r.w >= 44 && r.h >= 44; }
+
+// The controls that stand over every play scene: the clock plate with the home button beside it
+// (top left), the menu button (top right), and the room arrows at mid-height on either side.
+constexpr R kClockAndHome{8, 44, 176, 56, false};
+constexpr R kMenu{736, 46, 56, 56, false};
+constexpr R kLeftArrow{6, 196, 56, 88, false};
+constexpr R kRightArrow{738, 196, 56, 88, false};
+constexpr bool meet(R a, R b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+constexpr bool clear(R r, bool left, bool right) {
+  return !meet(r, kClockAndHome) && !meet(r, kMenu) && !(left && meet(r, kLeftArrow)) &&
+         !(right && meet(r, kRightArrow));
+}
+
+// Where a clue picture of 600 x 340 stands in its close-up: clear of the controls at the top.
+constexpr R kClueBox{190, 60, 540, 306, false};
 
 SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::string> pictures,
               std::vector<Factory> layout) {
@@ -59,29 +74,29 @@ constexpr R kHit[27] = {
     R{300, 285, 100, 100, false},  // hit2  the sack                    -> p7
     R{470, 290, 95, 95, false},    // hit3  the basket                  -> p10
     R{332, 112, 116, 145, false},  // hit4  the carved cupboard         -> p25
-    R{590, 90, 150, 110, false},   // hit5  the brass strongbox         -> p17
-    R{60, 70, 150, 123, false},    // hit6  the sampler                 -> p15
-    R{640, 280, 105, 105, false},  // hit7  the old boot                -> p8
+    R{575, 104, 150, 110, false},  // hit5  the brass strongbox         -> p17
+    R{40, 108, 150, 123, false},   // hit6  the sampler                 -> p15
+    R{620, 285, 100, 100, false},  // hit7  the old boot                -> p8
     // "p2", the larder
     R{320, 64, 180, 180, false},   // hit8  the round front door        -> p30
-    R{60, 285, 120, 100, false},   // hit9  the crate                   -> p5
-    R{195, 140, 100, 64, false},   // hit10 the tin box on the shelf    -> p23
-    R{40, 196, 130, 90, false},    // hit11 the tile board              -> p9
-    R{40, 60, 140, 100, false},    // hit12 the portrait                -> p22
+    R{70, 302, 104, 87, false},    // hit9  the crate                   -> p5
+    R{215, 140, 90, 58, false},    // hit10 the tin box on the shelf    -> p23
+    R{80, 206, 120, 83, false},    // hit11 the tile board              -> p9
+    R{70, 104, 126, 90, false},    // hit12 the portrait                -> p22
     R{560, 127, 150, 85, false},   // hit13 the jars on the shelf       -> p24
     R{340, 286, 110, 99, false},   // hit14 the cooking pot             -> p12
-    R{600, 228, 160, 72, false},   // hit15 the ear box                 -> p21
+    R{560, 226, 160, 72, false},   // hit15 the ear box                 -> p21
     R{520, 310, 130, 75, false},   // hit16 the drawer                  -> p11
     // "p3", the root den
-    R{30, 270, 140, 96, false},    // hit17 the pebble board            -> p14
+    R{70, 290, 130, 89, false},    // hit17 the pebble board            -> p14
     R{345, 250, 110, 75, false},   // hit18 the pip box                 -> p29
-    R{580, 60, 160, 96, false},    // hit19 the number board            -> p20
+    R{560, 60, 160, 96, false},    // hit19 the number board            -> p20
     R{560, 170, 110, 80, false},   // hit20 the moon box                -> p16
     R{315, 60, 170, 170, false},   // hit21 the root gate               -> p28
-    R{200, 275, 100, 100, false},  // hit22 the glowing mushrooms       -> p6
-    R{40, 55, 110, 110, false},    // hit23 the round window            -> p18
+    R{215, 280, 100, 100, false},  // hit22 the glowing mushrooms       -> p6
+    R{70, 104, 100, 100, false},   // hit23 the round window            -> p18
     R{640, 275, 110, 110, false},  // hit24 the burrow hole             -> p13
-    R{175, 110, 110, 110, false},  // hit25 the almanac on its lectern  -> p26
+    R{180, 110, 110, 110, false},  // hit25 the almanac on its lectern  -> p26
     R{684, 172, 100, 73, false},   // hit26 the weather box             -> p19
 };
 
@@ -131,22 +146,29 @@ std::vector<SceneDef> scenes() {
       if (!inBand(kHit[k])) return false;
     return true;
   }(), "every hotspot stands in the play band and is at least 44 px each way");
+  static_assert([] {
+    for (int k = 1; k <= 26; ++k) {
+      const int room = k < 8 ? 1 : k < 17 ? 2 : 3;
+      if (!clear(kHit[k], room != 1, room != 3)) return false;
+    }
+    return true;
+  }(), "no control of the play stands over a hotspot");
 
   const auto near = [](const char* file, R box) { return scenery(file, box); };
   return {
       // --- Rooms ---
       // "p1": arrows right; hit1..hit7 by hitfun; shows round1, rect3, rect4 until taken
       room(1, HotspotHandler::hitfun, 1, {"round1", "rect3", "rect4"},
-           with(concat({backdrop("room1.svg")}, hits(1, 7)), roomPicture("round1", {515, 300}, 40),
-                roomPicture("rect3", {350, 288}, 46), roomPicture("rect4", {688, 284}, 42))),
+           with(concat({backdrop("room1.svg")}, hits(1, 7)), roomPicture("round1", {517, 318}, 40),
+                roomPicture("rect3", {350, 300}, 44), roomPicture("rect4", {667, 290}, 40))),
       // "p2": arrows left and right; hit8..hit16 by hitfun3; shows round3, round2, rect1 until taken
       room(2, HotspotHandler::hitfun3, 8, {"round3", "round2", "rect1"},
-           with(concat({backdrop("room2.svg")}, hits(8, 16)), roomPicture("round3", {395, 306}, 40),
-                roomPicture("rect1", {120, 300}, 46), roomPicture("round2", {585, 316}, 34))),
+           with(concat({backdrop("room2.svg")}, hits(8, 16)), roomPicture("round3", {395, 318}, 40),
+                roomPicture("rect1", {122, 306}, 42), roomPicture("round2", {600, 312}, 32))),
       // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken
       room(3, HotspotHandler::hitfun5, 17, {"round4", "rect2"},
            with(concat({backdrop("room3.svg")}, hits(17, 26)), roomPicture("round4", {695, 345}, 38),
-                roomPicture("rect2", {265, 352}, 40))),
+                roomPicture("rect2", {285, 355}, 38))),
 
       // --- Close-ups with an item to pick up ---
       // "p5" (back to p2): the crate; rect1
@@ -196,19 +218,19 @@ std::vector<SceneDef> scenes() {
 
       // --- Clue close-ups: each sets its clue flag on every entry ---
       // "p15" (back to p1): the sampler; clueseen1
-      closeUp(15, {backdrop("near1.svg"), near("clue/sampler.svg", R{100, 50, 600, 340, false})}, {},
+      closeUp(15, {backdrop("near1.svg"), near("clue/sampler.svg", kClueBox)}, {},
               {"clueseen1"}),
       // "p18" (back to p3): the moon window; clueseen3
-      closeUp(18, {backdrop("near3.svg"), near("clue/moons.svg", R{100, 50, 600, 340, false})}, {},
+      closeUp(18, {backdrop("near3.svg"), near("clue/moons.svg", kClueBox)}, {},
               {"clueseen3"}),
       // "p22" (back to p2): the portrait of eight rabbits; clueseen5
-      closeUp(22, {backdrop("near2.svg"), near("clue/portrait.svg", R{50, 55, 700, 330, false})}, {},
+      closeUp(22, {backdrop("near2.svg"), near("clue/portrait.svg", R{190, 86, 540, 255, false})}, {},
               {"clueseen5"}),
       // "p24" (back to p2): the jars; clueseen6
-      closeUp(24, {backdrop("near2.svg"), near("clue/jars.svg", R{100, 70, 600, 300, false})}, {},
+      closeUp(24, {backdrop("near2.svg"), near("clue/jars.svg", R{190, 90, 540, 270, false})}, {},
               {"clueseen6"}),
       // "p26" (back to p3): the almanac; clueseen7
-      closeUp(26, {backdrop("near3.svg"), near("clue/almanac.svg", R{100, 50, 600, 340, false})}, {},
+      closeUp(26, {backdrop("near3.svg"), near("clue/almanac.svg", kClueBox)}, {},
               {"clueseen7"}),
 
       // --- Close-ups of the dial locks, one lock each ---
@@ -231,7 +253,7 @@ std::vector<SceneDef> scenes() {
 
       // --- Zoom windows ---
       // "p32": the paper, opened by paper1
-      zoom(32, {backdrop("zoom.svg"), scenery("clue/paper.svg", R{0, 0, 800, 480, false})}),
+      zoom(32, {backdrop("zoom.svg"), scenery("clue/paper.svg", R{150, 52, 576, 346, false})}),
       // "p33": the twig bundle board1, opened by stick1
       zoom(33, {backdrop("zoom.svg"), twigBundle()}),
       // "p34": the waxed twig board2, opened by stick2

@@ -313,6 +313,10 @@ TEST_F(Pogwarren, EveryCloseUpOpensFromItsHotspotAndGoesBackToItsRoom) {
       const lw::Rect box = spot.stageBounds();
       EXPECT_TRUE(box.w >= 44 && box.h >= 44 && box.y >= 40 && box.bottom() <= 400)
           << spot.name() << " is a tappable object clear of the banner and the bar";
+      for (const char* control : {"time_txt", "walkthrough", "left_btn", "right_btn"}) {
+        const auto& c = inScene(control);
+        EXPECT_FALSE(c.visible() && c.stageBounds().overlaps(box)) << control << " covers " << spot.name();
+      }
       h.press(spot);
       ASSERT_EQ(scene(), "p" + std::to_string(target));
       EXPECT_TRUE(inScene("back_btn").visible());
