@@ -143,7 +143,7 @@ void GameTimeline::placeScreens() {
     return art::words("scoreLbl", lw::Rect::of(250, 160, 300, 34), "SCORE", 24, t.text);
   });
   place(g, g, [t] {
-    auto s = art::words("score_txt", lw::Rect::of(200, 194, 400, 60), "", 48, t.button, true);
+    auto s = art::words("score_txt", lw::Rect::of(200, 194, 400, 60), "", 48, t.accent, true);
     s->setMouseEnabled(false);
     return s;
   });

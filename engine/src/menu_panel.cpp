@@ -12,14 +12,8 @@ std::shared_ptr<lw::Clip> muteClip(lw::Rect box, const PlayTheme& t) {
   auto m = lw::make<lw::Clip>("mute", 2);
   m->setPosition(box.x, box.y);
   const lw::Rect local = lw::Rect::of(0, 0, box.w, box.h);
-  m->place(1, 2, [t, local] {
-    auto disc = lw::make<lw::Shape>("disc", lw::Shape::Kind::Ellipse, local, t.button);
-    disc->setStroke(t.panelEdge, 2);
-    return disc;
-  });
-  const lw::Rect icon = lw::Rect::of(box.w * 0.18, box.h * 0.18, box.w * 0.64, box.h * 0.64);
-  m->place(1, 1, [t, icon] { return lw::make<lw::Art>("soundOn", t.soundOn, icon); });
-  m->place(2, 2, [t, icon] { return lw::make<lw::Art>("soundOff", t.soundOff, icon); });
+  m->place(1, 1, [t, local] { return lw::make<lw::Art>("soundOn", t.soundOn, local); });
+  m->place(2, 2, [t, local] { return lw::make<lw::Art>("soundOff", t.soundOff, local); });
   m->setMouseChildren(false);
   m->setHandCursor(true);
   return m;
@@ -34,9 +28,9 @@ MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
   addChild(card);
-  addChild(art::words("menuTxt", lw::Rect::of(250, 62, 240, 40), "MENU", 28, t.text, true,
+  addChild(art::words("menuTxt", lw::Rect::of(258, 70, 240, 40), "MENU", 28, t.text, true,
                       lw::TextField::Align::Left));
-  addChild(art::iconButton("closeBtn", lw::Rect::of(510, 58, 50, 50), t.closeIcon, t));
+  addChild(art::iconButton("closeBtn", lw::Rect::of(504, 62, 52, 52), t.closeIcon, t));
 
   addChild(muteClip(lw::Rect::of(258, 128, 76, 76), t));
   addChild(art::iconButton("pauseBtn", lw::Rect::of(362, 128, 76, 76), t.pauseIcon, t));

@@ -12,7 +12,7 @@ std::shared_ptr<lw::DisplayObject> buttonLook(const std::string& name, lw::Rect 
                                               const PlayTheme& t, double dy) {
   auto look = lw::make<lw::Container>(name);
   auto shadow = lw::make<lw::Shape>("shadow", lw::Shape::Kind::RoundRect,
-                                    lw::Rect::of(0, 5, box.w, box.h), 0x000000, 0.3);
+                                    lw::Rect::of(0, 5, box.w, box.h), 0x000000, 0.35);
   shadow->setRadius(box.h / 2);
   look->addChild(shadow);
   auto face = lw::make<lw::Shape>("face", lw::Shape::Kind::RoundRect,
@@ -20,7 +20,12 @@ std::shared_ptr<lw::DisplayObject> buttonLook(const std::string& name, lw::Rect 
   face->setRadius(box.h / 2);
   face->setStroke(t.buttonText, 2);
   look->addChild(face);
-  const double size = std::min(28.0, box.h * 0.4);
+  auto shine = lw::make<lw::Shape>("shine", lw::Shape::Kind::RoundRect,
+                                   lw::Rect::of(box.h / 3, dy + 5, box.w - box.h * 2 / 3, box.h / 5),
+                                   0xFFFFFF, 0.3);
+  shine->setRadius(box.h / 10);
+  look->addChild(shine);
+  const double size = std::min(26.0, box.h * 0.36);
   look->addChild(words("label", lw::Rect::of(0, dy + (box.h - size * 1.3) / 2, box.w, size * 1.3),
                        label, size, t.buttonText, true));
   return look;
@@ -32,7 +37,7 @@ std::shared_ptr<lw::PushButton> button(std::string name, lw::Rect box, const std
                                        const PlayTheme& t) {
   auto b = lw::make<lw::PushButton>(std::move(name), buttonLook("up", box, label, t.button, t, 0),
                                     buttonLook("over", box, label, t.buttonOver, t, 0),
-                                    buttonLook("down", box, label, t.buttonDown, t, 3));
+                                    buttonLook("down", box, label, t.buttonDown, t, 4));
   b->setPosition(box.x, box.y);
   b->setMouseChildren(false);
   return b;
@@ -42,9 +47,8 @@ std::shared_ptr<lw::DisplayObject> backdrop(std::string name, const std::string&
                                             const PlayTheme& t) {
   const lw::Rect all = lw::Rect::of(0, 0, kStageW, kStageH);
   std::shared_ptr<lw::DisplayObject> bg;
-  if (!symbol.empty()) bg = lw::make<lw::Art>(std::move(name), symbol, all);
-  else bg = lw::make<lw::Art>(std::move(name), "engine/backdrop.svg", all);
-  (void)t;
+  if (symbol.empty()) bg = lw::make<lw::Shape>(std::move(name), lw::Shape::Kind::Rect, all, t.backdrop);
+  else bg = lw::make<lw::Art>(std::move(name), symbol, all);
   bg->setMouseEnabled(false);
   return bg;
 }
@@ -60,15 +64,10 @@ std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string
 }
 
 std::shared_ptr<lw::Clip> iconButton(std::string name, lw::Rect box, const std::string& symbol,
-                                     const PlayTheme& t) {
+                                     const PlayTheme&) {
   auto c = lw::make<lw::Clip>(std::move(name), 1);
   c->setPosition(box.x, box.y);
-  auto disc = lw::make<lw::Shape>("disc", lw::Shape::Kind::Ellipse,
-                                  lw::Rect::of(0, 0, box.w, box.h), t.button);
-  disc->setStroke(t.panelEdge, 2);
-  c->addChild(disc);
-  c->addChild(lw::make<lw::Art>("icon", symbol,
-                                lw::Rect::of(box.w * 0.2, box.h * 0.2, box.w * 0.6, box.h * 0.6)));
+  c->addChild(lw::make<lw::Art>("icon", symbol, lw::Rect::of(0, 0, box.w, box.h)));
   c->setMouseChildren(false);
   c->setHandCursor(true);
   return c;
@@ -76,18 +75,7 @@ std::shared_ptr<lw::Clip> iconButton(std::string name, lw::Rect box, const std::
 
 std::shared_ptr<lw::Clip> arrow(std::string name, lw::Rect box, const std::string& symbol,
                                 const PlayTheme& t) {
-  auto c = lw::make<lw::Clip>(std::move(name), 1);
-  c->setPosition(box.x, box.y);
-  auto plate = lw::make<lw::Shape>("plate", lw::Shape::Kind::RoundRect,
-                                   lw::Rect::of(0, 0, box.w, box.h), 0x000000, 0.35);
-  plate->setRadius(std::min(box.w, box.h) / 2);
-  c->addChild(plate);
-  c->addChild(lw::make<lw::Art>("icon", symbol,
-                                lw::Rect::of(box.w * 0.12, box.h * 0.12, box.w * 0.76, box.h * 0.76)));
-  (void)t;
-  c->setMouseChildren(false);
-  c->setHandCursor(true);
-  return c;
+  return iconButton(std::move(name), box, symbol, t);
 }
 
 std::shared_ptr<lw::DisplayObject> clockPlate(const PlayTheme& t) {
@@ -100,7 +88,7 @@ std::shared_ptr<lw::DisplayObject> clockPlate(const PlayTheme& t) {
 }
 
 std::shared_ptr<lw::TextField> clock(const PlayTheme& t) {
-  return words("time_txt", lw::Rect::of(8, 53, 112, 30), "00:00", 24, t.text, true);
+  return words("time_txt", lw::Rect::of(8, 53, 112, 30), "00:00", 24, t.accent, true);
 }
 
 std::shared_ptr<lw::Clip> pauseScreen(const PlayTheme& t) {

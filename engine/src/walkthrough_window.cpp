@@ -21,7 +21,7 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
   addChild(card);
-  addChild(art::words("walkTxt", lw::Rect::of(60, 56, 500, 40), "Walkthrough", 26, t.text, true,
+  addChild(art::words("walkTxt", lw::Rect::of(60, 56, 500, 40), "Walkthrough", 26, t.accent, true,
                       lw::TextField::Align::Left));
 
   const lw::Rect view = lw::Rect::of(60, 104, 616, 340);
@@ -59,7 +59,7 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   auto grip = lw::make<lw::Shape>("grip", lw::Shape::Kind::RoundRect,
                                   lw::Rect::of(-22, -28, 44, 56), t.button);
   grip->setRadius(14);
-  grip->setStroke(t.panelEdge, 2);
+  grip->setStroke(t.buttonText, 2);
   thumb->addChild(grip);
   thumb->setMouseChildren(false);
   thumb->setPosition(716, 140);
