@@ -35,13 +35,13 @@ inline constexpr HotspotArt kHotspots[] = {
     {"hit4",  1, {476, 258,  70,  70}, "basket"},      // kindling basket: "p21"
     {"hit5",  1, { 30, 222, 150, 110}, "dresser"},     // dresser: "p7"
     {"hit6",  1, {218, 236,  70,  78}, "peat"},        // peat stack: "p20"
-    {"hit7",  1, {520,  76,  80, 100}, "lampniche"},   // dark lamp in its niche: "p26"
+    {"hit7",  1, {540,  70,  76,  96}, "lampniche"},   // dark lamp in its niche: "p26"
     {"hit8",  1, {200, 318, 110,  66}, "chest"},       // sea chest: "p31"
-    {"hit9",  1, {692,  54,  96, 290}, "door"},        // the front door: "p33"
-    {"hit10", 1, {596, 218,  80,  50}, "bowl"},        // bowl on the table: "p15"
+    {"hit9",  1, {628,  54,  96, 290}, "door"},        // the front door: "p33"
+    {"hit10", 1, {548, 194,  72,  46}, "bowl"},        // bowl on the table: "p15"
     // room "p2", the net loft
     {"hit11", 2, { 30, 300, 110,  75}, "tackle"},      // tackle box: "p10"
-    {"hit12", 2, { 40,  70,  80, 110}, "barometer"},   // barometer box: "p29"
+    {"hit12", 2, { 40, 104,  80, 110}, "barometer"},   // barometer box: "p29"
     {"hit13", 2, {160,  86, 110,  80}, "slate"},       // chalk slate: "p18"
     {"hit14", 2, {160, 290, 100,  90}, "lobsterpot"},  // lobster pot: "p13"
     {"hit15", 2, {290, 296, 110,  78}, "strongbox"},   // strongbox: "p27"
@@ -52,7 +52,7 @@ inline constexpr HotspotArt kHotspots[] = {
     {"hit20", 2, {560, 196, 150, 110}, "hatch"},       // pegged hatch: "p30"
     // room "p3", the kelp shed
     {"hit21", 3, { 20, 308,  80,  72}, "bucket"},      // bucket: "p12"
-    {"hit22", 3, {110,  46, 150, 180}, "ballrun"},     // ball-run machine: "p28"
+    {"hit22", 3, {128,  50, 150, 180}, "ballrun"},     // ball-run machine: "p28"
     {"hit23", 3, {300,  78, 110,  80}, "coffer"},      // gull coffer: "p32"
     {"hit24", 3, {446,  50, 100, 150}, "locker"},      // tool locker: "p19"
     {"hit25", 3, {116, 276,  80, 100}, "barrel"},      // bait barrel: "p9"
@@ -74,7 +74,7 @@ struct ItemPicture {
 
 // clang-format off
 inline constexpr ItemPicture kRoomPictures[] = {
-    {"round4", 1, {622, 214, 28, 28}},  // in the bowl
+    {"round4", 1, {570, 190, 28, 28}},  // in the bowl
     {"rect2",  1, {304, 124, 36, 26}},  // against the salt box
     {"rect1",  1, {124, 232, 36, 26}},  // on the dresser shelf
     {"stick2", 1, {508, 258, 22, 42}},  // in the kindling basket
@@ -85,7 +85,7 @@ inline constexpr ItemPicture kRoomPictures[] = {
     {"stick3", 2, {456, 308, 20, 40}},  // in the coil of rope
     {"round1", 3, { 46, 312, 28, 28}},  // in the bucket
     {"rect3",  3, {138, 280, 36, 26}},  // on the barrel's lid
-    {"stick4", 3, {258, 314, 20, 40}},  // in the kelp
+    {"stick4", 3, {254, 310, 24, 46}},  // in the kelp
     {"paper1", 3, {632, 222, 40, 34}},  // on the desk
 };
 // clang-format on

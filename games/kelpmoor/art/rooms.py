@@ -78,9 +78,10 @@ def room1():
     d.add(path("M376,246 L376,232 M424,246 L424,232", None, "#2a2a2a", 2))
     d.add(path("M372,246 Q400,236 428,246 L424,272 Q400,282 376,272 Z", "#2a2d30", "#0a0a0a", 2))
     # table under the bowl
-    d.add(rect(584, 266, 104, 10, "#7a5030", stroke="#2a1a10", sw=2))
-    for x in (592, 672):
-        d.add(rect(x, 276, 9, 70, "#5a3a22", stroke="#2a1a10", sw=1.5))
+    d.add(rect(544, 238, 80, 10, "#7a5030", stroke="#2a1a10", sw=2))
+    for x in (550, 612):
+        d.add(rect(x, 248, 8, 84, "#5a3a22", stroke="#2a1a10", sw=1.5))
+
     # rag rug
     d.add(ellipse(430, 392, 130, 22, "#8e5c8a", op=0.55))
     d.add(ellipse(430, 392, 100, 15, None, "#b98bb8", 3, 0.6))

@@ -24,47 +24,45 @@ def landscape(d, dusk=True):
     d.add(path("M0,330 Q160,250 330,270 Q480,284 560,330 Q680,400 800,380 V480 H0 Z", "#6a4a6e"))
     d.add(path("M0,380 Q200,330 420,350 Q620,370 800,420 V480 H0 Z", "#3f5a34"))
     d.add(path("M330,480 Q360,420 300,330 L316,326 Q392,420 380,480 Z", "#a8946a"))
-    # the cottage
-    d.add(rect(190, 220, 170, 90, "#d9d2bd", stroke="#5a5246", sw=3))
-    d.add(path("M176,226 L275,160 L374,226 Z", "#3b4a2a", "#1a2414", 3))
+    # the cottage, off to the left of the buttons
+    c = Doc(W, H)
+    c.add(rect(190, 220, 170, 90, "#d9d2bd", stroke="#5a5246", sw=3))
+    c.add(path("M176,226 L275,160 L374,226 Z", "#3b4a2a", "#1a2414", 3))
     for i in range(8):
-        d.add(path(f"M{186 + i * 22},{226} q-4,{16 + (i % 3) * 6} 4,{24 + (i % 3) * 6}", None, "#4f7a3a", 5))
-    d.add(rect(318, 150, 20, 44, "#7a7468", stroke="#3a362f", sw=2))
-    d.add(path("M328,146 q-10,-20 6,-34 q14,-12 4,-30", None, "#d8d2c0", 6, 0.45))
-    d.add(rect(262, 256, 30, 54, "#34503f", stroke="#1a2414", sw=2))
+        c.add(path(f"M{186 + i * 22},{226} q-4,{16 + (i % 3) * 6} 4,{24 + (i % 3) * 6}", None, "#4f7a3a", 5))
+    c.add(rect(318, 150, 20, 44, "#7a7468", stroke="#3a362f", sw=2))
+    c.add(path("M328,146 q-10,-20 6,-34 q14,-12 4,-30", None, "#d8d2c0", 6, 0.45))
+    c.add(rect(262, 256, 30, 54, "#34503f", stroke="#1a2414", sw=2))
     win = "#ffd77a" if dusk else "#8fb0b8"
-    d.add(rect(212, 248, 34, 28, win, stroke="#5a3b27", sw=3))
-    d.add(rect(306, 248, 34, 28, win, stroke="#5a3b27", sw=3))
+    c.add(rect(212, 248, 34, 28, win, stroke="#5a3b27", sw=3))
+    c.add(rect(306, 248, 34, 28, win, stroke="#5a3b27", sw=3))
     if dusk:
-        d.add(circle(229, 262, 40, d.rad("wg", [(0, "#ffd77a", 0.45), (1, "#ffd77a", 0)])))
-        d.add(circle(323, 262, 40, "url(#wg)"))
+        c.add(circle(229, 262, 40, d.rad("wg", [(0, "#ffd77a", 0.45), (1, "#ffd77a", 0)])))
+        c.add(circle(323, 262, 40, "url(#wg)"))
 
+    d.add(group("".join(c.body), -120, 40, 0.9))
 
 def title():
     d = Doc(W, H)
     landscape(d)
     d.add(kelp_garland(0, 800, 0, 1))
-    d.add(text("KELPMOOR", 400, 128, 74, "#f6e6b8", stroke="#2a1a10", sw=6))
-    d.add(text("the cottage by the sea", 400, 166, 24, "#f6e6b8", bold=False))
+    d.add(rect(270, 230, 260, 180, "#2a1a10", rx=18, op=0.55))
     return d
 
 
 def instructions():
     d = Doc(W, H)
     landscape(d)
-    d.add(rect(90, 60, 620, 300, "#2a1a10", rx=20, op=0.78))
-    d.add(rect(100, 70, 600, 280, None, rx=16, stroke="#c99a3b", sw=3))
-    for i, name in enumerate(("rect1", "round2", "stick3", "num4", "key1")):
-        d.add(d.embed(items.ITEMS[name](), 150 + i * 110, 250, 0.6, prefix=f"i{i}_"))
+    d.add(rect(70, 50, 660, 320, "#2a1a10", rx=20, op=0.8))
+    d.add(rect(80, 60, 640, 300, None, rx=16, stroke="#c99a3b", sw=3))
     return d
 
 
 def gover():
     d = Doc(W, H)
     landscape(d, dusk=False)
-    d.add(rect(180, 70, 440, 260, "#2a1a10", rx=20, op=0.75))
-    d.add(rect(190, 80, 420, 240, None, rx=16, stroke="#c99a3b", sw=3))
-    d.add(d.embed(items.ITEMS["key1"](), 360, 230, 0.8, prefix="k_"))
+    d.add(rect(150, 56, 500, 380, "#2a1a10", rx=20, op=0.72))
+    d.add(rect(160, 66, 480, 360, None, rx=16, stroke="#c99a3b", sw=3))
     return d
 
 

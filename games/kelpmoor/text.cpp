@@ -1,0 +1,67 @@
+// Kelpmoor's words: the instructions and the walkthrough.
+
+#include "kelpmoor.h"
+
+namespace kelpmoor {
+
+const char* const kInstructions =
+    "The storm has passed, and you wake in a cottage on the moor above the sea, its door locked "
+    "fast. Tap a glowing thing to look closer and the arrows to move from room to room. Tap what "
+    "you find to take it; drag it from the bar onto the place where it belongs. Every lock tells "
+    "its secret somewhere in the house, in its own signs: find the key and walk out to the sea.";
+
+const char* const kWalkthrough =
+    "WALKTHROUGH\n"
+    "The cottage has three rooms: the hearth room (where you wake), the net loft (right of it) "
+    "and the kelp shed (right again). Tap an object to look closer; the back arrow returns to "
+    "its room. Dial locks turn one step per tap and go round again after their last picture; "
+    "each dial is counted from left to right.\n"
+    "1. THE TILES. Hearth room: open the dresser (tile with waves), the salt box on the mantel "
+    "(tile with a fish). Kelp shed: open the bait barrel (tile with a shell). Net loft: open the "
+    "red tackle box (tile with a boat). In the hearth room tap the wooden panel over the fire and "
+    "drag the four tiles into its recesses. Its cupboard opens: take the number 2.\n"
+    "2. THE SEA-GLASS. Kelp shed: the bucket (green glass). Net loft: the lobster pot (amber "
+    "glass) and the hanging net (blue glass). Hearth room: the bowl on the table (violet glass). "
+    "In the net loft tap the wooden tide wheel and drag the four glasses into its sockets. The "
+    "wheel rolls aside: take the number 3.\n"
+    "3. THE BAIT BOX. Kelp shed: look at the dice crate; its lid shows four dice: 4, 3, 2, 1 "
+    "pips. Open the green bait box beside it and set its dice to 4, 3, 2, 1. Take the number 1.\n"
+    "4. THE STRONGBOX. Kelp shed: on the writing desk take the paper (tap it in the bar to read "
+    "it: the first three signs are on the slate, the last three in the tin) and tap the red tin: "
+    "inside are a blue diamond, a purple star and a red circle. Net loft: the chalk slate shows a "
+    "red circle, a yellow triangle and a green square. Open the grey strongbox in the net loft "
+    "and set its six dials to: red circle, yellow triangle, green square, blue diamond, purple "
+    "star, red circle. It takes the paper and gives the number 4.\n"
+    "5. THE BOARD. Tap a number in the bar: the number board opens. The first number you ever "
+    "tap is set on the board at once (after Play again, or once a window has been closed, drag "
+    "it on instead). Drag the other numbers onto the board's slots. Close the board with the "
+    "cross: it goes into the bar, and tapping it there opens it again.\n"
+    "6. THE TORCH. Net loft: the weather board shows sun, rain, cloud. Open the barometer box "
+    "on the left wall and set its dials to sun, rain, cloud. Take the torch. Hearth room: tap the "
+    "dark lamp in the wall niche and drag the torch onto it. The lamp's light shows four moons "
+    "painted in the niche: new moon, thin crescent, half moon, three-quarter moon.\n"
+    "7. THE GLASS FLOAT. Hearth room: open the tide clock and set its four dials to new moon, "
+    "crescent, half moon, three-quarter moon (the first four pictures of each dial). Take the "
+    "green glass float. Kelp shed: tap the ball run on the wall and drag the float onto it. It "
+    "rolls down, rings the bell and a drawer slides out: 3, 8, 5, 7.\n"
+    "8. THE HAMMER. Kelp shed: open the blue tool locker and set its digits to 3, 8, 5, 7. Take "
+    "the hammer.\n"
+    "9. THE PEGS. Hearth room: the peat stack (peg with one red band) and the kindling basket "
+    "(peg with two blue bands). Net loft: the coil of rope (peg with three yellow bands). Kelp "
+    "shed: the pile of kelp (peg with four green bands). Net loft: tap the wooden hatch and drag "
+    "the four pegs into its holes, then drag the hammer onto it. The pegs are driven home and the "
+    "hatch drops open on a chart of the winds: South, North, West, East.\n"
+    "10. THE RING. Hearth room: open the sea chest on the floor and turn its arrows to South, "
+    "North, West, East. Take the iron ring. Tap the board (or a number) in the bar, and once all "
+    "four numbers stand on it drag the ring onto its middle. The panels slide apart on four sea "
+    "pictures: boat, anchor, starfish, fish. Close the board.\n"
+    "11. THE KEY. Kelp shed: open the white gull coffer on the shelf and set its pictures to "
+    "boat, anchor, starfish, fish. It takes the board and gives the brass key. Hearth room: tap "
+    "the front door and drag the key onto it. The door swings open on the morning sea, and you "
+    "are free. The faster you escape, the higher your score.\n"
+    "ALL THE COMBINATIONS. Bait box: dice 4, 3, 2, 1. Strongbox: circle, triangle, square, "
+    "diamond, star, circle. Barometer box: sun, rain, cloud. Tide clock: new moon, crescent, half "
+    "moon, three-quarter moon. Tool locker: 3, 8, 5, 7. Sea chest: South, North, West, East. Gull "
+    "coffer: boat, anchor, starfish, fish.";
+
+}  // namespace kelpmoor
