@@ -98,8 +98,7 @@ std::shared_ptr<lw::Clip> pauseScreen(const PlayTheme& t) {
                                   lw::Rect::of(0, 0, kStageW, kStageH), 0x000000, 0.72));
   // The resume button sits below where the menu panel drops, so the panel never hides it.
   p->addChild(words("pausedTxt", lw::Rect::of(200, 150, 400, 60), "PAUSED", 48, t.text, true));
-  p->addChild(iconButton("btn", lw::Rect::of(352, 326, 96, 96), t.resumeIcon, t));
-  p->addChild(words("resumeTxt", lw::Rect::of(250, 426, 300, 30), "tap to resume", 18, t.text));
+  p->addChild(iconButton("btn", lw::Rect::of(352, 318, 96, 96), t.resumeIcon, t));
   return p;
 }
 
@@ -108,8 +107,9 @@ std::shared_ptr<lw::Clip> closeButton(const PlayTheme& t) {
 }
 
 std::vector<std::string> wrap(const std::string& text, double width, double size) {
-  // DejaVu Sans averages a little over half an em per character in running text.
-  const std::size_t perLine = std::max<std::size_t>(8, std::size_t(width / (size * 0.6)));
+  // DejaVu Sans averages about half an em per character in running text; a little more keeps
+  // long words from running past the box.
+  const std::size_t perLine = std::max<std::size_t>(8, std::size_t(width / (size * 0.54)));
   std::vector<std::string> lines;
   std::istringstream paragraphs(text);
   std::string para;

@@ -312,3 +312,50 @@ TEST_F(GameFlow, UnloadingEndsEverythingOfTheModule) {
 
 }  // namespace
 }  // namespace lw::engine::test
+
+namespace lw::engine::test {
+namespace {
+
+// A whole play by pointer alone: title, instructions skipped, the rooms, a close-up's pick-up,
+// the item used on the door of another close-up, game over with the score, and play again.
+TEST_F(GameFlow, APlayFromTitleToScoreAndAgainByPointer) {
+  startPlay();
+  h.click("right_btn");
+  h.click("left_btn");
+  ASSERT_EQ(scene(), "p1");
+  h.press("hit1");
+  ASSERT_EQ(scene(), "p5");
+  std::size_t m = mark();
+  h.press("rect1");
+  h.advance(50);
+  EXPECT_EQ(h.played(m), (std::vector<std::string>{"click", "collect"}));
+  h.advance(500);
+  ASSERT_TRUE(game().Var.flag("rect1Taken"));
+  h.click("back_btn");
+  EXPECT_FALSE(h.get("rect1").visible());  // the room's picture
+  h.click("right_btn");
+  h.press("hit3");
+  ASSERT_EQ(scene(), "p7");
+  h.advance(5000);
+  m = mark();
+  h.drag(h.get("invMc.mc.rect1"), h.get("door1"));
+  EXPECT_EQ(h.played(m), (std::vector<std::string>{"catch", "drop"}));
+  EXPECT_TRUE(game().Var.flag("rect1Hitted"));
+  h.advance(12 * h.rt().frameMs() + 510);
+  ASSERT_EQ(scene(), "gover");
+  const std::int64_t seconds = game().timeCount;
+  EXPECT_GE(seconds, 5);
+  h.advance(3000);
+  EXPECT_EQ(game().timeCount, seconds);
+  EXPECT_EQ(text("score_txt"), std::to_string(GameTimeline::scoreFor(seconds)));
+  EXPECT_EQ(game().invArr.size(), 1u);
+
+  playAgain();
+  EXPECT_FALSE(game().Var.flag("rect1Taken"));
+  EXPECT_TRUE(h.get("rect1").visible());
+  h.press("hit1");
+  EXPECT_TRUE(h.get("rect1").visible());  // back in its close-up, to be taken again
+}
+
+}  // namespace
+}  // namespace lw::engine::test
