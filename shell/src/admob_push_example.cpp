@@ -29,7 +29,8 @@ AdMobPushExample::AdMobPushExample()
   // The stage outlives no root in the app, but a test may drop a root and keep its runtime:
   // the destructor takes these off again.
   rt_.stage().on(lw::EventType::Activate, "actfun", [this](const lw::Event& e) { actfun(e); });
-  rt_.stage().on(lw::EventType::Deactivate, "deactfun", [this](const lw::Event& e) { deactfun(e); });
+  rt_.stage().on(lw::EventType::Deactivate, "deactfun",
+                 [this](const lw::Event& e) { deactfun(e); });
   AdMobExample1();
 }
 
@@ -42,9 +43,15 @@ AdMobPushExample::~AdMobPushExample() {
   }
 }
 
-GameSelector* AdMobPushExample::gameSelector() const { return child<GameSelector>("GameSelector"); }
-PauseOverlay* AdMobPushExample::pauseMclip() const { return child<PauseOverlay>("pauseMclip"); }
-WaitClip* AdMobPushExample::waitMc() const { return child<WaitClip>("waitMc"); }
+GameSelector* AdMobPushExample::gameSelector() const {
+  return child<GameSelector>("GameSelector");
+}
+PauseOverlay* AdMobPushExample::pauseMclip() const {
+  return child<PauseOverlay>("pauseMclip");
+}
+WaitClip* AdMobPushExample::waitMc() const {
+  return child<WaitClip>("waitMc");
+}
 
 void AdMobPushExample::firstFrame() {
   stopAt(1);

@@ -51,17 +51,26 @@ std::string GameSelector::slotField(int n) {
   if (n == 2) return "my2ndLoader";
   return "my" + std::to_string(n) + "rdLoader";
 }
-std::string GameSelector::loaderName(int n) { return "loader" + std::to_string(n); }
-std::string GameSelector::homeHandler(int n) { return "homefun" + std::to_string(n); }
-std::string GameSelector::moduleFile(int n) { return "Game" + std::to_string(n); }
-std::string GameSelector::slotLabel(int n) { return "s" + std::to_string(n); }
+std::string GameSelector::loaderName(int n) {
+  return "loader" + std::to_string(n);
+}
+std::string GameSelector::homeHandler(int n) {
+  return "homefun" + std::to_string(n);
+}
+std::string GameSelector::moduleFile(int n) {
+  return "Game" + std::to_string(n);
+}
+std::string GameSelector::slotLabel(int n) {
+  return "s" + std::to_string(n);
+}
 
 GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
   setLabel(kSelectionFrame, "start");
   for (int n = 1; n <= kSlots; ++n) setLabel(slotFrame(n), slotLabel(n));
 
   // The intro.
-  place(1, 1, [] { return art("introArt", "shell/intro.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
+  place(1, 1,
+        [] { return art("introArt", "shell/intro.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
   place(1, 1, [] {
     return words("appName", {"Latchwork", lw::Rect::of(0, 112, kStageW, 90), 76, kCream, true});
   });
@@ -79,15 +88,18 @@ GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
   });
 
   // The selection screen.
-  place(2, 2, [] { return art("selectArt", "shell/select.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
+  place(2, 2,
+        [] { return art("selectArt", "shell/select.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
   place(2, 2, [] {
-    return words("heading", {"Choose your escape", lw::Rect::of(0, 56, kStageW, 46), 34, kCream, true});
+    return words("heading",
+                 {"Choose your escape", lw::Rect::of(0, 56, kStageW, 46), 34, kCream, true});
   });
   for (int i = 0; i < 3; ++i) place(2, 2, [i] { return makeCard(i); });
 
   // The slot screens: the module shows in m1, with home above it.
   const int firstSlot = slotFrame(1), lastSlot = slotFrame(kSlots);
-  place(firstSlot, lastSlot, [] { return art("slotArt", "shell/slot.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
+  place(firstSlot, lastSlot,
+        [] { return art("slotArt", "shell/slot.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
   place(firstSlot, lastSlot, [] {
     return words("slotStatus", {"", lw::Rect::of(0, 300, kStageW, 34), 24, 0xD8DEEA});
   });
@@ -129,9 +141,15 @@ void GameSelector::selectionFrame() {
       b->on(lw::EventType::Click, c.handlerName, bindHandler(this, c.handler));
 }
 
-void GameSelector::Firstload(const lw::Event&) { loader1(); }
-void GameSelector::Secondload(const lw::Event&) { loader2(); }
-void GameSelector::Thirdload(const lw::Event&) { loader3(); }
+void GameSelector::Firstload(const lw::Event&) {
+  loader1();
+}
+void GameSelector::Secondload(const lw::Event&) {
+  loader2();
+}
+void GameSelector::Thirdload(const lw::Event&) {
+  loader3();
+}
 
 lw::ModuleLoader* GameSelector::slot(int n) const {
   return n >= 1 && n <= kSlots ? slots_[n - 1].get() : nullptr;

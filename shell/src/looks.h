@@ -33,11 +33,11 @@ std::shared_ptr<lw::TextField> words(std::string name, const Words& w);
 // optional words on top: up as drawn, over a little lighter, down a little darker and pressed in.
 struct ButtonSpec {
   std::string symbol;
-  lw::Rect box;          // on the parent
-  bool round = false;    // the lighter and darker veils are ellipses, not rounded boxes
-  double radius = 18;    // of the veils of a rounded box
-  Words label;           // box in the button's own space; empty text: no words
-  Words caption;         // a second, smaller line
+  lw::Rect box;        // on the parent
+  bool round = false;  // the lighter and darker veils are ellipses, not rounded boxes
+  double radius = 18;  // of the veils of a rounded box
+  Words label;         // box in the button's own space; empty text: no words
+  Words caption;       // a second, smaller line
 };
 std::shared_ptr<lw::PushButton> button(std::string name, const ButtonSpec& spec);
 

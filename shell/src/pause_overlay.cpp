@@ -11,7 +11,8 @@ PauseOverlay::PauseOverlay() : lw::Clip("pauseMclip", 2) {
   // Frame 1 stands empty, so the app below is seen and pressed as if the overlay were not there.
   // Frame 2 covers the whole stage: the veil takes every press that misses back_btn.
   place(2, 2, [] { return art("veil", "shell/veil.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
-  place(2, 2, [] { return art("panel", "shell/pause_panel.svg", lw::Rect::of(230, 92, 340, 300)); });
+  place(2, 2,
+        [] { return art("panel", "shell/pause_panel.svg", lw::Rect::of(230, 92, 340, 300)); });
   place(2, 2, [] {
     return words("pausedTitle", {"Paused", lw::Rect::of(230, 196, 340, 50), 38, kCream, true});
   });
@@ -36,6 +37,8 @@ PauseOverlay::PauseOverlay() : lw::Clip("pauseMclip", 2) {
   });
 }
 
-void PauseOverlay::clk_fun(const lw::Event&) { stopAt(1); }
+void PauseOverlay::clk_fun(const lw::Event&) {
+  stopAt(1);
+}
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 
 namespace shell {
 
-std::shared_ptr<lw::Clip> createRoot() { return std::make_shared<AdMobPushExample>(); }
+std::shared_ptr<lw::Clip> createRoot() {
+  return std::make_shared<AdMobPushExample>();
+}
 
 }  // namespace shell

@@ -26,9 +26,11 @@ constexpr double kRingX = 400, kRingY = 396, kRingR = 30, kDotR = 6;
 
 WaitClip::WaitClip() : lw::Clip("waitMc", kFrames) {
   // The cover takes every press while the break plays.
-  place(kFirst, kLast, [] { return art("cover", "shell/adbreak.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
+  place(kFirst, kLast,
+        [] { return art("cover", "shell/adbreak.svg", lw::Rect::of(0, 0, kStageW, kStageH)); });
   place(kFirst, kLast, [] {
-    return words("breakTitle", {"A short break", lw::Rect::of(0, 168, kStageW, 60), 46, kCream, true});
+    return words("breakTitle",
+                 {"A short break", lw::Rect::of(0, 168, kStageW, 60), 46, kCream, true});
   });
   place(kFirst, kLast, [] {
     return words("breakText", {"Your game waits right where you left it.",
@@ -45,9 +47,9 @@ WaitClip::WaitClip() : lw::Clip("waitMc", kFrames) {
   for (int k = 0; k < kSegments; ++k) {
     place(kFirst + k * span, kLast, [k] {
       const double w = kBarW / kSegments;
-      auto seg = lw::make<lw::Shape>("seg" + std::to_string(k + 1), lw::Shape::Kind::RoundRect,
-                                     lw::Rect::of(kBarX + k * w + 1.5, kBarY + 2.5, w - 3, kBarH - 5),
-                                     kBrass, 1);
+      auto seg = lw::make<lw::Shape>(
+          "seg" + std::to_string(k + 1), lw::Shape::Kind::RoundRect,
+          lw::Rect::of(kBarX + k * w + 1.5, kBarY + 2.5, w - 3, kBarH - 5), kBrass, 1);
       seg->setRadius((kBarH - 5) / 2);
       return seg;
     });

@@ -21,7 +21,8 @@ class GameSelector : public lw::Clip {
   ~GameSelector() override;
 
   // The names of slot N's parts, all by one rule.
-  static std::string slotField(int n);    // "myLoader", "my2ndLoader", "my3rdLoader" ... "my10rdLoader"
+  static std::string slotField(
+      int n);  // "myLoader", "my2ndLoader", "my3rdLoader" ... "my10rdLoader"
   static std::string loaderName(int n);   // "loader<N>"
   static std::string homeHandler(int n);  // "homefun<N>"
   static std::string moduleFile(int n);   // "Game<N>"
