@@ -27,8 +27,9 @@ PuzzleArt openingArt(int k, int last) {
   PuzzleArt art;
   art.at = {kOpeningX[k - 1], kOpeningY};
   art.build = [=](lw::Clip& c) {
-    c.place(1, last, [=] {
-      return still("slot", "part/opening" + std::to_string(k) + ".svg", lw::Rect::of(0, 0, 100, 140));
+    c.place(1, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
+      return std::make_shared<lw::Art>("slot", symbol("part/opening" + std::to_string(k) + ".svg"),
+                                       lw::Rect::of(0, 0, 100, 140));
     });
     // The tablet's icon, stretched so that its slate fills the slot.
     c.place(2, last, [=] {

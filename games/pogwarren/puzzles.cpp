@@ -16,8 +16,12 @@ namespace {
 
 using namespace lw::engine;
 
+// A picture of a puzzle. It takes presses like any part of the puzzle (a press on it does
+// nothing), so that a finger or a test finds the puzzle where it is drawn.
 Factory picture(std::string name, std::string file, lw::Rect box) {
-  return [=] { return still(name, file, box); };
+  return [=]() -> std::shared_ptr<lw::DisplayObject> {
+    return std::make_shared<lw::Art>(name, symbol(file), box);
+  };
 }
 
 Factory icon(std::string name, std::string item, lw::Point centre, double size) {

@@ -6,14 +6,11 @@
 namespace pogwarren {
 
 std::string instructionsText() {
-  return "The rabbits of Pogwarren have locked their round front door and gone out to the "
-         "meadow, and you are still inside the warren under the old hill.\n"
-         "Tap the things in each burrow to look at them closely. Tap an item to put it in your "
-         "bag, then drag it from the bag onto the place where it belongs. Some things in the bag "
-         "can be tapped to look at them closely.\n"
-         "Every lock has a clue somewhere in the warren that shows its combination in the "
-         "lock's own symbols. Tap a dial to turn it. Find the ring for the front door and get out "
-         "as fast as you can.";
+  return "The rabbits have gone out to the meadow and locked their round front door, and you "
+         "are still down in the warren. Tap things to look at them closely. Tap an item to put "
+         "it in your bag, then drag it from the bag to where it belongs; some can be tapped to "
+         "look at. Every lock has a clue in the warren, in the lock's own symbols. Find the ring "
+         "for the front door and get out fast!";
 }
 
 std::string walkthroughText() {

@@ -336,12 +336,13 @@ def item_icons():
             + path("M30 30 L70 28 M31 40 L66 38", stroke="#b8a888", sw=3))
     write("item/paper1.svg", 100, 100, body)
 
-    # key1: an iron key whose bow is a rabbit's head.
+    # key1: a steel key whose bow is a rabbit's head, light enough to read on the dark bar.
+    steel = "#b8b2a8"
     body = (path("M44 48 L88 48 L88 56 L82 56 L82 66 L74 66 L74 56 L68 56 L68 64 L62 64 L62 56 L44 56 Z",
-                 IRON, INK, 2.5)
-            + ell(30, 52, 18, 16, IRON, INK, 3) + ell(30, 52, 8, 7, "#2b1d14")
-            + ell(22, 28, 6, 14, IRON, INK, 3) + ell(36, 28, 6, 14, IRON, INK, 3)
-            + path("M40 44 L88 44", stroke="#7a7570", sw=2))
+                 steel, INK, 3)
+            + ell(22, 28, 6, 14, steel, INK, 3) + ell(36, 28, 6, 14, steel, INK, 3)
+            + ell(30, 52, 18, 16, steel, INK, 3.5) + ell(30, 52, 8, 7, "#2b1d14")
+            + path("M48 51 L86 51", stroke="#ffffff", sw=2, op=0.6))
     write("item/key1.svg", 100, 100, body)
 
     # stick1: a bundle of three twigs bound with twine.
@@ -778,7 +779,8 @@ def puzzle_parts():
 
     # The front door opening onto the meadow.
     d = lin("sky", "#8fd0f0", "#fff0c0") + rad("sun", "#fff6c0", "#fff6c0", 0.5, 0.5, 0.5, 1, 0)
-    b = circ(200, 200, 190, "url(#sky)") + path("M10 250 C100 200 300 210 390 250 L390 300 C300 390 100 390 10 300 Z",
+    # The hill stays inside the doorway: its lower edge follows the door's circle.
+    b = circ(200, 200, 190, "url(#sky)") + path("M16.7 250 C100 200 300 210 383.3 250 A190 190 0 0 1 16.7 250 Z",
                                                 MOSS_LIGHT)
     b += circ(250, 120, 60, "url(#sun)") + circ(250, 120, 26, "#fff2a0")
     b += "".join(path(f"M{x} 260 L{x + 4} 248 L{x + 8} 260", stroke=MOSS, sw=3) for x in range(40, 360, 26))
@@ -824,19 +826,26 @@ def screens():
            + ell(24, -50, 5, 17, "#3a2c24") + circ(-26, 8, 8, "#e8e0d8"), 560, 262)
     write("title.svg", 800, 480, b, d)
 
-    d = lin("bg", "#5a3d2b", "#2b1d14")
-    b = rect(0, 0, 800, 480, "url(#bg)") + path("M60 70 L740 60 L750 420 L50 430 Z", PAPER, INK, 5)
-    b += carrot(120, 380, 1.0) + acorn(690, 386, 1.0)
+    # A dark board in the burrow wall, so that the light words of the instructions read on it.
+    d = lin("bg", "#5a3d2b", "#2b1d14") + lin("board", "#4a3322", "#33231a")
+    b = rect(0, 0, 800, 480, "url(#bg)")
+    for x in (40, 300, 520, 760):
+        b += path(f"M{x} 0 C{x + 12} 20 {x - 10} 36 {x + 6} 52", stroke=ROOT, sw=6)
+    b += rect(60, 46, 680, 420, "url(#board)", 18, "#8a6238", 6) + rect(74, 60, 652, 392, "none", 12, "#6b4a2a", 2)
+    b += carrot(44, 430, 0.9) + acorn(760, 436, 0.9)
     write("instructions.svg", 800, 480, b, d)
 
-    d = lin("sky", "#8fd0f0", "#fff0c0") + rad("sun", "#fff6c0", "#fff6c0", 0.5, 0.5, 0.5, 1, 0)
-    b = rect(0, 0, 800, 480, "url(#sky)") + circ(620, 120, 120, "url(#sun)") + circ(620, 120, 44, "#fff2a0")
+    # Out on the hill at first light: a deep sky above for the light words, the sun rising.
+    d = lin("sky", "#1e2a5a", "#f0b070") + rad("sun", "#fff0b0", "#fff0b0", 0.5, 0.5, 0.5, 0.9, 0)
+    b = rect(0, 0, 800, 480, "url(#sky)") + circ(660, 300, 150, "url(#sun)") + circ(660, 300, 46, "#ffe890")
+    b += "".join(circ(x, y, 1.6, "#ffffff", op=0.7) for x, y in ((60, 40), (180, 90), (300, 30), (460, 60),
+                                                                   (560, 110), (720, 50), (90, 150)))
     b += path("M-40 480 C100 300 700 300 840 480 Z", MOSS_LIGHT) + path("M-40 480 C200 380 400 400 520 480 Z", MOSS)
     for x in range(30, 780, 34):
         b += path(f"M{x} {420 - (x % 3) * 8} L{x + 5} {404 - (x % 3) * 8} L{x + 10} {420 - (x % 3) * 8}", stroke="#4f6a2c", sw=3)
     b += g(ell(0, 0, 34, 28, "#c9b6a0", INK, 3) + ell(22, -30, 17, 15, "#c9b6a0", INK, 3)
            + ell(16, -60, 6, 20, "#c9b6a0", INK, 3) + ell(28, -58, 6, 19, "#c9b6a0", INK, 3)
-           + circ(28, -32, 3, INK) + circ(-32, 8, 9, "#ffffff", INK, 2), 180, 380)
+           + circ(28, -32, 3, INK) + circ(-32, 8, 9, "#ffffff", INK, 2), 150, 392)
     write("gover.svg", 800, 480, b, d)
 
 
