@@ -119,6 +119,19 @@ TEST_F(OverlayCoverage, RunningOverlayTakesNothingHeldOverlayTakesEverything) {
   EXPECT_TRUE(h->reachable(h->get("back_btn")));
 }
 
+TEST_F(OverlayCoverage, AdBreakCoversTheAppWhileItPlays) {
+  start();
+  toSelection();
+  wait().playFrom(2);  // as the schedule starts a break
+  h->frames(5);
+  ASSERT_TRUE(wait().breakRunning());
+  EXPECT_EQ(hits(wait()).elsewhere, 0);
+  EXPECT_FALSE(h->reachable(h->get("b1")));
+  h->advance(2000);
+  ASSERT_FALSE(wait().breakRunning());
+  EXPECT_EQ(hits(wait()).inside, 0);
+}
+
 TEST_F(ShellTest, DeactivateDuringAGameStopsItsSoundAndHoldsTheApp) {
   start();
   toSelection();
