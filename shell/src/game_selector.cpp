@@ -35,7 +35,7 @@ const Card kCards[] = {
 
 std::shared_ptr<lw::DisplayObject> makeCard(int i) {
   const Card& c = kCards[i];
-  ButtonSpec s;
+  ButtonLook s;
   s.symbol = c.symbol;
   s.box = lw::Rect::of(25 + i * (kCardW + 30), kCardY, kCardW, kCardH);
   s.radius = 22;
@@ -79,7 +79,7 @@ GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
                              lw::Rect::of(0, 204, kStageW, 36), 24, 0xD8DEEA});
   });
   place(1, 1, [] {
-    ButtonSpec s;
+    ButtonLook s;
     s.symbol = "shell/button_brass.svg";
     s.box = lw::Rect::of(290, 300, 220, 80);
     s.radius = 40;
@@ -108,7 +108,7 @@ GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
   });
   place(firstSlot, lastSlot, [] { return lw::make<lw::Clip>("m1", 1); });
   place(firstSlot, lastSlot, [] {
-    ButtonSpec s;
+    ButtonLook s;
     s.symbol = "shell/home.svg";
     s.box = kHomeBox;
     s.round = true;

@@ -19,7 +19,7 @@ namespace {
 
 enum class Veil { None, Light, Dark };
 
-std::shared_ptr<lw::DisplayObject> look(const ButtonSpec& s, Veil veil) {
+std::shared_ptr<lw::DisplayObject> look(const ButtonLook& s, Veil veil) {
   auto c = lw::make<lw::Container>();
   const double w = s.box.w, h = s.box.h;
   // Pressed in: the whole look sinks by two pixels.
@@ -45,7 +45,7 @@ std::shared_ptr<lw::DisplayObject> look(const ButtonSpec& s, Veil veil) {
 
 }  // namespace
 
-std::shared_ptr<lw::PushButton> button(std::string name, const ButtonSpec& spec) {
+std::shared_ptr<lw::PushButton> button(std::string name, const ButtonLook& spec) {
   auto b = lw::make<lw::PushButton>(std::move(name), look(spec, Veil::None),
                                     look(spec, Veil::Light), look(spec, Veil::Dark));
   b->setPosition(spec.box.x, spec.box.y);

@@ -31,7 +31,7 @@ std::shared_ptr<lw::TextField> words(std::string name, const Words& w);
 
 // A push button at box.x, box.y whose looks are one SVG symbol drawn over the box's size, with
 // optional words on top: up as drawn, over a little lighter, down a little darker and pressed in.
-struct ButtonSpec {
+struct ButtonLook {
   std::string symbol;
   lw::Rect box;        // on the parent
   bool round = false;  // the lighter and darker veils are ellipses, not rounded boxes
@@ -39,6 +39,6 @@ struct ButtonSpec {
   Words label;         // box in the button's own space; empty text: no words
   Words caption;       // a second, smaller line
 };
-std::shared_ptr<lw::PushButton> button(std::string name, const ButtonSpec& spec);
+std::shared_ptr<lw::PushButton> button(std::string name, const ButtonLook& spec);
 
 }  // namespace shell::looks

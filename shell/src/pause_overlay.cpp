@@ -21,7 +21,7 @@ PauseOverlay::PauseOverlay() : lw::Clip("pauseMclip", 2) {
                  {"Everything waits for you.", lw::Rect::of(230, 244, 340, 30), 19, 0xC9D2E3});
   });
   place(2, 2, [] {
-    ButtonSpec s;
+    ButtonLook s;
     s.symbol = "shell/button_brass.svg";
     s.box = lw::Rect::of(280, 290, 240, 80);
     s.radius = 40;
