@@ -303,6 +303,16 @@ GameConfig makeConfig() {
   c.theme.titleArt = asset("title");
   c.theme.instructionsArt = asset("instructions");
   c.theme.goverArt = asset("gover");
+  c.theme.arrowLeft = asset("icon_left");
+  c.theme.arrowRight = asset("icon_right");
+  c.theme.arrowBack = asset("icon_back");
+  c.theme.menuButton = asset("icon_menu");
+  c.theme.soundOn = asset("icon_sound_on");
+  c.theme.soundOff = asset("icon_sound_off");
+  c.theme.pauseIcon = asset("icon_pause");
+  c.theme.resumeIcon = asset("icon_resume");
+  c.theme.bookIcon = asset("icon_book");
+  c.theme.closeIcon = asset("icon_close");
   return c;
 }
 
