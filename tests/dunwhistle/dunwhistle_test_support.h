@@ -103,6 +103,14 @@ class DunwhistleTest : public ::testing::Test {
     take(item);
     ASSERT_TRUE(inBar(item)) << item;
   }
+  // A lock that is already open offers its reward: the quickest honest way to an item.
+  void takeReward(int sceneNumber, const std::string& lock, const std::string& openFlag,
+                  const std::string& item) {
+    game().Var.flag(openFlag) = true;
+    go(sceneNumber);
+    take(lock + "." + item);
+    ASSERT_TRUE(inBar(item)) << item;
+  }
   // Drags a bar item onto a target in the scene.
   void drop(const std::string& item, const std::string& target) {
     h.drag(barItem(item), h.get(target));

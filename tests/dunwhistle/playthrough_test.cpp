@@ -37,7 +37,10 @@ TEST_F(Playthrough, FromTitleToScore) {
   // 3. The signal table: the tapestry's clue, and the swap board solved.
   go(11);
   EXPECT_TRUE(flag("clueseen9"));
-  playGraph("swapgraph", solveGraph(swapBoardTables()), false);
+  auto swaps = solveGraph(swapBoardTables());
+  EXPECT_TRUE(std::any_of(swaps.begin(), swaps.end(), [](const GraphMove& m) { return m.second; }))
+      << "the way found goes over the crossing node";
+  playGraph("swapgraph", swaps, false);
   EXPECT_TRUE(flag("star3Hitted"));
   h.advance(1000);
   EXPECT_EQ(frameOf("swapgraph"), GraphPuzzle::kEndFrame);
