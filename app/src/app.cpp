@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "frontend/input.h"
 #include "frontend/renderer.h"
@@ -62,7 +63,8 @@ class FrameLoop {
     if (arrow_) SDL_FreeCursor(arrow_);
   }
 
-  void run(bool exitAfterFirstFrame) {
+  void run(const AppOptions& options) {
+    bool first = true;
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (running_) {
@@ -81,7 +83,11 @@ class FrameLoop {
       }
       rt_.advance(ms);
       bool presented = drawFrame();
-      if (presented && exitAfterFirstFrame) return;
+      if (presented && first) {
+        first = false;
+        if (options.onFirstFrame) options.onFirstFrame();
+        if (options.exitAfterFirstFrame) return;
+      }
       updateCursor();
       if (presented && vsync_) continue;
       double spent = double(SDL_GetPerformanceCounter() - frameStart) * 1000.0 / freq;
@@ -200,6 +206,11 @@ int runApp(const AppOptions& options) {
                  driver ? driver : "none");
     return 1;
   }
+  // Opening the audio device can take a tenth of a second; it is done while the window and the
+  // renderer are made, which take longer. The thread is joined before anything else uses SDL
+  // audio, and on every way out of here (a jthread joins as it goes).
+  std::unique_ptr<SoundBackend> sound;
+  std::jthread audio([&sound] { sound = makeSoundBackend(); });
   sdl.window =
       SDL_CreateWindow("Latchwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                        kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -215,9 +226,10 @@ int runApp(const AppOptions& options) {
   sdl.ttf = TTF_Init() == 0;
   if (!sdl.ttf) lw::debugLog(std::string("text: ") + TTF_GetError());
 
+  audio.join();
   RuntimeOptions ro;
   ro.frameRate = LATCHWORK_FRAME_RATE;
-  ro.sound = makeSoundBackend();
+  ro.sound = std::move(sound);
   ro.lifecycle = std::make_unique<SdlLifecycle>();
   ro.urls = std::make_unique<SdlUrlOpener>();
   ro.simulatedAds = LATCHWORK_SIMULATED_ADS != 0;
@@ -227,7 +239,7 @@ int runApp(const AppOptions& options) {
     Runtime rt(std::move(ro));
     rt.stage().content().addChild(makeAppRoot());
     FrameLoop loop(sdl.window, sdl.renderer, rt, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
-    loop.run(options.exitAfterFirstFrame);
+    loop.run(options);
   }
   return code;
 }

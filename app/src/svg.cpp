@@ -4,9 +4,12 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace lw::frontend {
@@ -137,28 +140,61 @@ void fixGradients(std::string_view doc, std::vector<Edit>& edits) {
   }
 }
 
-}  // namespace
+// The four numbers of a viewBox.
+std::optional<std::array<double, 4>> viewBoxOf(const std::string& v) {
+  std::array<double, 4> box{};
+  std::size_t pos = 0;
+  for (double& d : box) {
+    while (pos < v.size() && (std::isspace(static_cast<unsigned char>(v[pos])) || v[pos] == ','))
+      ++pos;
+    auto [end, ec] = std::from_chars(v.data() + pos, v.data() + v.size(), d);
+    if (ec != std::errc()) return std::nullopt;
+    pos = std::size_t(end - v.data());
+  }
+  if (box[2] <= 0 || box[3] <= 0) return std::nullopt;
+  return box;
+}
 
-std::string prepareSvg(std::string_view doc, int width, int height) {
+// Rewrites the root; with a band, only rows [firstRow, endRow) of the height x width picture
+// are drawn. Empty when a band was asked for and the document gives no box to cut it from.
+std::string prepare(std::string_view doc, int width, int height, int firstRow, int endRow,
+                    bool band) {
   std::size_t open = findTag(doc, "svg", 0);
-  if (open == std::string_view::npos) return std::string(doc);
+  if (open == std::string_view::npos) return band ? std::string() : std::string(doc);
   std::size_t close = tagEnd(doc, open);
-  if (close == std::string_view::npos) return std::string(doc);
+  if (close == std::string_view::npos) return band ? std::string() : std::string(doc);
 
   std::vector<Edit> edits;
   std::optional<double> authoredW, authoredH;
-  bool hasViewBox = false;
+  std::optional<std::array<double, 4>> viewBox;
   for (const auto& a : attributesOf(doc, open, close)) {
     if (a.name == "width") authoredW = pixelLength(a.value);
     if (a.name == "height") authoredH = pixelLength(a.value);
-    if (a.name == "viewBox") hasViewBox = true;
+    if (a.name == "viewBox") {
+      viewBox = viewBoxOf(a.value);
+      if (band) edits.push_back({a.begin, a.end, ""});
+    }
     if (a.name == "width" || a.name == "height" || a.name == "preserveAspectRatio")
       edits.push_back({a.begin, a.end, ""});
   }
-  std::string added = " width=\"" + std::to_string(width) + "\" height=\"" +
-                      std::to_string(height) + "\" preserveAspectRatio=\"none\"";
-  if (!hasViewBox && authoredW && authoredH && *authoredW > 0 && *authoredH > 0)
-    added += " viewBox=\"0 0 " + number(*authoredW) + " " + number(*authoredH) + "\"";
+  bool derived = false;
+  if (!viewBox && authoredW && authoredH && *authoredW > 0 && *authoredH > 0) {
+    viewBox = std::array<double, 4>{0, 0, *authoredW, *authoredH};
+    derived = true;
+  }
+  int rows = band ? endRow - firstRow : height;
+  std::string added = " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(rows) +
+                      "\" preserveAspectRatio=\"none\"";
+  if (band) {
+    if (!viewBox || height <= 0 || firstRow < 0 || endRow <= firstRow || endRow > height)
+      return std::string();
+    auto [vx, vy, vw, vh] = *viewBox;
+    double top = vy + vh * firstRow / height, tall = vh * rows / height;
+    added += " viewBox=\"" + number(vx) + " " + number(top) + " " + number(vw) + " " +
+             number(tall) + "\"";
+  } else if (derived) {
+    added += " viewBox=\"0 0 " + number((*viewBox)[2]) + " " + number((*viewBox)[3]) + "\"";
+  }
   std::size_t nameEnd = open + 4;
   edits.push_back({nameEnd, nameEnd, added});
   fixGradients(doc, edits);
@@ -178,9 +214,7 @@ std::string prepareSvg(std::string_view doc, int width, int height) {
   return out;
 }
 
-SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
-  if (width <= 0 || height <= 0) return nullptr;
-  std::string text = prepareSvg(svg, width, height);
+SDL_Surface* load(const std::string& text, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
   if (!rw) return nullptr;
   SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
@@ -191,7 +225,72 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
     argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
   }
+  if (argb && (argb->w != width || argb->h != height)) {
+    SDL_FreeSurface(argb);
+    return nullptr;
+  }
   return argb;
+}
+
+}  // namespace
+
+std::string prepareSvg(std::string_view svg, int width, int height) {
+  return prepare(svg, width, height, 0, height, false);
+}
+
+std::string prepareSvgBand(std::string_view svg, int width, int height, int firstRow, int endRow) {
+  return prepare(svg, width, height, firstRow, endRow, true);
+}
+
+SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  // The rasteriser takes its time over large pictures (a room at full screen is a good part of
+  // a second on one core); bands of one picture are independent, so they are drawn at once.
+  constexpr int kRowsPerBand = 96;
+  constexpr std::int64_t kPixelsPerBand = 96 * 1024;
+  int threads = int(std::max(1u, std::min(16u, std::thread::hardware_concurrency())));
+  int bands = int(std::min<std::int64_t>(
+      {threads, height / kRowsPerBand, std::int64_t(width) * height / kPixelsPerBand}));
+  if (bands > 1) {
+    const auto n = std::size_t(bands);
+    std::vector<std::string> texts(n);
+    std::vector<int> starts(n + 1);
+    for (int b = 0; b <= bands; ++b) starts[std::size_t(b)] = int(std::int64_t(height) * b / bands);
+    bool ok = true;
+    for (int b = 0; b < bands && ok; ++b) {
+      texts[std::size_t(b)] =
+          prepareSvgBand(svg, width, height, starts[std::size_t(b)], starts[std::size_t(b) + 1]);
+      ok = !texts[std::size_t(b)].empty();
+    }
+    if (ok) {
+      std::vector<SDL_Surface*> parts(n, nullptr);
+      std::vector<std::thread> workers;
+      for (int b = 1; b < bands; ++b)
+        workers.emplace_back([&, b] {
+          parts[std::size_t(b)] = load(texts[std::size_t(b)], width,
+                                       starts[std::size_t(b) + 1] - starts[std::size_t(b)]);
+        });
+      parts[0] = load(texts[0], width, starts[1]);
+      for (auto& t : workers) t.join();
+      SDL_Surface* whole =
+          SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+      for (int b = 0; b < bands && whole; ++b) {
+        SDL_Surface* part = parts[std::size_t(b)];
+        if (!part) {
+          SDL_FreeSurface(whole);
+          whole = nullptr;
+          break;
+        }
+        SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, starts[std::size_t(b)], width, part->h};
+        SDL_BlitSurface(part, nullptr, whole, &at);
+      }
+      for (SDL_Surface* part : parts)
+        if (part) SDL_FreeSurface(part);
+      if (whole) return whole;
+    }
+  }
+  return load(prepareSvg(svg, width, height), width, height);
 }
 
 }  // namespace lw::frontend

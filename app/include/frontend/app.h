@@ -2,6 +2,7 @@
 
 // The app: an SDL window showing the runtime's stage, fed with real time and real input.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@ struct AppOptions {
   // Ends the run as soon as the first frame is presented (the start-up benchmark uses it; the
   // app itself never does).
   bool exitAfterFirstFrame = false;
+  // Runs once, right after the first frame was presented.
+  std::function<void()> onFirstFrame;
 };
 
 // Runs the app until it is closed; returns the process's exit code. Without a display it writes

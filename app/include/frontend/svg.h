@@ -15,9 +15,13 @@ namespace lw::frontend {
 // fractions of the bounding box ("1") become percentages ("100%"), the only form of them the
 // rasteriser reads correctly.
 std::string prepareSvg(std::string_view svg, int width, int height);
+// The same for the rows [firstRow, endRow) of that picture alone: the viewBox shrinks to the
+// band, so that bands drawn apart and laid one under another give the whole picture. Empty when
+// the document has neither a viewBox nor an authored size to take the band from.
+std::string prepareSvgBand(std::string_view svg, int width, int height, int firstRow, int endRow);
 
 // The document drawn at width x height, as a 32-bit ARGB surface (straight alpha), or nullptr
-// when it cannot be parsed.
+// when it cannot be parsed. A large picture is drawn in bands on several threads at once.
 SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height);
 
 }  // namespace lw::frontend

@@ -1,0 +1,203 @@
+// The cost of a frame: a busy stage (a room, 32 pictures, text, a glow on two of them, one
+// tween always running) drawn at 1600 x 960 by the software renderer on SDL's offscreen driver,
+// beside an empty frame (clear and present) in the same run. Also the synthesiser's cost for a
+// whole game library.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "frontend/app.h"
+#include "frontend/renderer.h"
+#include "platform/platform.h"
+#include "platform/synth.h"
+
+namespace {
+
+using namespace lw;
+using lw::frontend::Renderer;
+using lw::frontend::StageView;
+
+constexpr int kWidth = 1600, kHeight = 960;
+
+struct Window {
+  SDL_Window* win = nullptr;
+  SDL_Renderer* r = nullptr;
+  Window() {
+    win = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!r) std::abort();
+  }
+  ~Window() {
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(win);
+  }
+};
+
+RuntimeOptions quiet() {
+  RuntimeOptions o;
+  o.logToStderr = false;
+  return o;
+}
+
+// A scene as the games show one: the room, items lying about, the bar with items, the clock and
+// a line of text, two glowing items, and one item flying back and forth.
+void buildBusyStage(Runtime& rt, bool withTween) {
+  Container& c = rt.stage().content();
+  c.addChild(make<Art>("room", "room.svg", Rect::of(0, 0, 800, 480)));
+  const char* symbols[3] = {"key.svg", "gem.svg", "book.svg"};
+  for (int i = 0; i < 24; ++i) {
+    auto item = make<Container>("item" + std::to_string(i));
+    item->addChild(make<Art>("pic", symbols[i % 3], Rect::of(0, 0, 60, 60)));
+    item->setPosition(40 + (i % 8) * 90, 60 + (i / 8) * 95);
+    c.addChild(item);
+  }
+  auto bar = make<Container>("invMc");
+  bar->addChild(
+      make<Shape>("barBg", Shape::Kind::RoundRect, Rect::of(80, 400, 640, 72), 0x1A1410, 0.8));
+  for (int i = 0; i < 8; ++i) {
+    auto slot = make<Container>("slot" + std::to_string(i));
+    slot->addChild(make<Art>("pic", symbols[(i + 1) % 3], Rect::of(0, 0, 56, 56)));
+    slot->setPosition(100 + i * 76, 408);
+    if (i == 2 || i == 5) {
+      GlowFilter g;
+      g.blurX = g.blurY = 7;
+      g.strength = 3;
+      g.inner = true;
+      slot->setFilters({g});
+    }
+    bar->addChild(slot);
+  }
+  c.addChild(bar);
+  auto clock = make<TextField>("clock", Rect::of(690, 44, 100, 30), "03:27", 22, 0xFFFFFF);
+  clock->setBold(true);
+  c.addChild(clock);
+  auto note =
+      make<TextField>("note", Rect::of(20, 44, 500, 60),
+                      "The drawer is locked. Four symbols are carved on its front.", 16, 0xF0E6D0);
+  note->setMultiline(true);
+  c.addChild(note);
+  auto flyer = make<Container>("flyer");
+  flyer->addChild(make<Art>("pic", "key.svg", Rect::of(0, 0, 60, 60)));
+  flyer->setPosition(100, 300);
+  c.addChild(flyer);
+  if (withTween) {
+    auto fly = std::make_shared<std::function<void(bool)>>();
+    std::weak_ptr<std::function<void(bool)>> weakFly = fly;
+    *fly = [&rt, flyer, weakFly](bool right) {
+      rt.tween(flyer, TweenSpec{{{"x", right ? 650.0 : 100.0}},
+                                2.0,
+                                Ease::QuadOut,
+                                std::nullopt,
+                                nullptr,
+                                [weakFly, right] {
+                                  if (auto f = weakFly.lock()) (*f)(!right);
+                                }});
+    };
+    (*fly)(true);
+    // The runtime holds the tween, the tween only a weak reference to the chain.
+    static std::vector<std::shared_ptr<std::function<void(bool)>>> keep;
+    keep.push_back(fly);
+  }
+}
+
+lw::frontend::RendererOptions options() {
+  lw::frontend::RendererOptions o;
+  o.assetDir = BENCH_ART;
+  o.fontDir = lw::frontend::assetDir() + "fonts";
+  return o;
+}
+
+const StageView kView = StageView::fit(ScaleMode::ExactFit, 800, 480, kWidth, kHeight);
+
+void BM_EmptyFrame(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(w.r, 0, 0, 0, 255);
+    SDL_RenderClear(w.r);
+    SDL_RenderPresent(w.r);
+  }
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame as the app runs it: the runtime advances, the renderer draws what changed, present.
+void BM_BusyFrame(benchmark::State& state) {
+  Window w;
+  Runtime rt(quiet());
+  buildBusyStage(rt, true);
+  Renderer renderer(w.r, options());
+  renderer.draw(rt.stage(), kView);  // pictures are made once, at the first frame
+  std::size_t drawn = 0, items = 0;
+  for (auto _ : state) {
+    rt.advance(1000.0 / 60);
+    if (renderer.draw(rt.stage(), kView)) SDL_RenderPresent(w.r);
+    drawn += renderer.stats().drawn;
+    items = renderer.stats().items;
+  }
+  state.counters["items"] = double(items);
+  state.counters["drawn"] = benchmark::Counter(double(drawn), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same stage with nothing moving: the renderer finds nothing changed and presents nothing.
+void BM_BusyFrameStill(benchmark::State& state) {
+  Window w;
+  Runtime rt(quiet());
+  buildBusyStage(rt, false);
+  Renderer renderer(w.r, options());
+  renderer.draw(rt.stage(), kView);
+  for (auto _ : state) {
+    rt.advance(1000.0 / 60);
+    if (renderer.draw(rt.stage(), kView)) SDL_RenderPresent(w.r);
+  }
+}
+BENCHMARK(BM_BusyFrameStill)->Unit(benchmark::kMicrosecond);
+
+// For comparison: the busy stage drawn in full every frame (from cached pictures).
+void BM_BusyFrameFullRedraw(benchmark::State& state) {
+  Window w;
+  Runtime rt(quiet());
+  buildBusyStage(rt, true);
+  Renderer renderer(w.r, options());
+  renderer.draw(rt.stage(), kView);
+  for (auto _ : state) {
+    rt.advance(1000.0 / 60);
+    renderer.invalidate();
+    renderer.draw(rt.stage(), kView);
+    SDL_RenderPresent(w.r);
+  }
+}
+BENCHMARK(BM_BusyFrameFullRedraw)->Unit(benchmark::kMicrosecond);
+
+// The first frame of the busy stage: every picture rasterised.
+void BM_BusyStageFirstFrame(benchmark::State& state) {
+  Window w;
+  Runtime rt(quiet());
+  buildBusyStage(rt, false);
+  for (auto _ : state) {
+    Renderer renderer(w.r, options());
+    renderer.draw(rt.stage(), kView);
+    SDL_RenderPresent(w.r);
+  }
+}
+BENCHMARK(BM_BusyStageFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_GameSounds(benchmark::State& state) {
+  synth::Theme theme;
+  for (auto _ : state) benchmark::DoNotOptimize(synth::gameSounds(theme));
+}
+BENCHMARK(BM_GameSounds)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  TTF_Quit();
+  SDL_Quit();
+  return 0;
+}
