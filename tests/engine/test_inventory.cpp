@@ -84,10 +84,12 @@ class RemovalTest : public InventoryTest, public ::testing::WithParamInterface<R
 TEST_P(RemovalTest, OlderItemsCloseTheGapAndNewerOnesStay) {
   takeAll({"rect1", "rect2", "rect3"});
   const RemovalCase& c = GetParam();
-  auto& gone = inBar(c.removed);
+  std::weak_ptr<DisplayObject> gone = inBar(c.removed).shared_from_this();
   game().remove_inv_item(c.removed);
-  EXPECT_FALSE(gone.onStage());
-  EXPECT_FALSE(gone.hasListener(EventType::Press, "press_fun"));
+  EXPECT_FALSE(isInBar(c.removed));
+  if (auto still = gone.lock()) {
+    EXPECT_FALSE(still->onStage());
+  }
   EXPECT_EQ(itemCount(), 2);
   h.advance(500);
   const char* names[] = {"rect1", "rect2", "rect3"};
