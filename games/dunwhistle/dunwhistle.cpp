@@ -44,7 +44,7 @@ const RoomLayout kYard{"room1",
 
 const RoomLayout kHall{"room2",
                        {
-                           {7, "shelf", 70, 92, 120, 120},       // the pot shelf     -> p8
+                           {7, "shelf", 70, 104, 120, 120},      // the pot shelf     -> p8
                            {8, "cupboard", 70, 228, 120, 138},   // the cupboard      -> p13
                            {9, "strongbox", 205, 302, 105, 72},  // the strongbox     -> p24
                            {10, "windbox", 205, 150, 95, 104},   // the wind-rose box -> p15
@@ -53,7 +53,7 @@ const RoomLayout kHall{"room2",
                            {13, "trunk", 475, 306, 95, 66},      // the carved trunk  -> p14
                            {14, "door", 680, 110, 100, 270},     // the tower stair   -> p3
                        },
-                       {{"rect4", 168, 190}, {"rect3", 624, 356}, {"round2", 420, 342}}};
+                       {{"rect4", 168, 200}, {"rect3", 624, 356}, {"round2", 420, 342}}};
 
 const RoomLayout kTower{"room3",
                         {

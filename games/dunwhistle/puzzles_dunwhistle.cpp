@@ -302,8 +302,8 @@ lw::Clip::Factory potClueBox() {
 
 lw::Clip::Factory birchClueBox() {
   return lidBox({"p19", "cluebox2", "box2", "tf2", "clueseen7", 4}, lw::Rect::of(40, 235, 220, 150),
-                "birchbox", lw::Rect::of(35, 215, 230, 50), "birch_lid", {250, 150},
-                clueRow("locker", symbolSet("sky"), {1, 2, 4, 3}, {230, 150}, 44));
+                "birchbox", lw::Rect::of(35, 215, 230, 50), "birch_lid", {230, 110},
+                clueRow("locker", symbolSet("sky"), {1, 2, 4, 3}, {600, 118}, 44));
 }
 
 lw::Clip::Factory globeBox() {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kTopBand = 40;  // the test banner
 constexpr double kBarTop = 390;  // the inventory bar and the arrows
+// The shell's home button stands over every game, beside the clock.
+const lw::Rect kShellHome = lw::Rect::of(128, 44, 56, 56);
 
 class Scenes : public DunwhistleTest {
  protected:
@@ -72,6 +74,7 @@ TEST_F(Scenes, HotspotsAreTappableThingsClearOfTheBannerTheBarAndTheControls) {
       EXPECT_TRUE(o.handCursor()) << hit;
       // A press in the middle of the thing reaches it: no picture covers it.
       EXPECT_TRUE(h.reachable(o)) << hit;
+      EXPECT_FALSE(b.overlaps(kShellHome)) << hit << " under the home button";
       for (const char* control : {"left_btn", "right_btn", "walkthrough", "clockPlate"}) {
         auto* c = h.find(control);
         if (c && c->shown()) {
