@@ -230,7 +230,7 @@ PuzzleArt tinArt() {
     return lw::Rect::of(x * k, y * k, w * k, h * k);
   };
   PuzzleArt art;
-  art.at = {22, 74};
+  art.at = {22, 110};
   art.build = [=](lw::Clip& c) {
     // Frame 1: the closed tin is the box the player clicks.
     c.place(1, 1, [=]() -> std::shared_ptr<lw::DisplayObject> {

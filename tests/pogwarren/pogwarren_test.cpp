@@ -137,6 +137,7 @@ class Pogwarren : public ::testing::Test {
   void dial(const std::vector<int>& targets, std::string_view lock) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
       auto& d = clip(std::string(lock) + ".d" + std::to_string(i + 1));
+      ASSERT_GE(d.totalFrames(), targets[i]) << lock << " d" << i + 1 << " cannot show its target";
       while (d.currentFrame() != targets[i]) h.press(d);
     }
     h.advance(1000);

@@ -816,14 +816,15 @@ def screens():
     b += circ(660, 120, 34, "#f4efc8") + circ(646, 110, 34, "#2c2a5a", op=0.0)
     b += path("M-40 480 C100 200 700 200 840 480 Z", "url(#hill)")
     b += path("M-40 480 C60 380 200 360 300 480 Z", "#4f6a2c")
-    b += circ(400, 380, 120, "url(#glow)")
-    b += circ(400, 380, 62, "#3d2a1e", INK, 5) + circ(400, 380, 52, "#4f7a3a") + circ(400, 380, 10, BRASS, INK, 2)
-    b += rect(330, 436, 140, 44, "#7a5438")
+    # The warren's round door, to the right of the buttons.
+    b += circ(640, 396, 110, "url(#glow)")
+    b += circ(640, 396, 56, "#3d2a1e", INK, 5) + circ(640, 396, 46, "#4f7a3a") + circ(640, 396, 9, BRASS, INK, 2)
+    b += rect(580, 446, 120, 34, "#7a5438")
     for x in (120, 250, 560, 690):
         b += path(f"M{x} 330 L{x + 6} 316 L{x + 12} 330", stroke=MOSS_LIGHT, sw=3)
     # A rabbit sits on the hill watching the moon.
     b += g(ell(0, 0, 28, 24, "#3a2c24") + ell(18, -26, 14, 13, "#3a2c24") + ell(14, -52, 5, 18, "#3a2c24")
-           + ell(24, -50, 5, 17, "#3a2c24") + circ(-26, 8, 8, "#e8e0d8"), 560, 262)
+           + ell(24, -50, 5, 17, "#3a2c24") + circ(-26, 8, 8, "#e8e0d8"), 170, 318)
     write("title.svg", 800, 480, b, d)
 
     # A dark board in the burrow wall, so that the light words of the instructions read on it.
