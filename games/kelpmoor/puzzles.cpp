@@ -417,19 +417,28 @@ PuzzleArt open1Art() {
 Factory boardFactory() {
   return [] {
     auto board = std::make_shared<lw::Clip>("board", 1);
-    auto square = std::make_shared<lw::Shape>("square", lw::Shape::Kind::Rect,
-                                              lw::Rect::of(-252, -252, 504, 504), 0x000000, 0);
-    square->setMouseEnabled(false);
-    board->addChild(square);
-    board->addChild(picture("wood", "board_big", lw::Rect::of(-250, -170, 500, 340)));
-    board->addChild(std::make_shared<StagedAnimation>(
-        StagedAnimationSpec{.scene = "p36",
-                            .name = "open1",
-                            .hostDepth = 2,
-                            .stages = {pieceStage(1, "num", 4, ""), useStage(2, "ring1Hitted", 3, 104)},
-                            .endFrame = 105,
-                            .end = clueFlag("clueseen8")},
-        open1Art()));
+    // Placed, not added: open1 must be built once the board stands in the scene, so that its
+    // first frame finds its host two steps up and rebuilds the board from the flags.
+    board->place(1, 1, [] {
+      auto square = std::make_shared<lw::Shape>("square", lw::Shape::Kind::Rect,
+                                                lw::Rect::of(-252, -252, 504, 504), 0x000000, 0);
+      square->setMouseEnabled(false);
+      return square;
+    });
+    // The wood takes the press that picks the board up from the bar.
+    board->place(1, 1, [] {
+      return std::make_shared<lw::Art>("wood", symbol("board_big"), lw::Rect::of(-250, -170, 500, 340));
+    });
+    board->place(1, 1, [] {
+      return std::make_shared<StagedAnimation>(
+          StagedAnimationSpec{.scene = "p36",
+                              .name = "open1",
+                              .hostDepth = 2,
+                              .stages = {pieceStage(1, "num", 4, ""), useStage(2, "ring1Hitted", 3, 104)},
+                              .endFrame = 105,
+                              .end = clueFlag("clueseen8")},
+          open1Art());
+    });
     board->setPosition(400, 214);
     return board;
   };
