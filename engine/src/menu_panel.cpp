@@ -24,7 +24,7 @@ std::shared_ptr<lw::Clip> muteClip(lw::Rect box, const PlayTheme& t) {
 MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
   setY(kHiddenY);
   auto card = lw::make<lw::Shape>("card", lw::Shape::Kind::RoundRect,
-                                  lw::Rect::of(230, 50, 340, 262), t.panel, 0.97);
+                                  lw::Rect::of(230, 50, 340, 262), t.panel);
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
   addChild(card);

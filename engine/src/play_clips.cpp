@@ -98,7 +98,18 @@ std::shared_ptr<lw::Clip> pauseScreen(const PlayTheme& t) {
                                   lw::Rect::of(0, 0, kStageW, kStageH), 0x000000, 0.72));
   // The resume button sits below where the menu panel drops, so the panel never hides it.
   p->addChild(words("pausedTxt", lw::Rect::of(200, 150, 400, 60), "PAUSED", 48, t.text, true));
-  p->addChild(iconButton("btn", lw::Rect::of(352, 318, 96, 96), t.resumeIcon, t));
+  // A lit disc under the icon keeps the button plain to see on the dark cover, whatever the
+  // game's icon looks like.
+  auto btn = lw::make<lw::Clip>("btn", 1);
+  btn->setPosition(346, 312);
+  auto disc = lw::make<lw::Shape>("disc", lw::Shape::Kind::Ellipse, lw::Rect::of(0, 0, 108, 108),
+                                  t.button, 0.9);
+  disc->setStroke(t.panelEdge, 3);
+  btn->addChild(disc);
+  btn->addChild(lw::make<lw::Art>("icon", t.resumeIcon, lw::Rect::of(10, 10, 88, 88)));
+  btn->setMouseChildren(false);
+  btn->setHandCursor(true);
+  p->addChild(btn);
   return p;
 }
 

@@ -17,7 +17,7 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
     : lw::Clip("walk", 1) {
   setX(kHiddenX);
   auto card = lw::make<lw::Shape>("card", lw::Shape::Kind::RoundRect,
-                                  lw::Rect::of(30, 46, 740, 414), t.panel, 0.98);
+                                  lw::Rect::of(30, 46, 740, 414), t.panel);
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
   addChild(card);
