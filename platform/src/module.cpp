@@ -1,7 +1,12 @@
 #include "platform/module.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 #include "platform/runtime.h"
@@ -33,6 +38,39 @@ void closeWhenUnused(Runtime& rt, void* handle, ScopeId scope, int triesLeft) {
       closeWhenUnused(rt, handle, scope, triesLeft - 1);
     });
   });
+}
+
+// Whether every part of the file that the dynamic linker maps is in the file. A file cut short (an
+// interrupted copy or download) can still carry a whole header; mapping a segment past its end
+// faults on the first touch instead of failing the open, so it is refused before dlopen sees it.
+bool wholeSharedObject(const std::string& path, std::uint64_t size, std::string* why) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    *why = "cannot be read";
+    return false;
+  }
+  auto readAt = [&](std::uint64_t at, void* into, std::size_t n) {
+    return at + n <= size && std::fseek(f, long(at), SEEK_SET) == 0 && std::fread(into, 1, n, f) == n;
+  };
+  ElfW(Ehdr) eh{};
+  bool ok = readAt(0, &eh, sizeof eh) && std::memcmp(eh.e_ident, ELFMAG, SELFMAG) == 0 &&
+            eh.e_phentsize == sizeof(ElfW(Phdr));
+  if (!ok) *why = "is not a shared library";
+  for (unsigned i = 0; ok && i < eh.e_phnum; ++i) {
+    ElfW(Phdr) ph{};
+    if (!readAt(eh.e_phoff + std::uint64_t(i) * sizeof ph, &ph, sizeof ph) ||
+        (ph.p_type == PT_LOAD && std::uint64_t(ph.p_offset) + ph.p_filesz > size)) {
+      *why = "is cut short";
+      ok = false;
+    }
+  }
+  // The section headers come last in the file: a file cut anywhere loses them.
+  if (ok && std::uint64_t(eh.e_shoff) + std::uint64_t(eh.e_shnum) * eh.e_shentsize > size) {
+    *why = "is cut short";
+    ok = false;
+  }
+  std::fclose(f);
+  return ok;
 }
 
 }  // namespace
@@ -79,6 +117,10 @@ void ModuleLoader::complete() {
   struct stat st{};
   if (::stat(path.c_str(), &st) != 0) {
     rt.log("module not found: " + path);
+    return;
+  }
+  if (std::string why; !wholeSharedObject(path, std::uint64_t(st.st_size), &why)) {
+    rt.log("module could not be loaded: " + path + ": the file " + why);
     return;
   }
   void* h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
