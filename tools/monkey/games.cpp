@@ -1,0 +1,108 @@
+// What the tools know of each game: its slot, its playthrough in the order of play, and the
+// items that a rule takes out of the bar without a Hitted flag. Every game adds itself here.
+#include <string_view>
+#include <sys/stat.h>
+
+#include "harness/harness.h"
+#include "playthrough.h"
+
+namespace lw::monkey {
+
+namespace {
+
+std::vector<GameProfile> makeGames() {
+  std::vector<GameProfile> out;
+  const std::string bin = lw::test::Harness::binDir();
+
+  // The engine's fixture game: two rooms' worth of close-ups and no end.
+  GameProfile fixture;
+  fixture.name = "fixture";
+  fixture.slot = 1;
+  fixture.moduleDir = bin + "/engine-test-modules";
+  fixture.finishes = false;
+  fixture.steps = {
+      pickUp("p5", "rect1"),
+      visit("p6", "clueseen1"),
+  };
+  out.push_back(std::move(fixture));
+
+  // Pogwarren, along its order of play.
+  GameProfile pog;
+  pog.name = "pogwarren";
+  pog.slot = 3;
+  pog.steps = {
+      // The tiles on the tile board give num1, the pebbles on the pebble board num2.
+      pickUp("p5", "rect1"), pickUp("p6", "rect2"), pickUp("p7", "rect3"), pickUp("p8", "rect4"),
+      use("p9", "rect1", "anim1"), use("p9", "rect2", "anim1"), use("p9", "rect3", "anim1"),
+      use("p9", "rect4", "anim1"), pickUp("p9", "num1"),
+      pickUp("p10", "round1"), pickUp("p11", "round2"), pickUp("p12", "round3"),
+      pickUp("p13", "round4"),
+      use("p14", "round1", "anim2"), use("p14", "round2", "anim2"), use("p14", "round3", "anim2"),
+      use("p14", "round4", "anim2"), pickUp("p14", "num2"),
+      // The sampler's digits open the strongbox: paper1.
+      visit("p15", "clueseen1"), dials("p17", "lock1", "coloropen1"), pickUp("p17", "paper1"),
+      // The tin beside the chest, and the paper, spell the chest: num3.
+      box("p27", "tin.box1", "clueseen2"), dials("p27", "lock2", "coloropen2"),
+      pickUp("p27", "num3"),
+      // The moon window opens the moon box: num4.
+      visit("p18", "clueseen3"), dials("p16", "lock3", "coloropen3"), pickUp("p16", "num4"),
+      // The four numbers on the number board; it shows its panel on the next entry.
+      use("p20", "num1", "anim3.open1"), use("p20", "num2", "anim3.open2"),
+      use("p20", "num3", "anim3.open3"), use("p20", "num4", "anim3.open4"),
+      reenter("p20", "p3", "clueseen4"),
+      dials("p25", "lock4", "coloropen4"), pickUp("p25", "key1"),
+      visit("p22", "clueseen5"), dials("p21", "lock5", "coloropen5"), pickUp("p21", "stick1"),
+      visit("p24", "clueseen6"), dials("p23", "lock6", "coloropen6"), pickUp("p23", "tor1"),
+      // The torch on the twig bundle in stick1's window gives stick2.
+      use("p33", "tor1", "board1"), pickUp("p33", "stick2"),
+      visit("p26", "clueseen7"), dials("p19", "lock7", "coloropen7"), pickUp("p19", "tor2"),
+      // The lamp under the waxed twig in stick2's window gives the crank, stick3.
+      use("p34", "tor2", "board2"), pickUp("p34", "stick3"),
+      // The key, then the crank, in the root gate: clueseen8 under its slab.
+      use("p28", "key1", "anim4"), use("p28", "stick3", "anim4"),
+      dials("p29", "lock8", "coloropen8"), pickUp("p29", "ring1"),
+      // The ring on the front door ends the game.
+      use("p30", "ring1", "anim5"), endIn("p30"),
+  };
+  pog.removals = {
+      {"paper1", "coloropen2"},  // the chest takes the paper back as it opens
+      {"stick1", "stick2Taken"},  // the bundle is spent once its twig was taken
+      {"stick2", "stick3Taken"},  // the waxed twig is spent once the crank was taken
+  };
+  out.push_back(std::move(pog));
+
+  // The shell's probe module: no engine, so only the shell's and the unload checks apply.
+  GameProfile probe;
+  probe.name = "shell-probe";
+  probe.slot = 1;
+  probe.moduleDir = bin + "/shell-test-modules";
+  probe.finishes = false;
+  out.push_back(std::move(probe));
+
+  return out;
+}
+
+}  // namespace
+
+const std::vector<GameProfile>& games() {
+  static const std::vector<GameProfile> all = makeGames();
+  return all;
+}
+
+std::string moduleFileOf(const GameProfile& g) {
+  const std::string dir = g.moduleDir.empty() ? lw::test::Harness::moduleDir() : g.moduleDir;
+  return dir + "/Game" + std::to_string(g.slot) + ".so";
+}
+
+bool built(const GameProfile& g) {
+  struct stat st{};
+  return ::stat(moduleFileOf(g).c_str(), &st) == 0;
+}
+
+const GameProfile* gameNamed(std::string_view name) {
+  for (const auto& g : games())
+    if (g.name == name) return &g;
+  return nullptr;
+}
+
+}  // namespace lw::monkey

@@ -1,0 +1,123 @@
+// monkey: plays the app at random from a seed and checks it after every input.
+//
+//   monkey [--game NAME|all] [--seed N] [--events N] [--runs N] [--no-finish] [--no-shrink]
+//          [--replay FILE]
+//
+// By default every built game that has an end is played, one run each. Prints one line per run.
+// On a failure it prints the seed, what failed, and the shortest list of inputs it could cut the
+// run down to (also written to monkey-<game>-<seed>.txt), and exits 1. --replay plays such a file
+// back with the checks. LATCHWORK_MONKEY_TRACE=1 in the environment makes a playthrough that gets
+// stuck print the state it got stuck in.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "monkey.h"
+
+namespace {
+
+using namespace lw::monkey;
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: monkey [--game NAME|all] [--seed N] [--events N] [--runs N] [--no-finish]\n"
+               "              [--no-shrink] [--replay FILE]\n"
+               "games:");
+  for (const auto& g : games()) std::fprintf(stderr, " %s", g.name.c_str());
+  std::fprintf(stderr, "\n");
+  return 2;
+}
+
+// Plays `runs` runs of one game from `seed` on; false if one failed, after printing it.
+bool playRuns(const GameProfile& game, std::uint64_t seed, int runs, int events, bool finish,
+              bool shrinkIt) {
+  long total = 0;
+  for (int r = 0; r < runs; ++r, ++seed) {
+    RunOptions o;
+    o.seed = seed;
+    o.events = events;
+    o.finishAfter = finish;
+    RunReport rep = runIsolated(game, o);
+    total += long(rep.actions.size());
+    std::printf("%s seed %llu: %zu inputs, %.0f s of play, %d plays, %d game overs, %d unloads: %s\n",
+                game.name.c_str(), (unsigned long long)seed, rep.actions.size(), rep.virtualMs / 1000,
+                rep.playsStarted, rep.gameOvers, rep.unloads, rep.ok ? "ok" : "FAILED");
+    std::fflush(stdout);
+    if (rep.ok) continue;
+    std::printf("seed %llu failed: %s\n", (unsigned long long)seed, rep.failure.c_str());
+    std::vector<Action> cut = rep.actions;
+    if (shrinkIt) cut = shrink(game, rep.actions, finish, rep.failure);
+    const std::string file = "monkey-" + game.name + "-" + std::to_string(seed) + ".txt";
+    std::ofstream(file) << formatAll(cut);
+    std::printf("shortest failing input list (%zu of %zu inputs, in %s):\n%s", cut.size(),
+                rep.actions.size(), file.c_str(), formatAll(cut).c_str());
+    return false;
+  }
+  std::printf("%s: %d runs, %ld inputs, no failure\n", game.name.c_str(), runs, total);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string gameName = "all";
+  std::uint64_t seed = 1;
+  int events = 20000;
+  int runs = 1;
+  bool finish = true;
+  bool shrinkIt = true;
+  std::string replayFile;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) std::exit(usage());
+      return argv[++i];
+    };
+    if (a == "--game") {
+      gameName = value();
+    } else if (a == "--seed") {
+      seed = std::strtoull(value().c_str(), nullptr, 10);
+    } else if (a == "--events") {
+      events = std::atoi(value().c_str());
+    } else if (a == "--runs") {
+      runs = std::atoi(value().c_str());
+    } else if (a == "--no-finish") {
+      finish = false;
+    } else if (a == "--no-shrink") {
+      shrinkIt = false;
+    } else if (a == "--replay") {
+      replayFile = value();
+    } else {
+      return usage();
+    }
+  }
+  std::vector<const GameProfile*> chosen;
+  for (const auto& g : games())
+    if (gameName == "all" ? g.finishes && built(g) : g.name == gameName) chosen.push_back(&g);
+  if (chosen.empty()) return usage();
+
+  if (!replayFile.empty()) {
+    const GameProfile& game = *chosen.front();
+    std::ifstream in(replayFile);
+    std::vector<Action> actions;
+    for (std::string line; std::getline(in, line);)
+      if (auto act = parse(line)) actions.push_back(*act);
+    auto f = replayIsolated(game, actions, finish && game.finishes);
+    std::printf("%s: replay of %zu inputs: %s\n", game.name.c_str(), actions.size(),
+                f ? f->c_str() : "no failure");
+    return f ? 1 : 0;
+  }
+
+  bool ok = true;
+  for (const GameProfile* game : chosen) {
+    if (!built(*game)) {
+      std::printf("%s: module not built: %s\n", game->name.c_str(), moduleFileOf(*game).c_str());
+      ok = false;
+      continue;
+    }
+    ok = playRuns(*game, seed, runs, events, finish && game->finishes, shrinkIt) && ok;
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,463 @@
+#include "playthrough.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "engine/game_timeline.h"
+#include "engine/puzzles.h"
+#include "shell/game_selector.h"
+#include "shell/pause_overlay.h"
+#include "shell/wait_clip.h"
+
+namespace lw::monkey {
+
+namespace {
+
+using lw::engine::GameTimeline;
+
+bool flagSet(const GameTimeline& g, const std::string& name) {
+  return g.Var.has(name) && g.Var.flag(name);
+}
+
+std::string sceneLabel(int n) { return "p" + std::to_string(n); }
+
+int sceneNumber(std::string_view label) {
+  if (label.size() < 2 || label[0] != 'p') return 0;
+  int n = 0;
+  for (char c : label.substr(1)) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// Every move between scenes that the game's tables allow, from one scene: the object to click
+// and the scene it leads to.
+struct Move {
+  std::string object;
+  std::string to;
+};
+
+std::vector<Move> movesFrom(const GameTimeline& g, const std::string& label) {
+  const auto& cfg = g.config();
+  std::vector<Move> out;
+  const int n = sceneNumber(label);
+  if (n >= 1 && n <= 3) {
+    const auto& arrows = cfg.roomArrows[std::size_t(n - 1)];
+    if (arrows.left && n > 1) out.push_back({"left_btn", sceneLabel(n - 1)});
+    if (arrows.right && n < 3) out.push_back({"right_btn", sceneLabel(n + 1)});
+    int first = 0;
+    for (const auto& s : cfg.scenes)
+      if (s.number == n) first = s.firstHotspot;
+    const auto& table = cfg.backTables[std::size_t(n - 1)];
+    for (std::size_t j = 0; j < table.size(); ++j)
+      out.push_back({"hit" + std::to_string(first + int(j)), sceneLabel(table[j])});
+    return out;
+  }
+  for (int k = 0; k < 3; ++k)
+    for (int entry : cfg.backTables[std::size_t(k)])
+      if (entry == n) {
+        out.push_back({"back_btn", sceneLabel(k + 1)});
+        return out;
+      }
+  return out;
+}
+
+bool isZoom(const GameTimeline& g, const std::string& label) {
+  for (const auto& s : g.config().scenes)
+    if (sceneLabel(s.number) == label) return s.kind == lw::engine::SceneKind::Zoom;
+  return false;
+}
+
+bool busy(App& app, const GameTimeline& g) {
+  bool busy = false;
+  std::function<void(const lw::DisplayObject*)> walk = [&](const lw::DisplayObject* o) {
+    if (busy) return;
+    if (app.rt().isTweening(o)) busy = true;
+    if (auto* c = dynamic_cast<const lw::Clip*>(o); c && c != &g && c->isPlaying() &&
+                                                     c->name() != "effect_mc")
+      busy = true;
+    if (auto* c = dynamic_cast<const lw::Container*>(o))
+      for (auto& k : c->children()) walk(k.get());
+  };
+  walk(&g);
+  return busy || g.inputLocked();
+}
+
+}  // namespace
+
+Player::Player(App& app, const GameProfile& profile) : app_(app), profile_(profile) {}
+
+bool Player::spend(int n) {
+  spent_ += n;
+  return spent_ <= budget;
+}
+
+std::string Player::scene() const {
+  auto* g = game();
+  return g ? g->currentFrameLabel() : std::string{};
+}
+
+bool Player::onGameOver() const {
+  auto* g = game();
+  return g && g->currentFrame() == g->config().goverFrame;
+}
+
+lw::DisplayObject* Player::find(std::string_view path) const {
+  auto* g = game();
+  return g ? app_.h().find(path, g) : nullptr;
+}
+
+bool Player::settle() {
+  for (int i = 0; i < 600; ++i) {
+    if (!spend()) return false;
+    auto& pause = app_.pauseOverlay();
+    // An interstitial shows over everything until its close control is clicked.
+    if (auto* ad = app_.h().find("test_interstitial.close", &app_.h().stage().overlay())) {
+      if (!app_.clickOn(*ad)) return false;
+      continue;
+    }
+    if (app_.waitClip().breakRunning()) {
+      app_.wait(100);
+      continue;
+    }
+    if (pause.held()) {
+      auto* back = app_.h().find("back_btn", &pause);
+      if (!back || !app_.clickOn(*back)) return false;
+      continue;
+    }
+    auto* g = game();
+    if (!g) return true;
+    if (busy(app_, *g)) {
+      app_.wait(100);
+      continue;
+    }
+    if (g->Var.Pause()) {
+      auto* btn = find("pauseMc.btn");
+      if (!btn || !app_.clickOn(*btn)) return false;
+      continue;
+    }
+    // The walkthrough window and the menu panel cover the scene while they are in.
+    if (auto* w = find("walk"); w && w->x() > -400) {
+      if (auto* close = find("walk.closeBtn"); close && app_.clickOn(*close)) continue;
+    }
+    if (auto* m = find("walkBg"); m && m->y() > -250) {
+      if (auto* close = find("walkBg.closeBtn"); close && app_.clickOn(*close)) continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Player::enterPlay() {
+  for (int i = 0; i < 60; ++i) {
+    if (!settle()) return false;
+    auto& sel = app_.selector();
+    const int shown = app_.slotShown();
+    if (shown == 0) {
+      auto* b = sel.currentFrame() == 1 ? app_.h().find("nextbtn", &sel)
+                                        : app_.h().find("b" + std::to_string(profile_.slot), &sel);
+      if (!b || !app_.clickOn(*b)) return false;
+      app_.wait(50);
+      continue;
+    }
+    if (shown != profile_.slot) {
+      auto* home = app_.h().find("home", &sel);
+      if (!home || !app_.clickOn(*home)) return false;
+      continue;
+    }
+    auto* l = app_.loader();
+    if (l && l->state() == lw::ModuleLoader::State::Loading) {
+      app_.wait(50);
+      continue;
+    }
+    auto* g = game();
+    if (!g) return false;
+    const int frame = g->currentFrame();
+    if (frame >= 4 && frame != g->config().goverFrame) return true;
+    if (frame == g->config().goverFrame) return true;
+    const char* button = frame == 1 ? "playbtn" : frame == 2 ? "nextbtn" : nullptr;
+    auto* b = button ? find(button) : nullptr;
+    if (b && app_.pressOn(*b)) {
+      app_.wait(20);
+      continue;
+    }
+    // Screens wire their buttons a moment after they show.
+    app_.wait(20);
+  }
+  return false;
+}
+
+bool Player::stepTowards(const std::string& label) {
+  auto* g = game();
+  if (!g) return false;
+  const std::string from = g->currentFrameLabel();
+  if (from == label) return true;
+  if (isZoom(*g, from)) {
+    auto* close = find("closebtn");
+    return close && app_.pressOn(*close) && (app_.release(app_.rt().pointer()), true);
+  }
+  // A zoom window opens from the bar item that shows it, from wherever the player is.
+  if (isZoom(*g, label)) {
+    for (const auto& z : g->config().hand.zoomItems) {
+      if (z.scene != label) continue;
+      for (const auto& name : z.items)
+        if (auto* it = barItem(name)) return app_.clickOn(*it);
+    }
+    return false;
+  }
+  // Breadth first over the scene graph, for the first move of a shortest way.
+  std::map<std::string, std::string> firstMove;
+  std::deque<std::string> todo{from};
+  std::set<std::string> seen{from};
+  while (!todo.empty()) {
+    const std::string at = todo.front();
+    todo.pop_front();
+    for (const Move& m : movesFrom(*g, at)) {
+      if (!seen.insert(m.to).second) continue;
+      firstMove[m.to] = at == from ? m.object : firstMove[at];
+      if (m.to == label) {
+        auto* obj = find(firstMove[m.to]);
+        return obj && app_.clickOn(*obj);
+      }
+      todo.push_back(m.to);
+    }
+  }
+  return false;
+}
+
+bool Player::goTo(const std::string& label) {
+  for (int i = 0; i < 12; ++i) {
+    if (!settle()) return false;
+    if (scene() == label) return true;
+    if (!stepTowards(label)) return false;
+  }
+  return scene() == label;
+}
+
+lw::DisplayObject* Player::barItem(const std::string& name) {
+  auto* g = game();
+  if (!g || !g->invMc1) return nullptr;
+  lw::DisplayObject* item = nullptr;
+  for (std::size_t k = 1; k < g->invArr.size(); ++k)
+    if (g->invArr[k] && g->invArr[k]->name() == name) item = g->invArr[k].get();
+  if (!item) return nullptr;
+  // Scroll until it shows: older items lie towards Lbtn's side.
+  for (const char* arrow : {"invMc.Lbtn", "invMc.Rbtn"}) {
+    for (int tries = 0; tries < 12; ++tries) {
+      if (app_.pointOn(*item)) return item;
+      auto* a = find(arrow);
+      auto at = a ? app_.pointOn(*a) : std::nullopt;
+      if (!at || !spend(3)) break;
+      app_.apply(Action::move(at->x, at->y));
+      app_.wait(300);
+      app_.apply(Action::move(400, 240));
+      app_.wait(300);
+    }
+  }
+  return app_.pointOn(*item) ? item : nullptr;
+}
+
+bool Player::finish(std::string* why) {
+  spent_ = 0;
+  auto fail = [&](const std::string& what) {
+    if (why) *why = what + " (scene " + (scene().empty() ? "none" : scene()) + ")";
+    return false;
+  };
+  if (!enterPlay()) return fail("could not get into a play of " + profile_.name);
+  for (const Step& step : profile_.steps) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      if (onGameOver()) return true;
+      auto* g = game();
+      if (!g) return fail("the game went away during: " + step.what);
+      if (step.done(*g)) break;
+      if (!settle()) return fail("the app would not come to rest before: " + step.what);
+      if (!step.act(*this)) continue;
+      settle();
+    }
+    auto* g = game();
+    if (onGameOver()) return true;
+    if (!g || !step.done(*g)) {
+      if (std::getenv("LATCHWORK_MONKEY_TRACE")) {
+        std::string bar;
+        for (std::size_t k = 1; g && k < g->invArr.size(); ++k) bar += " " + g->invArr[k]->name();
+        std::fprintf(stderr, "stuck at '%s' in %s, bar:%s, locked %d\n", step.what.c_str(),
+                     scene().c_str(), bar.c_str(), g ? int(g->inputLocked()) : -1);
+        if (g) {
+          for (const auto& n : g->Var.names()) {
+            if (g->Var.typeOf(n) == lw::engine::VarStore::Type::Boolean && g->Var.flag(n)) {
+              std::fprintf(stderr, " %s", n.c_str());
+            } else if (g->Var.typeOf(n) == lw::engine::VarStore::Type::Number) {
+              std::fprintf(stderr, " %s=%g", n.c_str(), g->Var.number(n));
+            }
+          }
+        }
+        std::function<void(lw::DisplayObject*, int)> dump = [&](lw::DisplayObject* o, int d) {
+          auto* c = dynamic_cast<lw::Clip*>(o);
+          std::fprintf(stderr, "\n%*s%s%s", d * 2, "", o->name().c_str(),
+                       c ? (" @" + std::to_string(c->currentFrame()) + (c->isPlaying() ? " playing" : "")).c_str() : "");
+          if (!o->visible()) std::fprintf(stderr, " hidden");
+          if (o->hasListeners(lw::EventType::Press)) std::fprintf(stderr, " [press]");
+          if (o->hasListener(lw::EventType::Press, "taken_fun")) std::fprintf(stderr, " [taken_fun]");
+          if (auto* k = dynamic_cast<lw::Container*>(o); k && d < 3)
+            for (auto& ch : k->children()) dump(ch.get(), d + 1);
+        };
+        if (g) dump(g, 0);
+        std::fprintf(stderr, "\n");
+      }
+      return fail("dead end: could not " + step.what);
+    }
+  }
+  for (int i = 0; i < 100 && !onGameOver(); ++i) {
+    settle();
+    app_.wait(100);
+  }
+  return onGameOver() ? true : fail("every step is done but the game did not end");
+}
+
+bool Player::nudge() {
+  auto* g = game();
+  if (!g || app_.slotShown() != profile_.slot || g->currentFrame() < 4 || onGameOver()) {
+    const int before = spent_;
+    spent_ = 0;
+    const int keep = budget;
+    budget = 40;
+    const bool ok = enterPlay();
+    budget = keep;
+    spent_ = before;
+    return ok;
+  }
+  for (const Step& step : profile_.steps) {
+    if (step.done(*g)) continue;
+    const int keep = budget;
+    spent_ = 0;
+    budget = 200;
+    const bool ok = step.act(*this);
+    budget = keep;
+    return ok;
+  }
+  return false;
+}
+
+// --- Step kinds -------------------------------------------------------------------------------
+
+Step pickUp(std::string scene, std::string item) {
+  Step s;
+  s.what = "pick up " + item + " in " + scene;
+  s.done = [item](const GameTimeline& g) { return flagSet(g, item + "Taken"); };
+  s.act = [scene, item](Player& p) {
+    if (!p.goTo(scene)) return false;
+    // The copy that offers itself (a hidden picture of the same name may stand in the room).
+    lw::DisplayObject* found = nullptr;
+    std::function<void(lw::DisplayObject*)> walk = [&](lw::DisplayObject* o) {
+      if (found) return;
+      if (o->name() == item && o->hasListener(lw::EventType::Press, "taken_fun") && o->shown())
+        found = o;
+      if (auto* c = dynamic_cast<lw::Container*>(o))
+        for (auto& k : c->children()) walk(k.get());
+    };
+    walk(p.game());
+    return found && p.app().pressOn(*found) && (p.app().release(p.app().rt().pointer()), true);
+  };
+  return s;
+}
+
+Step use(std::string scene, std::string item, std::string target, std::string doneFlag) {
+  if (doneFlag.empty()) doneFlag = item + "Hitted";
+  Step s;
+  s.what = "use " + item + " on " + target + " in " + scene;
+  s.done = [doneFlag](const GameTimeline& g) { return flagSet(g, doneFlag); };
+  s.act = [scene, item, target](Player& p) {
+    if (!p.goTo(scene)) return false;
+    auto* t = p.find(target);
+    auto* it = p.barItem(item);
+    if (!t || !it) return false;
+    return p.app().dragTo(*it, t->stageBounds().center());
+  };
+  return s;
+}
+
+Step dials(std::string scene, std::string lock, std::string openFlag) {
+  Step s;
+  s.what = "open " + lock + " in " + scene;
+  s.done = [openFlag](const GameTimeline& g) { return flagSet(g, openFlag); };
+  s.act = [scene, lock](Player& p) {
+    if (!p.goTo(scene)) return false;
+    auto* l = dynamic_cast<lw::engine::DialLock*>(p.find(lock));
+    if (!l) return false;
+    const auto& spec = l->spec();
+    for (int i = 1; i <= spec.dials; ++i) {
+      for (int turns = 0; turns < 30; ++turns) {
+        auto* d = dynamic_cast<lw::Clip*>(l->childByName("d" + std::to_string(i)));
+        if (!d || l->currentFrame() != 1) return true;
+        if (d->currentFrame() == spec.targets.at(std::size_t(i - 1))) break;
+        if (!p.app().clickOn(*d)) return false;
+      }
+    }
+    return true;
+  };
+  return s;
+}
+
+Step visit(std::string scene, std::string flag) {
+  Step s;
+  s.what = "see " + scene + " (" + flag + ")";
+  s.done = [flag](const GameTimeline& g) { return flagSet(g, flag); };
+  s.act = [scene](Player& p) { return p.goTo(scene); };
+  return s;
+}
+
+Step reenter(std::string scene, std::string via, std::string flag) {
+  Step s;
+  s.what = "enter " + scene + " again (" + flag + ")";
+  s.done = [flag](const GameTimeline& g) { return flagSet(g, flag); };
+  s.act = [scene, via](Player& p) { return p.goTo(via) && p.goTo(scene); };
+  return s;
+}
+
+Step endIn(std::string scene) {
+  Step s;
+  s.what = "see the game end in " + scene;
+  s.done = [](const GameTimeline& g) { return g.currentFrame() == g.config().goverFrame; };
+  s.act = [scene](Player& p) {
+    if (!p.goTo(scene)) return false;
+    for (int i = 0; i < 30 && !p.onGameOver(); ++i) p.app().wait(100);
+    return true;
+  };
+  return s;
+}
+
+Step box(std::string scene, std::string clip, std::string flag) {
+  Step s;
+  s.what = "click " + clip + " in " + scene + " (" + flag + ")";
+  s.done = [flag](const GameTimeline& g) { return flagSet(g, flag); };
+  s.act = [scene, clip](Player& p) {
+    if (!p.goTo(scene)) return false;
+    auto* b = p.find(clip);
+    return b && p.app().clickOn(*b);
+  };
+  return s;
+}
+
+Step pressInBar(std::string scene, std::string item, std::string doneFlag) {
+  Step s;
+  s.what = "press " + item + " in the bar in " + scene + " (" + doneFlag + ")";
+  s.done = [doneFlag](const GameTimeline& g) { return flagSet(g, doneFlag); };
+  s.act = [scene, item](Player& p) {
+    if (!p.goTo(scene)) return false;
+    auto* it = p.barItem(item);
+    if (!it || !p.app().clickOn(*it)) return false;
+    p.settle();
+    // A zoom window that opened is left again through its close button.
+    if (auto* close = p.find("closebtn"); close && close->shown()) {
+      if (p.app().pressOn(*close)) p.app().release(p.app().rt().pointer());
+    }
+    return true;
+  };
+  return s;
+}
+
+}  // namespace lw::monkey
