@@ -44,6 +44,23 @@ void GameTimeline::after(double ms, std::function<void()> fn) {
 }
 
 void GameTimeline::buildFrames() {
+  // A scene needs a number of its own from 1 on: "p0" would take the init frame's place.
+  std::vector<SceneDef> scenes;
+  for (SceneDef& s : config_.scenes) {
+    const bool taken = std::any_of(scenes.begin(), scenes.end(),
+                                   [&](const SceneDef& o) { return o.number == s.number; });
+    const bool badRoom = s.kind == SceneKind::Room && (s.number < 1 || s.number > 3);
+    if (s.number < 1 || taken || badRoom) {
+      lw::debugLog("game '" + config_.title + "': scene p" + std::to_string(s.number) +
+                   (taken     ? " is declared twice"
+                    : badRoom ? " is declared a room; rooms are p1 to p3"
+                              : " has no frame") +
+                   "; left out");
+      continue;
+    }
+    scenes.push_back(std::move(s));
+  }
+  config_.scenes = std::move(scenes);
   for (const SceneDef& s : config_.scenes) lastSceneFrame_ = std::max(lastSceneFrame_, s.number + 3);
   if (config_.goverFrame <= lastSceneFrame_) {
     lw::debugLog("game '" + config_.title + "': the game-over frame " +
@@ -60,11 +77,6 @@ void GameTimeline::buildFrames() {
   for (const SceneDef& s : config_.scenes) {
     setLabel(s.number + 3, "p" + std::to_string(s.number));
     if (s.kind != SceneKind::Room) continue;
-    if (s.number < 1 || s.number > 3) {
-      lw::debugLog("game '" + config_.title + "': p" + std::to_string(s.number) +
-                   " is declared a room; rooms are p1 to p3");
-      continue;
-    }
     auto& table = hotspotTables_[s.handler];
     const std::vector<int>& back = config_.backTables[std::size_t(s.number - 1)];
     for (std::size_t j = 0; j < back.size(); ++j)
