@@ -449,20 +449,21 @@ Factory boardFactory() {
 // The tobacco tin on the desk ("p17"): a tap lifts its lid on the strongbox's last three shapes.
 PuzzleArt tinArt() {
   PuzzleArt art;
-  art.at = {440, 66};
+  art.at = {440, 44};
   art.build = [](lw::Clip& c) {
     c.place(1, 1, [] {
       auto box = std::make_shared<lw::Clip>("box1", 1);
-      box->addChild(std::make_shared<lw::Art>("look", symbol("tin_closed"), lw::Rect::of(0, 0, 168, 112)));
+      box->addChild(std::make_shared<lw::Art>("look", symbol("tin_closed"), lw::Rect::of(0, 0, 300, 200)));
       return box;
     });
-    c.place(2, 4, pictureAt("inside", "tin_open", lw::Rect::of(0, 0, 168, 112)));
-    c.place(2, 3, pictureAt("lid", "tin_lid", lw::Rect::of(1.4, 15.4, 165.2, 28)));
+    c.place(2, 4, pictureAt("inside", "tin_open", lw::Rect::of(0, 0, 300, 200)));
+    c.place(2, 3, pictureAt("lid", "tin_lid", lw::Rect::of(2.5, 27.5, 295, 50)));
   };
   art.onFrame = [](lw::Clip& c, int frame) {
+    // the lid lifts off and is put aside
     if (auto* lid = c.find("lid")) {
-      lid->setY(frame == 2 ? -24 : -56);
-      lid->setAlpha(frame == 2 ? 1 : 0.6);
+      lid->setY(frame == 2 ? -14 : -34);
+      lid->setAlpha(frame == 2 ? 1 : 0.5);
     }
   };
   return art;

@@ -217,6 +217,21 @@ TEST_F(Kelpmoor, TheHammerLockOpensOnlyWithItsSecondDialOnEight) {
   EXPECT_TRUE(flag("coloropen6"));
 }
 
+TEST_F(Kelpmoor, EveryDialCanShowItsTargetAndGoesRound) {
+  play();
+  for (const Lock* l : {&kBaitBox, &kStrongbox, &kBarometer, &kTideClock, &kToolLocker, &kSeaChest, &kGullCoffer}) {
+    go(l->scene);
+    for (std::size_t i = 0; i < l->targets.size(); ++i) {
+      auto& d = clip(std::string(l->name) + ".d" + std::to_string(i + 1));
+      EXPECT_GE(d.totalFrames(), l->targets[i]) << l->name << " d" << i + 1;
+      EXPECT_GE(d.stageBounds().w, 44) << l->name;
+      for (int k = 0; k < d.totalFrames(); ++k) h.press(d);
+      EXPECT_EQ(d.currentFrame(), 1) << l->name << " d" << i + 1 << " goes round to its first symbol";
+    }
+    EXPECT_EQ(clip(l->name).currentFrame(), 1) << "without its clue " << l->name << " stays shut";
+  }
+}
+
 TEST_F(Kelpmoor, TheStrongboxNeedsBothItsCluesAndTakesThePaper) {
   play();
   takeIn(17, "paper1");

@@ -95,11 +95,11 @@ def dresser(w=150, h=110):
 
 def peat(w=70, h=78):
     d = Doc(w, h)
-    rows = [(6, 56, 5), (10, 40, 4), (16, 24, 3), (24, 8, 2)]
+    rows = [(2, 56, 5), (9, 40, 4), (16, 24, 3), (23, 8, 2)]
     for x0, y, n in rows:
         for i in range(n):
-            d.add(rect(x0 + i * 14 - 2, y, 13, 15, "#4a3020", rx=3, stroke="#22140a", sw=1.5))
-            d.add(line(x0 + i * 14 + 1, y + 5, x0 + i * 14 + 8, y + 4, "#6a4a30", 1.5))
+            d.add(rect(x0 + i * 13.5, y, 12.5, 15, "#4a3020", rx=3, stroke="#22140a", sw=1.5))
+            d.add(line(x0 + i * 13.5 + 3, y + 5, x0 + i * 13.5 + 9, y + 4, "#6a4a30", 1.5))
     return d
 
 
@@ -236,8 +236,9 @@ def net(w=150, h=110):
     for j in range(6):
         y = 18 + j * 16
         d.add(path(f"M6,{y} Q75,{y + 14} 144,{y}", None, "#b8a478", 1.8))
-    for cx, cy, col in ((30, 40, "#d2452f"), (112, 36, "#e8b52c"), (60, 82, "#f4f0e4"), (124, 88, "#d2452f")):
-        d.add(circle(cx, cy, 9, col, "#3a2a1a", 2))
+    # cork floats along the net's edge
+    for cx, cy in ((30, 12), (75, 12), (120, 12)):
+        d.add(ellipse(cx, cy, 9, 6, "#b8925a", "#5a3e1a", 2))
     return d
 
 
