@@ -406,10 +406,27 @@ def hall_backdrop(wall1, wall2, floor1, floor2, lamp=True):
     return body, defs
 
 
+def rug(cx, cy, rx, ry, c1, c2):
+    """A braided rug on the floor, drawn flat and dim so that it reads as floor, not as a thing."""
+    b = ell(cx, cy, rx, ry, c1, op=0.75)
+    for k in (0.78, 0.56, 0.34):
+        b += ell(cx, cy, rx * k, ry * k, "none", c2, 4, op=0.6)
+    return b
+
+
+def herbs(x, y):
+    return (path(f"M{x} 0 L{x} {y}", stroke="#d9c27a", sw=2)
+            + "".join(path(f"M{x} {y} L{x + dx} {y + 34}", stroke="#7a8f4a", sw=3, op=0.9) for dx in (-8, -3, 3, 8)))
+
+
 def rooms():
     b, d = hall_backdrop("#8a6040", "#5a3d2b", "#6b4a32", "#3d2a1e")
-    # A lantern hangs from the middle of the hall.
+    b += rug(400, 420, 300, 40, "#7a3f2a", "#c98a4a")
+    # A lantern hangs from the middle of the hall, with bunches of drying herbs beside it.
     b += path("M400 0 L400 50", stroke=IRON, sw=3) + rect(388, 50, 24, 32, AMBER, 5, IRON, 3)
+    b += herbs(250, 52) + herbs(520, 60)
+    for x, y in ((270, 392), (600, 388), (90, 400), (710, 396)):
+        b += ell(x, y, 9, 5, STONE_DARK, op=0.7)
     write("room1.svg", 800, 480, b, d)
     b, d = hall_backdrop("#9a7048", "#6a4830", "#7a5a3a", "#4a3424")
     # Larder shelves along the back wall and strings of carrots.
@@ -418,12 +435,18 @@ def rooms():
         b += path(f"M{x} 0 L{x} 40", stroke="#d9c27a", sw=2)
         for k in range(3):
             b += carrot(x - 12 + k * 12, 52 + (k % 2) * 6, 0.6)
+    b += rug(420, 422, 320, 38, "#3f5a2e", "#9fbf55")
     write("room2.svg", 800, 480, b, d)
     b, d = hall_backdrop("#5a4a3a", "#2e241c", "#4a3a2c", "#221a12", lamp=False)
     # The deep den: glowing fungus gives the light.
     d += rad("fung", "#b0f0c0", "#b0f0c0", 0.5, 0.5, 0.5, 0.45, 0)
     for x, y in ((90, 120), (700, 140), (400, 40)):
         b += circ(x, y, 90, "url(#fung)")
+    # Little glowing caps in the wall and fireflies in the dark.
+    for x, y in ((40, 246), (522, 244), (770, 132), (292, 66), (30, 380)):
+        b += g(path("M-6 0 C-6 -10 6 -10 6 0 Z", "#b0f0c0", op=0.8) + rect(-1.5, 0, 3, 6, "#e0f8e8", op=0.7), x, y, 1.3)
+    for x, y in ((210, 90), (470, 140), (620, 40), (150, 230), (540, 330)):
+        b += circ(x, y, 2.2, "#f8f0a0", op=0.9)
     write("room3.svg", 800, 480, b, d)
 
 
