@@ -121,5 +121,24 @@ TEST_F(FlagStoreModule, ALoadStartsFromAFreshStore) {
   EXPECT_FALSE(game().Var.cubvar());
 }
 
+// Two modules at once, each with its own copy of the engine: neither sees the other's store.
+TEST_F(FlagStoreModule, TwoModulesNeverShareAStore) {
+  auto second = std::make_shared<lw::ModuleLoader>("second");
+  h.attach(second);
+  second->load("Game2");
+  h.frames(1);
+  h.advance(1);
+  auto* other = dynamic_cast<GameTimeline*>(second->content());
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(other, &game());
+  game().Var.flag("clueseen1") = true;
+  game().Var.Pause() = true;
+  EXPECT_FALSE(other->Var.flag("clueseen1"));
+  EXPECT_FALSE(other->Var.Pause());
+  other->Var.cubvar() = true;
+  EXPECT_FALSE(game().Var.cubvar());
+  second->unloadAndStop();
+}
+
 }  // namespace
 }  // namespace lw::engine::test
