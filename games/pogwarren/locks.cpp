@@ -62,8 +62,10 @@ std::vector<lw::Point> chestGrid() {
   return v;
 }
 
-const std::vector<LockRow>& locks() {
-  static const std::vector<LockRow> rows = {
+// The table is built when the game's configuration is (once per load), so that the module keeps
+// no state of its own outside its root clip.
+std::vector<LockRow> locks() {
+  return {
       // gives paper1; needs clueseen1 (the sampler in p15)
       {{.scene = "p17", .name = "lock1", .dials = 3, .targets = {9, 8, 4}, .clues = {"clueseen1"},
         .openFlag = "coloropen1", .removes = "", .end = reward("paper1"), .frames = lastFrame(16)},
@@ -100,7 +102,6 @@ const std::vector<LockRow>& locks() {
         .openFlag = "coloropen8", .removes = "", .end = reward("ring1"), .frames = lastFrame(15)},
        {"obj/pipbox.svg", 280, 190, 1.7, {162, 50}, "pips", 9, row(70, 70, 100, 3), 52}},
   };
-  return rows;
 }
 
 PuzzleArt lockArt(const LockRow& r) {
@@ -147,7 +148,7 @@ PuzzleArt lockArt(const LockRow& r) {
 }  // namespace
 
 Factory dialLock(int k) {
-  const LockRow& r = locks().at(std::size_t(k - 1));
+  const LockRow r = locks().at(std::size_t(k - 1));
   return lw::engine::puzzleFactory<DialLock>(r.spec, lockArt(r));
 }
 

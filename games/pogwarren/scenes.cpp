@@ -253,7 +253,7 @@ std::vector<SceneDef> scenes() {
 
       // --- Zoom windows ---
       // "p32": the paper, opened by paper1
-      zoom(32, {backdrop("zoom.svg"), scenery("clue/paper.svg", R{150, 52, 576, 346, false})}),
+      zoom(32, {backdrop("zoom.svg"), scenery("clue/paper.svg", R{112, 52, 576, 346, false})}),
       // "p33": the twig bundle board1, opened by stick1
       zoom(33, {backdrop("zoom.svg"), twigBundle()}),
       // "p34": the waxed twig board2, opened by stick2
