@@ -3,6 +3,10 @@
 // order the staged globe demands, the nine-dial lock, the zoom windows, and the clues, each read
 // from the screen and held against the dials it must open.
 
+#include <filesystem>
+#include <functional>
+#include <set>
+
 #include "dunwhistle_test_support.h"
 
 namespace dunwhistle::test {
@@ -111,6 +115,37 @@ TEST_F(Scenes, ATakenItemLeavesItsCloseUpAndItsPictureInTheRoom) {
   go(5);
   auto* again = game().find("rect1");
   EXPECT_TRUE(!again || !again->visible()) << "no copy of rect1 left lying on the barrel";
+}
+
+// Every picture of every scene, and of every frame of the clips in it, is a file the app ships.
+TEST_F(Scenes, EveryPictureTheGameShowsIsInTheAssets) {
+  std::set<std::string> symbols;
+  std::function<void(lw::DisplayObject&, int)> collect = [&](lw::DisplayObject& o, int depth) {
+    if (auto* a = dynamic_cast<lw::Art*>(&o)) symbols.insert(a->symbol());
+    if (!o.isContainer()) return;
+    auto children = static_cast<lw::Container&>(o).children();
+    for (auto& c : children) collect(*c, depth);
+    auto* clip = dynamic_cast<lw::Clip*>(&o);
+    if (!clip || depth > 1 || clip->totalFrames() < 2) return;
+    for (int f = 1; f <= clip->totalFrames(); ++f) {
+      clip->stopAt(f);
+      for (auto& c : std::vector(clip->children())) collect(*c, depth + 1);
+    }
+  };
+  for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                27, 28, 29}) {
+    game().stopAt("p" + std::to_string(n));
+    for (auto& c : std::vector(game().children())) {
+      if (c.get() == game().invMc.get()) continue;
+      collect(*c, 0);
+    }
+  }
+  game().stopAt("gover");
+  EXPECT_GT(symbols.size(), 100u);
+  for (const auto& s : symbols) {
+    if (s.rfind("dunwhistle/", 0) != 0) continue;
+    EXPECT_TRUE(std::filesystem::exists(Harness::binDir() + "/assets/" + s)) << s;
+  }
 }
 
 class Rules : public DunwhistleTest {
