@@ -143,8 +143,9 @@ class Kelpmoor : public ::testing::Test {
   void setDials(const Lock& l) {
     // A lock whose last dials already stand on target opens before they are touched.
     for (std::size_t i = 0; i < l.targets.size() && clip(l.name).currentFrame() == 1; ++i) {
-      auto& d = clip(std::string(l.name) + ".d" + std::to_string(i + 1));
-      for (int guard = 0; d.currentFrame() != l.targets[i] && guard < 20; ++guard) h.press(d);
+      // Held: the press that opens the lock takes its dials off the frame.
+      auto d = std::static_pointer_cast<lw::Clip>(clip(std::string(l.name) + ".d" + std::to_string(i + 1)).shared_from_this());
+      for (int guard = 0; d->currentFrame() != l.targets[i] && d->onStage() && guard < 20; ++guard) h.press(*d);
     }
   }
   void open(const Lock& l) {
