@@ -88,19 +88,6 @@ def num(n):
     return d
 
 
-def board():
-    d = Doc(100, 100)
-    g = d.lin("bw", [(0, "#9a7048"), (1, "#5e3e24")], 0, 0, 0, 1)
-    d.add(rect(4, 14, 92, 72, "#2e1c10", rx=8))
-    d.add(rect(7, 17, 86, 66, g, rx=6))
-    for i in range(4):
-        d.add(rect(12 + i * 20.5, 34, 16, 20, "#2a1a0e", rx=2))
-    d.add(circle(50, 70, 6, None, "#c99a3b", 2.5))
-    for x in (12, 88):
-        d.add(circle(x, 24, 2.5, "#c99a3b"))
-    return d
-
-
 def torch():
     d = Doc(100, 100)
     d.add(path("M43,40 L57,40 L62,94 L38,94 Z", "#8a5a30", "#3b2414", 3))
@@ -162,7 +149,6 @@ ITEMS = {
     **{f"stick{n}": (lambda n=n: peg(n)) for n in range(1, 5)},
     **{f"num{n}": (lambda n=n: num(n)) for n in range(1, 5)},
     "paper1": paper,
-    "board": board,
     "tor1": torch,
     "ball1": float_ball,
     "hammer1": hammer,

@@ -267,13 +267,6 @@ def board_panel(left):
     return d
 
 
-def ring_socket():
-    d = Doc(90, 90)
-    d.add(circle(45, 45, 40, "#2a1a0e", "#c9a46a", 4))
-    d.add(circle(45, 45, 24, None, "#6a4a20", 3))
-    return d
-
-
 # --- use animation anim6: the front door --------------------------------------------------------
 
 def anim6_frame():
@@ -415,7 +408,6 @@ def all_docs():
         ("anim4_machine", anim4_machine()), ("anim4_bell", anim4_bell()), ("anim4_drawer", anim4_drawer()),
         ("anim5_wall", anim5_wall()), ("anim5_hatch", anim5_hatch()),
         ("board_big", board_big()), ("board_panelL", board_panel(True)), ("board_panelR", board_panel(False)),
-        ("ring_socket", ring_socket()),
         ("anim6_frame", anim6_frame()), ("anim6_door", anim6_door()),
         ("tin_closed", tin(False)), ("tin_open", tin(True)), ("tin_lid", tin_lid()),
         ("clue_p5", clue_p5()), ("clue_p18", clue_p18()), ("clue_p24", clue_p24()),
