@@ -66,6 +66,19 @@ TEST_F(Kelpmoor, RoomsShowTheirArrowsAndHideItemsOnceTaken) {
   EXPECT_FALSE(h.get("paper1", &game()).shown()) << "the close-up no longer offers it";
 }
 
+TEST_F(Kelpmoor, TheWalkthroughIsTallerThanItsWindowAndNamesEveryCombination) {
+  play();
+  const auto& walk = inScene("walk");
+  const double content = h.get("content", &walk).height(), window = h.get("window", &walk).height();
+  EXPECT_GT(content, window * 2) << "the walkthrough scrolls";
+  const std::string text = game().config().walkthrough;
+  for (const char* combination : {"dice 4, 3, 2, 1", "circle, triangle, square, diamond, star, circle",
+                                  "sun, rain, cloud", "new moon, crescent, half moon, three-quarter moon",
+                                  "3, 8, 5, 7", "South, North, West, East", "boat, anchor, starfish, fish"}) {
+    EXPECT_NE(text.find(combination), std::string::npos) << combination;
+  }
+}
+
 TEST_F(Kelpmoor, ClueCloseUpsSetTheirFlagOnEveryEntry) {
   play();
   for (auto [where, clue] : {std::pair{5, "clueseen1"}, {18, "clueseen3"}, {24, "clueseen4"}}) {
