@@ -568,7 +568,7 @@ def objects():
 
     pipbox = (rect(10, 20, 260, 160, STONE, 12, INK, 5) + rect(24, 34, 232, 132, STONE_LIGHT, 8)
               + "".join(circ(70 + i * 70, 100, 26, "#1e140c", INK, 2) for i in range(3))
-              + sym_pips(5).replace('r="9"', 'r="4"').replace("<circle", '<circle transform="translate(200 10) scale(0.5)"'))
+              + path("M30 168 C90 156 190 180 250 166", stroke=STONE_DARK, sw=3))
     write("obj/pipbox.svg", 280, 190, pipbox)
 
     numberboard = (rect(10, 10, 380, 220, "#4a4036", 16, INK, 5) + rect(26, 26, 348, 188, "#5e5246", 10)
@@ -577,7 +577,7 @@ def objects():
 
     moonbox = (rect(10, 20, 240, 160, "#3a3550", 14, INK, 5) + rect(24, 34, 212, 132, "#4a4568", 10)
                + "".join(circ(66 + i * 64, 100, 24, "#1e140c", INK, 2) for i in range(3))
-               + "".join(circ(40 + i * 22, 30, 3, "#f4efc8") for i in range(9)))
+               + path("M212 38 A16 16 0 1 0 232 62 A13 13 0 0 1 212 38 Z", "#f4efc8"))
     write("obj/moonbox.svg", 260, 190, moonbox)
 
     rootgate = (rect(20, 20, 300, 300, "#1e140c", 30) +
