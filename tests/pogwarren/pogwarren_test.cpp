@@ -88,6 +88,36 @@ TEST_F(Pogwarren, TheStoreHoldsExactlyThisGamesMembers) {
   EXPECT_EQ(game().Var.names(), expected);
 }
 
+TEST_F(Pogwarren, TheWalkthroughSpellsEveryCombinationInTheDialsSymbols) {
+  const std::string& text = game().config().walkthrough;
+  using Names = std::vector<std::string>;
+  const Names digits = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  auto spell = [](const std::vector<int>& targets, const Names& names, std::size_t from = 0,
+                  std::size_t count = 99) {
+    std::string out;
+    for (std::size_t i = from; i < targets.size() && i < from + count; ++i)
+      out += (out.empty() ? "" : ", ") + names[std::size_t(targets[i])];
+    return out;
+  };
+  struct Row {
+    const Lock& lock;
+    Names names;
+  };
+  for (const Row& row : {Row{kPaperLock, digits}, Row{kTinLock, digits}, Row{kPipLock, digits},
+                         Row{kMoonLock, {"", "crescent", "half", "nearly full", "full"}},
+                         Row{kCupboardLock, {"", "carrot", "acorn", "mushroom", "leaf"}},
+                         Row{kEarLock, {"", "down", "up"}},
+                         Row{kWeatherLock, {"", "sun", "cloud", "rain", "snow"}}}) {
+    const std::string phrase = spell(row.lock.targets, row.names);
+    EXPECT_NE(text.find(phrase), std::string::npos) << row.lock.name << ": " << phrase;
+  }
+  const Names shapes = {"", "circle", "triangle", "square", "star"};
+  for (std::size_t r = 0; r < 4; ++r) {
+    const std::string phrase = "Row " + std::to_string(r + 1) + ": " + spell(kChestLock.targets, shapes, r * 6, 6) + ".";
+    EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
+  }
+}
+
 // --- Scenes ----------------------------------------------------------------------------------
 
 TEST_F(Pogwarren, EveryCloseUpOpensFromItsHotspotAndGoesBackToItsRoom) {
