@@ -59,7 +59,8 @@ TEST_F(Kelpmoor, EveryPictureShownIsShippedAndEveryShippedPictureIsShown) {
     EXPECT_TRUE(std::filesystem::exists(assets + s)) << s << " is shown but not shipped";
     if (s.rfind("kelpmoor/", 0) == 0) ours.insert(s);
   }
-  for (const auto& entry : std::filesystem::directory_iterator(assets + "kelpmoor")) {
+  // The pictures of the source tree: a build's copy may still hold pictures removed since.
+  for (const auto& entry : std::filesystem::directory_iterator(KELPMOOR_ART_DIR)) {
     const std::string name = "kelpmoor/" + entry.path().filename().string();
     EXPECT_TRUE(ours.count(name)) << name << " is shipped but never shown";
   }
