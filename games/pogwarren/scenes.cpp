@@ -173,7 +173,7 @@ std::vector<SceneDef> scenes() {
       // --- Close-ups with an item to pick up ---
       // "p5" (back to p2): the crate; rect1
       closeUp(5, {backdrop("near2.svg"), near("obj/crate.svg", R{220, 80, 360, 300, false}),
-                  pickUp("rect1", {400, 215}, 110)},
+                  pickUp("rect1", {400, 130}, 110)},
               {"rect1"}),
       // "p6" (back to p3): the glowing mushrooms; rect2
       closeUp(6, {backdrop("near3.svg"), near("obj/mushrooms.svg", R{230, 50, 320, 320, false}),
@@ -192,8 +192,8 @@ std::vector<SceneDef> scenes() {
                    pickUp("round1", {400, 160}, 100)},
               {"round1"}),
       // "p11" (back to p2): the drawer; round2
-      closeUp(11, {backdrop("near2.svg"), near("obj/drawer.svg", R{140, 90, 520, 300, false}),
-                   pickUp("round2", {400, 245}, 100)},
+      closeUp(11, {backdrop("near2.svg"), near("obj/drawer_open.svg", R{150, 60, 500, 365, false}),
+                   pickUp("round2", {400, 292}, 90)},
               {"round2"}),
       // "p12" (back to p2): the cooking pot; round3
       closeUp(12, {backdrop("near2.svg"), near("obj/pot.svg", R{230, 70, 340, 306, false}),

@@ -560,6 +560,14 @@ def objects():
               + rect(110, 70, 40, 14, "url(#brass)", 6, INK, 2))
     write("obj/drawer.svg", 260, 150, drawer, defs_wood + defs_brass)
 
+    # The drawer seen near: pulled open, its inside showing.
+    drawer_open = (rect(10, 10, 240, 100, "url(#wood)", 8, INK, 5) + rect(30, 30, 200, 64, "#2a1c12", 6, INK, 3)
+                   + path("M14 96 L246 96 L258 176 L2 176 Z", "#8a6238", INK, 4)
+                   + path("M30 100 L230 100 L238 150 L22 150 Z", "#3a2818", INK, 3)
+                   + rect(2, 150, 256, 28, "url(#wood)", 6, INK, 4)
+                   + rect(110, 156, 40, 14, "url(#brass)", 6, INK, 2))
+    write("obj/drawer_open.svg", 260, 190, drawer_open, defs_wood + defs_brass)
+
     # p3 objects.
     pebbleboard = (ell(160, 110, 150, 100, STONE, INK, 5) + ell(160, 110, 130, 84, STONE_LIGHT)
                    + "".join(ell(100 + (i % 2) * 120, 70 + (i // 2) * 80, 36, 32, "#3a3430", "#1a1612", 3)
