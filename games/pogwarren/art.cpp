@@ -12,10 +12,6 @@ std::shared_ptr<lw::Art> still(std::string name, std::string_view file, lw::Rect
   return a;
 }
 
-lw::Rect boxOf(double x, double y, double w, double aspect) {
-  return lw::Rect::of(x, y, w, w / aspect);
-}
-
 Factory backdrop(std::string_view file) {
   return [f = std::string(file)] { return still("backdrop", f, lw::Rect::of(0, 0, 800, 480)); };
 }
@@ -74,7 +70,5 @@ double progress(int f, int from, int to) {
   if (to <= from) return f >= to ? 1.0 : 0.0;
   return std::clamp(double(f - from) / double(to - from), 0.0, 1.0);
 }
-
-lw::DisplayObject* part(lw::Clip& c, std::string_view name) { return c.childByName(name); }
 
 }  // namespace pogwarren

@@ -21,9 +21,6 @@ std::string symbol(std::string_view file);
 
 // A picture that takes no pointer input: presses pass through it to what lies below.
 std::shared_ptr<lw::Art> still(std::string name, std::string_view file, lw::Rect box);
-// A picture whose box is given by its top-left corner, a width and the picture's aspect
-// (viewBox width over height).
-lw::Rect boxOf(double x, double y, double w, double aspect);
 
 // The scene's backdrop across the whole stage.
 Factory backdrop(std::string_view file);
@@ -48,7 +45,5 @@ std::shared_ptr<lw::Clip> makeDial(const std::string& name, std::string_view set
 
 // Progress of frame f through frames [from, to], clamped to [0, 1].
 double progress(int f, int from, int to);
-// A child of the clip by name, or nullptr.
-lw::DisplayObject* part(lw::Clip& c, std::string_view name);
 
 }  // namespace pogwarren

@@ -3,6 +3,7 @@
 // gives the puzzle's parameters; its art function places the pictures on their frames and poses
 // them frame by frame while the puzzle plays.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -24,14 +25,16 @@ Factory picture(std::string name, std::string file, lw::Rect box) {
   };
 }
 
+// An item's icon drawn as part of a puzzle's play (the torch held to the twine, the key in the
+// gate): a picture, not the item itself, which has already left the bar.
 Factory icon(std::string name, std::string item, lw::Point centre, double size) {
   return [=]() -> std::shared_ptr<lw::DisplayObject> {
-    auto a = still(name, "item/" + item + ".svg",
-                   lw::Rect::of(centre.x - size / 2, centre.y - size / 2, size, size));
-    return a;
+    return still(name, "item/" + item + ".svg",
+                 lw::Rect::of(centre.x - size / 2, centre.y - size / 2, size, size));
   };
 }
 
+// Moves a picture of the clip by (dx, dy) from where it was drawn and sets its opacity.
 void pose(lw::Clip& c, std::string_view name, double dx, double dy, double alpha) {
   if (auto* o = c.childByName(name)) {
     o->setPosition(dx, dy);
