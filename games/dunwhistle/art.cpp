@@ -5,18 +5,32 @@
 
 namespace dunwhistle {
 
-std::string asset(const std::string& file) { return "dunwhistle/" + file + ".svg"; }
+std::string asset(const std::string& file) {
+  return "dunwhistle/" + file + ".svg";
+}
+
+namespace {
+
+// Module constants, made when the module loads and gone when it unloads.
+const std::map<std::string, lw::Point> kSizes = {
+    {"gate", {220, 280}},    {"chest", {100, 85}},     {"stone", {90, 245}},
+    {"cart", {140, 110}},    {"board", {80, 205}},     {"barrel", {65, 75}},
+    {"shelf", {130, 130}},   {"cupboard", {130, 145}}, {"strongbox", {110, 75}},
+    {"windbox", {100, 110}}, {"hearth", {150, 110}},   {"loom", {90, 265}},
+    {"trunk", {100, 70}},    {"door", {105, 285}},     {"brazier", {110, 115}},
+    {"crate", {130, 100}},   {"nest", {100, 70}},      {"mast", {70, 325}},
+    {"seachest", {120, 80}}, {"basket", {65, 75}},     {"table", {115, 95}},
+    {"locker", {75, 205}}};
+
+const std::map<std::string, SymbolSet> kSets = {
+    {"digit", {"digit", 9, 64, 64}}, {"shape", {"shape", 4, 64, 64}},
+    {"wind", {"wind", 4, 64, 64}},   {"sky", {"sky", 4, 64, 64}},
+    {"tally", {"tally", 4, 64, 64}}, {"pennant", {"pennant", 2, 48, 86}},
+};
+
+}  // namespace
 
 lw::Point objectSize(const std::string& object) {
-  static const std::map<std::string, lw::Point> kSizes = {
-      {"gate", {220, 280}},    {"chest", {100, 85}},     {"stone", {90, 245}},
-      {"cart", {140, 110}},    {"board", {80, 205}},     {"barrel", {65, 75}},
-      {"shelf", {130, 130}},   {"cupboard", {130, 145}}, {"strongbox", {110, 75}},
-      {"windbox", {100, 110}}, {"hearth", {150, 110}},   {"loom", {90, 265}},
-      {"trunk", {100, 70}},    {"door", {105, 285}},     {"brazier", {110, 115}},
-      {"crate", {130, 100}},   {"nest", {100, 70}},      {"mast", {70, 325}},
-      {"seachest", {120, 80}}, {"basket", {65, 75}},     {"table", {115, 95}},
-      {"locker", {75, 205}}};
   auto it = kSizes.find(object);
   return it == kSizes.end() ? lw::Point{100, 100} : it->second;
 }
@@ -37,7 +51,8 @@ std::shared_ptr<lw::Art> picture(std::string name, const std::string& file, lw::
 std::shared_ptr<lw::Clip> itemClip(const std::string& item, lw::Point centre, double size) {
   auto c = std::make_shared<lw::Clip>(item, 1);
   c->place(1, 1, [item, size] {
-    auto a = lw::make<lw::Art>("art", asset("item_" + item), lw::Rect::of(-size / 2, -size / 2, size, size));
+    auto a = lw::make<lw::Art>("art", asset("item_" + item),
+                               lw::Rect::of(-size / 2, -size / 2, size, size));
     return a;
   });
   c->setPosition(centre.x, centre.y);
@@ -45,11 +60,6 @@ std::shared_ptr<lw::Clip> itemClip(const std::string& item, lw::Point centre, do
 }
 
 const SymbolSet& symbolSet(const std::string& name) {
-  static const std::map<std::string, SymbolSet> kSets = {
-      {"digit", {"digit", 9, 64, 64}},   {"shape", {"shape", 4, 64, 64}},
-      {"wind", {"wind", 4, 64, 64}},     {"sky", {"sky", 4, 64, 64}},
-      {"tally", {"tally", 4, 64, 64}},   {"pennant", {"pennant", 2, 48, 86}},
-  };
   return kSets.at(name);
 }
 
@@ -68,8 +78,9 @@ std::shared_ptr<lw::Clip> symbolDial(std::string name, const SymbolSet& set, lw:
   for (int f = 1; f <= set.frames; ++f) {
     dial->place(f, f, [box, set, f, pennant] {
       double inset = pennant ? 2 : box.w * 0.14;
-      return symbolPicture("symbol", set, f,
-                           lw::Rect::of(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset));
+      return symbolPicture(
+          "symbol", set, f,
+          lw::Rect::of(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset));
     });
   }
   return dial;

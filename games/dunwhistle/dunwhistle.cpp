@@ -33,12 +33,12 @@ struct RoomLayout {
 // clock and the menu button stand at the edges, so nothing to tap lies under them.
 const RoomLayout kYard{"room1",
                        {
-                           {1, "gate", 250, 110, 200, 255},   // the great gate      -> p25
-                           {2, "chest", 532, 292, 96, 82},    // the weapon chest    -> p16
-                           {3, "stone", 20, 140, 80, 218},    // the standing stone  -> p22
-                           {4, "cart", 108, 270, 130, 102},   // the hay cart        -> p21
-                           {5, "board", 640, 168, 76, 195},   // the tile board      -> p9
-                           {6, "barrel", 462, 305, 60, 69},   // the rain barrel     -> p5
+                           {1, "gate", 250, 110, 200, 255},  // the great gate      -> p25
+                           {2, "chest", 532, 292, 96, 82},   // the weapon chest    -> p16
+                           {3, "stone", 20, 140, 80, 218},   // the standing stone  -> p22
+                           {4, "cart", 108, 270, 130, 102},  // the hay cart        -> p21
+                           {5, "board", 640, 168, 76, 195},  // the tile board      -> p9
+                           {6, "barrel", 462, 305, 60, 69},  // the rain barrel     -> p5
                        },
                        {{"rect1", 492, 300}, {"round3", 173, 280}}};
 
@@ -76,13 +76,15 @@ std::vector<Factory> roomLayout(const RoomLayout& room) {
   std::vector<Factory> out{backdrop(room.backdrop)};
   for (const Hotspot& h : room.hotspots) {
     out.push_back([h] {
-      return lw::make<lw::Art>("hit" + std::to_string(h.number), asset(std::string("obj_") + h.object),
+      return lw::make<lw::Art>("hit" + std::to_string(h.number),
+                               asset(std::string("obj_") + h.object),
                                lw::Rect::of(h.x, h.y, h.w, h.h));
     });
   }
   for (const RoomPicture& p : room.pictures) {
     out.push_back([p] {
-      return picture(p.item, "item_" + std::string(p.item), lw::Rect::of(p.x - 15, p.y - 15, 30, 30));
+      return picture(p.item, "item_" + std::string(p.item),
+                     lw::Rect::of(p.x - 15, p.y - 15, 30, 30));
     });
   }
   return out;
@@ -145,9 +147,9 @@ std::vector<SceneDef> scenes() {
   s.push_back(itemCloseUp(6, "rect2", {400, 112}, 80));  // in the basket
   s.push_back(itemCloseUp(7, "rect3", {540, 340}, 80));  // under the loom
   s.push_back(itemCloseUp(8, "rect4", {560, 318}, 72));  // on the lower shelf
-  s.push_back(closeUp(9, {tabletBoard()}));               // anim1
-  s.push_back(lockCloseUp(10));                           // coloropen1
-  std::vector<Factory> p11 = tapestryClue();              // the nine-dial lock's clue
+  s.push_back(closeUp(9, {tabletBoard()}));              // anim1
+  s.push_back(lockCloseUp(10));                          // coloropen1
+  std::vector<Factory> p11 = tapestryClue();             // the nine-dial lock's clue
   p11.push_back(swapBoard());
   s.push_back(closeUp(11, std::move(p11), {}, {"clueseen9"}));
   for (int n : {12, 13, 14, 15, 16}) s.push_back(lockCloseUp(n));
@@ -201,10 +203,10 @@ HandTables handTables() {
   HandTables t;
   // Use rules, in the order the scenes are tested.
   t.useRules = {
-      singleUse("p17", "axe1", "anim2"),                         // the axe cuts the hatch's ropes
-      singleUse("p25", "key1", "anim3.boy1"),                    // the key opens the gate: the end
-      secondUse("p29", "cap1", "board2", 8, {}),                 // the first cap, once the clasp is off
-      secondUse("p29", "cap2", "board2", 18, {"cap1Hitted"}),    // the second cap, after the first
+      singleUse("p17", "axe1", "anim2"),          // the axe cuts the hatch's ropes
+      singleUse("p25", "key1", "anim3.boy1"),     // the key opens the gate: the end
+      secondUse("p29", "cap1", "board2", 8, {}),  // the first cap, once the clasp is off
+      secondUse("p29", "cap2", "board2", 18, {"cap1Hitted"}),  // the second cap, after the first
       countedPiece("p9", family("rect", 4), "anim1", "hittedNum1", Completion::PlayFrom2),
       countedPiece("p22", family("round", 3), "round_mc", "hittedNum2", Completion::PlayFrom2),
   };
@@ -226,13 +228,16 @@ const char* kInstructions =
     "code is shown somewhere in the fort, beside a picture of what it opens.";
 
 const char* kWalkthrough =
-    "THE YARD (start): the gate, the weapon chest, the standing stone, the hay cart, the tile board "
+    "THE YARD (start): the gate, the weapon chest, the standing stone, the hay cart, the tile "
+    "board "
     "and the rain barrel. The door at the back of the hall leads up to the signal tower.\n"
     "1. Collect the four tiles: the red sun tile on the rain barrel (yard), the green leaf tile in "
-    "the basket (tower), the blue wave tile under the loom (hall) and the gold star tile on the pot "
+    "the basket (tower), the blue wave tile under the loom (hall) and the gold star tile on the "
+    "pot "
     "shelf (hall). Drag all four onto the tile board in the yard: it opens and gives the first "
     "note.\n"
-    "2. Collect the three round stones: the blue spiral stone in the crows' nest (tower), the amber "
+    "2. Collect the three round stones: the blue spiral stone in the crows' nest (tower), the "
+    "amber "
     "stone in the hearth (hall) and the white eye stone on the hay cart (yard). Drag them onto the "
     "standing stone in the yard: it splits and gives the second note.\n"
     "3. Look at the signal table in the tower. The tapestry shows the signal mast's nine "
@@ -256,7 +261,8 @@ const char* kWalkthrough =
     "11. Tap the birch box in the crows' nest (tower): it shows the horn locker's signs. The horn "
     "locker (tower): sun, moon, lightning, cloud. Inside lies the second, copper cap: take it (the "
     "second note is used up).\n"
-    "12. Tap the wind globe in the bar to look at it closely. Tap the brass clasp over its vents to "
+    "12. Tap the wind globe in the bar to look at it closely. Tap the brass clasp over its vents "
+    "to "
     "slide it off, drag the brass cap onto the globe, then the copper cap. The globe sings and "
     "opens: it shows the strongbox's shapes. Close the globe with the cross.\n"
     "13. The strongbox (hall): green triangle, blue square, red circle, red circle, blue square, "

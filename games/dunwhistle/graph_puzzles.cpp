@@ -16,7 +16,8 @@ constexpr double kSwapSettleMs = 301;
 class Piece : public lw::Container {
  public:
   Piece(std::string name, std::string base, double size) : lw::Container(std::move(name)) {
-    addChild(lw::make<lw::Art>("base", std::move(base), lw::Rect::of(-size / 2, -size / 2, size, size)));
+    addChild(
+        lw::make<lw::Art>("base", std::move(base), lw::Rect::of(-size / 2, -size / 2, size, size)));
   }
 };
 
@@ -29,16 +30,18 @@ std::shared_ptr<lw::Art> sign(std::string name, const std::string& symbol, doubl
   return a;
 }
 
-bool same(double value, int answer) { return !std::isnan(value) && value == double(answer); }
+bool same(double value, int answer) {
+  return !std::isnan(value) && value == double(answer);
+}
 
 }  // namespace
 
 GraphLayout swapLayout() {
   // Two 3 by 3 grids on a 5 by 5 lattice, meeting at node 17 in the middle: the first grid
   // (nodes 1 to 8) up and left, the second (9 to 16) down and right.
-  static constexpr int kCell[18][2] = {
-      {0, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2}, {2, 1}, {1, 1}, {1, 2},
-      {4, 2}, {4, 3}, {4, 4}, {3, 4}, {2, 4}, {3, 2}, {3, 3}, {2, 3}, {2, 2}};
+  static constexpr int kCell[18][2] = {{0, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2},
+                                       {2, 1}, {1, 1}, {1, 2}, {4, 2}, {4, 3}, {4, 4},
+                                       {3, 4}, {2, 4}, {3, 2}, {3, 3}, {2, 3}, {2, 2}};
   GraphLayout l;
   l.board = lw::Rect::of(456, 42, 332, 332);
   l.boardArt = "dunwhistle/gp_board_swap.svg";
@@ -54,10 +57,10 @@ GraphLayout swapLayout() {
 GraphLayout slideLayout() {
   // Three rings round the hub 21: the inner diamond 3, 14, 4, 13; the middle ring through 2, 15,
   // 5 and 12; the outer ring through 1, 16, 6 and 11, each outer node beside its middle one.
-  static constexpr int kUnit[22][2] = {
-      {0, 0},   {0, -3}, {0, -2}, {0, -1}, {0, 1},  {0, 2},   {0, 3},  {-3, -3},
-      {-2, -2}, {2, 2},  {3, 3},  {-3, 0}, {-2, 0}, {-1, 0},  {1, 0},  {2, 0},
-      {3, 0},   {-3, 3}, {-2, 2}, {2, -2}, {3, -3}, {0, 0}};
+  static constexpr int kUnit[22][2] = {{0, 0},  {0, -3},  {0, -2},  {0, -1}, {0, 1}, {0, 2},
+                                       {0, 3},  {-3, -3}, {-2, -2}, {2, 2},  {3, 3}, {-3, 0},
+                                       {-2, 0}, {-1, 0},  {1, 0},   {2, 0},  {3, 0}, {-3, 3},
+                                       {-2, 2}, {2, -2},  {3, -3},  {0, 0}};
   GraphLayout l;
   l.board = lw::Rect::of(260, 40, 480, 350);
   l.boardArt = "dunwhistle/gp_board_slide.svg";
@@ -75,7 +78,10 @@ GraphLayout slideLayout() {
 
 GraphPuzzle::GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout layout,
                          std::string reward, RewardFactory makeReward)
-    : lw::Clip(std::move(name), kEndFrame), nodes_(nodes), tokens_(tokens), layout_(std::move(layout)) {
+    : lw::Clip(std::move(name), kEndFrame),
+      nodes_(nodes),
+      tokens_(tokens),
+      layout_(std::move(layout)) {
   const GraphLayout& l = layout_;
   place(1, kEndFrame, [l] { return lw::make<lw::Art>("board", l.boardArt, l.board); });
   for (int n = 1; n <= nodes; ++n) {
@@ -146,11 +152,17 @@ GraphPuzzle::GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout la
   });
 }
 
-GraphHost* GraphPuzzle::host() const { return dynamic_cast<GraphHost*>(parent()); }
+GraphHost* GraphPuzzle::host() const {
+  return dynamic_cast<GraphHost*>(parent());
+}
 
-lw::DisplayObject* GraphPuzzle::node(int n) const { return childByName("a" + std::to_string(n)); }
+lw::DisplayObject* GraphPuzzle::node(int n) const {
+  return childByName("a" + std::to_string(n));
+}
 
-lw::DisplayObject* GraphPuzzle::token(int k) const { return childByName("b" + std::to_string(k)); }
+lw::DisplayObject* GraphPuzzle::token(int k) const {
+  return childByName("b" + std::to_string(k));
+}
 
 void GraphPuzzle::showValue(lw::DisplayObject& t) const {
   auto* c = dynamic_cast<lw::Container*>(&t);
@@ -239,7 +251,8 @@ void SwapGraphPuzzle::tempclear() {
   for (std::size_t i = 1; i < tempArr1.size(); ++i) {
     if (auto* b = token(tempArr1[i])) {
       b->off(lw::EventType::Press, "moveFunc");
-      b->on(lw::EventType::Press, "ballClickFunc", [this](const lw::Event& e) { ballClickFunc(e); });
+      b->on(lw::EventType::Press, "ballClickFunc",
+            [this](const lw::Event& e) { ballClickFunc(e); });
     }
   }
   tempArr.resize(1);

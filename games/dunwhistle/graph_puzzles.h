@@ -56,23 +56,23 @@ inline const std::vector<int> ansArray = {0, 1, 2, 1, 2, 1, 1, 2, 2, 1, 2, 2, 2,
 // Neighbours of each node, in the order they are searched and highlighted.
 inline const std::vector<std::vector<int>> sArray = {
     {},
-    {2, 6},          // 1
-    {1, 3, 7},       // 2
-    {2, 4},          // 3
-    {3, 7, 5},       // 4
-    {4, 8},          // 5
-    {1, 7, 17},      // 6
-    {2, 6, 4, 8},    // 7
-    {5, 7, 17},      // 8
-    {14, 10},        // 9
-    {9, 15, 11},     // 10
-    {12, 10},        // 11
-    {11, 15, 13},    // 12
-    {16, 12},        // 13
-    {17, 9, 15},     // 14
+    {2, 6},            // 1
+    {1, 3, 7},         // 2
+    {2, 4},            // 3
+    {3, 7, 5},         // 4
+    {4, 8},            // 5
+    {1, 7, 17},        // 6
+    {2, 6, 4, 8},      // 7
+    {5, 7, 17},        // 8
+    {14, 10},          // 9
+    {9, 15, 11},       // 10
+    {12, 10},          // 11
+    {11, 15, 13},      // 12
+    {16, 12},          // 13
+    {17, 9, 15},       // 14
     {14, 10, 12, 16},  // 15
-    {17, 15, 13},    // 16
-    {6, 14, 8, 16},  // 17
+    {17, 15, 13},      // 16
+    {6, 14, 8, 16},    // 17
 };
 }  // namespace swapgraph
 
@@ -81,40 +81,40 @@ inline constexpr int kNodes = 21;
 inline constexpr int kTokens = 20;
 inline constexpr int kHub = 21;
 // Initial occupied flag of nodes 1..21.
-inline const std::vector<int> valArr = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                        1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+inline const std::vector<int> valArr = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
 // Node value of nodes 1..20; node 21 has none.
-inline const std::vector<int> aansArr = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2,
-                                         2, 2, 2, 2, 2, 3, 3, 3, 3};
+inline const std::vector<int> aansArr = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1,
+                                         2, 2, 2, 2, 2, 2, 3, 3, 3, 3};
 // Starting value of tokens 1..20.
-inline const std::vector<int> bansArr = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0,
-                                         0, 0, 0, 0, 0, 0, 0, 0, 0};
+inline const std::vector<int> bansArr = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1,
+                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 // Answer of tokens 1..20.
-inline const std::vector<int> ansArr = {0, 0, 2, 0, 0, 2, 0, 1, 2, 2, 1, 3,
-                                        3, 0, 0, 3, 3, 1, 2, 2, 1};
+inline const std::vector<int> ansArr = {0, 0, 2, 0, 0, 2, 0, 1, 2, 2, 1,
+                                        3, 3, 0, 0, 3, 3, 1, 2, 2, 1};
 inline const std::vector<std::vector<int>> posArr = {
     {},
-    {2, 20, 7},        // 1
-    {1, 3, 19, 8},     // 2
-    {2, 21, 13, 14},   // 3
-    {21, 5, 13, 14},   // 4
-    {4, 6, 9, 18},     // 5
-    {5, 10, 17},       // 6
-    {8, 1, 11},        // 7
-    {7, 2, 12},        // 8
-    {5, 15, 10},       // 9
-    {9, 16, 6},        // 10
-    {12, 7, 17},       // 11
-    {13, 11, 8, 18},   // 12
-    {21, 12, 3, 4},    // 13
-    {15, 21, 3, 4},    // 14
-    {16, 14, 19, 9},   // 15
-    {15, 20, 10},      // 16
-    {18, 6, 11},       // 17
-    {17, 12, 5},       // 18
-    {20, 15, 2},       // 19
-    {19, 16, 1},       // 20
-    {3, 4, 13, 14},    // 21
+    {2, 20, 7},       // 1
+    {1, 3, 19, 8},    // 2
+    {2, 21, 13, 14},  // 3
+    {21, 5, 13, 14},  // 4
+    {4, 6, 9, 18},    // 5
+    {5, 10, 17},      // 6
+    {8, 1, 11},       // 7
+    {7, 2, 12},       // 8
+    {5, 15, 10},      // 9
+    {9, 16, 6},       // 10
+    {12, 7, 17},      // 11
+    {13, 11, 8, 18},  // 12
+    {21, 12, 3, 4},   // 13
+    {15, 21, 3, 4},   // 14
+    {16, 14, 19, 9},  // 15
+    {15, 20, 10},     // 16
+    {18, 6, 11},      // 17
+    {17, 12, 5},      // 18
+    {20, 15, 2},      // 19
+    {19, 16, 1},      // 20
+    {3, 4, 13, 14},   // 21
 };
 }  // namespace slidegraph
 
@@ -122,13 +122,13 @@ inline const std::vector<std::vector<int>> posArr = {
 struct GraphLayout {
   // Centre of each node 1..N on the stage (index 0 unused).
   std::vector<lw::Point> nodes;
-  lw::Rect board;            // the board picture
-  std::string boardArt;      // its SVG symbol
+  lw::Rect board;        // the board picture
+  std::string boardArt;  // its SVG symbol
   double nodeSize = 56;
   double tokenSize = 48;
   // The sign of each value (index = value); empty: no sign.
   std::vector<std::string> valueArt;
-  lw::Point rewardAt;        // centre of the reward on the end frame
+  lw::Point rewardAt;  // centre of the reward on the end frame
 };
 
 GraphLayout swapLayout();

@@ -41,51 +41,94 @@ void placeAll(lw::Clip& c, int first, int last,
   }
 }
 
-lw::DisplayObject* child(lw::Clip& c, const std::string& name) { return c.childByName(name); }
+lw::DisplayObject* child(lw::Clip& c, const std::string& name) {
+  return c.childByName(name);
+}
+
+}  // namespace
+
+namespace {
+
+// The chain of clues: each open lock shows the next lock's combination, in that lock's symbols,
+// beside a picture of what it opens.
+const std::vector<LockRow> kLocks = [] {
+  auto lock = [](std::string scene, int n, std::vector<int> targets, std::string clue,
+                 std::string open, std::string removes, EndEffect end, int lastFrame_) {
+    DialLockSpec s;
+    s.scene = std::move(scene);
+    s.name = "lock" + open.substr(std::string("coloropen").size());
+    s.dials = n;
+    s.targets = std::move(targets);
+    s.clues = {std::move(clue)};
+    s.openFlag = std::move(open);
+    s.removes = std::move(removes);
+    s.end = std::move(end);
+    s.frames = lastFrame(lastFrame_);
+    return s;
+  };
+  return std::vector<LockRow>{
+      // lock: scene, dials, targets, clue, open flag, removed, end, last frame
+      {lock("p12", 9, {2, 2, 2, 1, 1, 1, 1, 1, 1}, "clueseen9", "coloropen9", "",
+            clueFlag("clueseen2"), 7),
+       "mast",
+       "pennant",
+       "cupboard",
+       "digit",
+       {2, 3, 8, 7, 5}},
+      {lock("p13", 5, {2, 3, 8, 7, 5}, "clueseen2", "coloropen2", "", clueFlag("clueseen3"), 15),
+       "cupboard",
+       "digit",
+       "trunk",
+       "shape",
+       {3, 4, 1, 2}},
+      {lock("p14", 4, {3, 4, 1, 2}, "clueseen3", "coloropen3", "", clueFlag("clueseen4"), 13),
+       "trunk",
+       "shape",
+       "windbox",
+       "wind",
+       {3, 4, 2}},
+      {lock("p15", 3, {3, 4, 2}, "clueseen4", "coloropen4", "", clueFlag("clueseen5"), 15),
+       "windbox",
+       "wind",
+       "chest",
+       "sky",
+       {1, 2, 3, 2}},
+      {lock("p16", 4, {1, 2, 3, 2}, "clueseen5", "coloropen5", "", reward("axe1"), 14),
+       "chest",
+       "sky",
+       "",
+       "",
+       {}},
+      {lock("p18", 4, {2, 4, 1, 3}, "clueseen6", "coloropen6", "", reward("cap1"), 15),
+       "brazier",
+       "tally",
+       "",
+       "",
+       {}},
+      {lock("p10", 4, {8, 4, 3, 4}, "clueseen1", "coloropen1", "paper1", reward("ball1"), 14),
+       "seachest",
+       "digit",
+       "",
+       "",
+       {}},
+      {lock("p23", 4, {1, 2, 4, 3}, "clueseen7", "coloropen7", "paper2", reward("cap2"), 15),
+       "locker",
+       "sky",
+       "",
+       "",
+       {}},
+      {lock("p24", 6, {3, 2, 1, 1, 2, 3}, "clueseen8", "coloropen8", "ball1", reward("key1"), 16),
+       "strongbox",
+       "shape",
+       "",
+       "",
+       {}},
+  };
+}();
 
 }  // namespace
 
 const std::vector<LockRow>& pathLocks() {
-  // The chain of clues: each open lock shows the next lock's combination, in that lock's
-  // symbols, beside a picture of what it opens.
-  static const std::vector<LockRow> kLocks = [] {
-    auto lock = [](std::string scene, int n, std::vector<int> targets, std::string clue,
-                   std::string open, std::string removes, EndEffect end, int lastFrame_) {
-      DialLockSpec s;
-      s.scene = std::move(scene);
-      s.name = "lock" + open.substr(std::string("coloropen").size());
-      s.dials = n;
-      s.targets = std::move(targets);
-      s.clues = {std::move(clue)};
-      s.openFlag = std::move(open);
-      s.removes = std::move(removes);
-      s.end = std::move(end);
-      s.frames = lastFrame(lastFrame_);
-      return s;
-    };
-    return std::vector<LockRow>{
-        // lock: scene, dials, targets, clue, open flag, removed, end, last frame
-        {lock("p12", 9, {2, 2, 2, 1, 1, 1, 1, 1, 1}, "clueseen9", "coloropen9", "",
-              clueFlag("clueseen2"), 7),
-         "mast", "pennant", "cupboard", "digit", {2, 3, 8, 7, 5}},
-        {lock("p13", 5, {2, 3, 8, 7, 5}, "clueseen2", "coloropen2", "", clueFlag("clueseen3"), 15),
-         "cupboard", "digit", "trunk", "shape", {3, 4, 1, 2}},
-        {lock("p14", 4, {3, 4, 1, 2}, "clueseen3", "coloropen3", "", clueFlag("clueseen4"), 13),
-         "trunk", "shape", "windbox", "wind", {3, 4, 2}},
-        {lock("p15", 3, {3, 4, 2}, "clueseen4", "coloropen4", "", clueFlag("clueseen5"), 15),
-         "windbox", "wind", "chest", "sky", {1, 2, 3, 2}},
-        {lock("p16", 4, {1, 2, 3, 2}, "clueseen5", "coloropen5", "", reward("axe1"), 14),
-         "chest", "sky", "", "", {}},
-        {lock("p18", 4, {2, 4, 1, 3}, "clueseen6", "coloropen6", "", reward("cap1"), 15),
-         "brazier", "tally", "", "", {}},
-        {lock("p10", 4, {8, 4, 3, 4}, "clueseen1", "coloropen1", "paper1", reward("ball1"), 14),
-         "seachest", "digit", "", "", {}},
-        {lock("p23", 4, {1, 2, 4, 3}, "clueseen7", "coloropen7", "paper2", reward("cap2"), 15),
-         "locker", "sky", "", "", {}},
-        {lock("p24", 6, {3, 2, 1, 1, 2, 3}, "clueseen8", "coloropen8", "ball1", reward("key1"), 16),
-         "strongbox", "shape", "", "", {}},
-    };
-  }();
   return kLocks;
 }
 
@@ -134,13 +177,14 @@ lw::Clip::Factory lockFactory(const LockRow& row) {
 }
 
 lw::Clip::Factory tabletBoard() {
-  SlotBoardSpec spec{"p9", "anim1", "rect", 4, "hittedNum1", Completion::PlayFrom2, "paper1",
-                     lastFrame(13)};
+  SlotBoardSpec spec{"p9",     "anim1",      "rect", 4, "hittedNum1", Completion::PlayFrom2,
+                     "paper1", lastFrame(13)};
   PuzzleArt art;
   art.build = [](lw::Clip& c) {
     const lw::Rect board = lw::Rect::of(220, 60, 360, 310);
     c.place(1, 12, [board] { return lw::make<lw::Art>("tablet", asset("sb_tablet"), board); });
-    c.place(13, 13, [board] { return lw::make<lw::Art>("tablet", asset("sb_tablet_open"), board); });
+    c.place(13, 13,
+            [board] { return lw::make<lw::Art>("tablet", asset("sb_tablet_open"), board); });
     const lw::Point sockets[] = {{340, 160}, {460, 160}, {340, 270}, {460, 270}};
     for (int k = 1; k <= 4; ++k) {
       lw::Point p = sockets[k - 1];
@@ -164,8 +208,8 @@ lw::Clip::Factory tabletBoard() {
 }
 
 lw::Clip::Factory stoneBoard() {
-  SlotBoardSpec spec{"p22", "round_mc", "round", 3, "hittedNum2", Completion::PlayFrom2, "paper2",
-                     lastFrame(13)};
+  SlotBoardSpec spec{"p22",    "round_mc",   "round", 3, "hittedNum2", Completion::PlayFrom2,
+                     "paper2", lastFrame(13)};
   PuzzleArt art;
   art.build = [](lw::Clip& c) {
     const lw::Rect stone = lw::Rect::of(250, 20, 300, 370);
@@ -224,15 +268,20 @@ lw::Clip::Factory gateAnim() {
   return [] {
     auto anim3 = std::make_shared<lw::Clip>("anim3", 1);
     anim3->place(1, 1, [] { return picture("gateway", "gateway", lw::Rect::of(0, 0, 800, 400)); });
-    anim3->place(1, 1, [] { return picture("view", "hills_view", lw::Rect::of(170, 100, 460, 290)); });
-    anim3->place(1, 1, [] { return picture("leaf_l", "gate_leaf", lw::Rect::of(170, 60, 230, 330)); });
-    anim3->place(1, 1, [] { return picture("leaf_r", "gate_leaf", lw::Rect::of(400, 60, 230, 330)); });
+    anim3->place(1, 1,
+                 [] { return picture("view", "hills_view", lw::Rect::of(170, 100, 460, 290)); });
+    anim3->place(1, 1,
+                 [] { return picture("leaf_l", "gate_leaf", lw::Rect::of(170, 60, 230, 330)); });
+    anim3->place(1, 1,
+                 [] { return picture("leaf_r", "gate_leaf", lw::Rect::of(400, 60, 230, 330)); });
     anim3->place(1, 1, [] { return picture("bar", "gate_bar", lw::Rect::of(160, 226, 480, 30)); });
 
     UseAnimationSpec spec{"p25", "boy1", 2, "key1Hitted", gameEnd(300), lastFrame(41)};
     PuzzleArt art;
     art.build = [](lw::Clip& c) {
-      c.place(1, 41, [] { return lw::make<lw::Art>("lockbox", asset("lockbox"), lw::Rect::of(345, 175, 110, 128)); });
+      c.place(1, 41, [] {
+        return lw::make<lw::Art>("lockbox", asset("lockbox"), lw::Rect::of(345, 175, 110, 128));
+      });
       c.place(2, 41, [] { return picture("key", "item_key1", lw::Rect::of(370, 230, 90, 90)); });
     };
     // The key goes in, the bar lifts, the lock drops away and the two leaves swing open onto the
@@ -242,7 +291,8 @@ lw::Clip::Factory gateAnim() {
       if (!gate) return;
       auto* key = child(c, "key");
       auto* box = child(c, "lockbox");
-      double in = progress(frame, 2, 10), lift = progress(frame, 10, 20), swing = progress(frame, 20, 40);
+      double in = progress(frame, 2, 10), lift = progress(frame, 10, 20),
+             swing = progress(frame, 20, 40);
       if (key) key->setPosition(60 * (1 - in), 0);
       if (auto* bar = gate->childByName("bar")) {
         bar->setY(-170 * lift);
@@ -270,7 +320,8 @@ namespace {
 
 // A clue box: a lidded container; the click lifts the lid and the clue lies inside.
 lw::Clip::Factory lidBox(ClueBoxSpec spec, lw::Rect body, std::string bodyArt, lw::Rect lid,
-                         std::string lidArt, lw::Point lidOff, std::vector<std::shared_ptr<lw::DisplayObject>> clue) {
+                         std::string lidArt, lw::Point lidOff,
+                         std::vector<std::shared_ptr<lw::DisplayObject>> clue) {
   PuzzleArt art;
   const int end = spec.endFrame;
   art.build = [=](lw::Clip& c) {
@@ -295,9 +346,9 @@ lw::Clip::Factory lidBox(ClueBoxSpec spec, lw::Rect body, std::string bodyArt, l
 }  // namespace
 
 lw::Clip::Factory potClueBox() {
-  return lidBox({"p20", "cluebox1", "box1", "tf1", "clueseen1", 5}, lw::Rect::of(615, 215, 170, 153),
-                "pot", lw::Rect::of(615, 190, 170, 51), "pot_lid", {-150, 130},
-                clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {600, 140}, 44));
+  return lidBox({"p20", "cluebox1", "box1", "tf1", "clueseen1", 5},
+                lw::Rect::of(615, 215, 170, 153), "pot", lw::Rect::of(615, 190, 170, 51), "pot_lid",
+                {-150, 130}, clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {600, 140}, 44));
 }
 
 lw::Clip::Factory birchClueBox() {
@@ -320,10 +371,13 @@ lw::Clip::Factory globeBox() {
     const lw::Rect globe = lw::Rect::of(220, 30, 360, 360);
     c.place(1, 46, [globe] { return lw::make<lw::Art>("globe", asset("globe"), globe); });
     c.place(47, 47, [globe] { return lw::make<lw::Art>("globe", asset("globe_open"), globe); });
-    c.place(1, 7, [] { return lw::make<lw::Art>("box3", asset("globe_plate"), lw::Rect::of(280, 100, 240, 110)); });
+    c.place(1, 7, [] {
+      return lw::make<lw::Art>("box3", asset("globe_plate"), lw::Rect::of(280, 100, 240, 110));
+    });
     c.place(9, 47, [] { return picture("cap1_in", "item_cap1", lw::Rect::of(292, 111, 72, 72)); });
     c.place(19, 47, [] { return picture("cap2_in", "item_cap2", lw::Rect::of(436, 111, 72, 72)); });
-    placeAll(c, 47, 47, clueRow("strongbox", symbolSet("shape"), {3, 2, 1, 1, 2, 3}, {400, 300}, 36));
+    placeAll(c, 47, 47,
+             clueRow("strongbox", symbolSet("shape"), {3, 2, 1, 1, 2, 3}, {400, 300}, 36));
   };
   // The clasp slides off the two vents; each cap settles into its vent; with both in, the wind
   // sings through the globe and its mouth opens.

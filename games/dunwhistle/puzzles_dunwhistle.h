@@ -14,8 +14,8 @@ namespace dunwhistle {
 // of its dials, and the combination that its clue spells (the next lock's, or none).
 struct LockRow {
   lw::engine::DialLockSpec spec;
-  std::string object;       // the hotspot object it locks (obj_<object>.svg)
-  std::string symbols;      // its dials' symbol set
+  std::string object;   // the hotspot object it locks (obj_<object>.svg)
+  std::string symbols;  // its dials' symbol set
   // What the open lock shows: the next lock's clue (its object, symbols and combination).
   std::string nextObject;
   std::string nextSymbols;

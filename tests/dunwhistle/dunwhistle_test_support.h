@@ -60,16 +60,20 @@ class DunwhistleTest : public ::testing::Test {
     const std::string target = "p" + std::to_string(n);
     if (scene() == target) return;
     if (scene() != "p1" && scene() != "p2" && scene() != "p3") {
-      if (scene() == "p27" || scene() == "p28" || scene() == "p29") h.press("closebtn");
-      else h.click("back_btn");
+      if (scene() == "p27" || scene() == "p28" || scene() == "p29")
+        h.press("closebtn");
+      else
+        h.click("back_btn");
     }
     int want = n <= 3 ? n : roomOf(n);
     ASSERT_NE(want, 0) << target;
     for (int guard = 0; guard < 4 && scene() != "p" + std::to_string(want); ++guard) {
       int at = scene()[1] - '0';
       if (want > at) {
-        if (at == 1) h.click("right_btn");
-        else press("hit14");  // the hall's stair door is the only way up to the tower
+        if (at == 1)
+          h.click("right_btn");
+        else
+          press("hit14");  // the hall's stair door is the only way up to the tower
       } else {
         h.click("left_btn");
       }
@@ -89,7 +93,8 @@ class DunwhistleTest : public ::testing::Test {
   lw::DisplayObject& barItem(const std::string& item) const { return h.get("invMc." + item); }
   bool inBar(const std::string& item) const {
     auto& inv = game().invArr;
-    return std::any_of(inv.begin() + 1, inv.end(), [&](const auto& i) { return i && i->name() == item; });
+    return std::any_of(inv.begin() + 1, inv.end(),
+                       [&](const auto& i) { return i && i->name() == item; });
   }
 
   // Picks up an item lying in the current scene (or offered by a puzzle in it) and waits for it
@@ -148,8 +153,10 @@ class DunwhistleTest : public ::testing::Test {
       h.press(tokenOn(m.node));
       if (m.second) {
         auto& node = h.get(board + ".a" + std::to_string(m.second));
-        if (node.get("val") == 0) h.press(node);
-        else h.press(tokenOn(m.second));
+        if (node.get("val") == 0)
+          h.press(node);
+        else
+          h.press(tokenOn(m.second));
       }
       h.advance(301);
     }

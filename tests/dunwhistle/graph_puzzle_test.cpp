@@ -25,7 +25,9 @@ class FakeRoot : public lw::Clip, public GraphHost {
   void graphMouseDisable() override { calls.push_back("mouse_disable_fun"); }
   void graphMouseEnable() override { calls.push_back("mouse_enable_fun"); }
   void graphOffer(lw::DisplayObject* r) override { calls.push_back("add_list_fun " + r->name()); }
-  void graphRemoveItem(std::string_view n) override { calls.push_back("remove_inv_item " + std::string(n)); }
+  void graphRemoveItem(std::string_view n) override {
+    calls.push_back("remove_inv_item " + std::string(n));
+  }
   bool graphFlag(std::string_view n) const override { return flags.count(std::string(n)) > 0; }
   void graphSetFlag(std::string_view n) override {
     flags.insert(std::string(n));
@@ -36,7 +38,9 @@ class FakeRoot : public lw::Clip, public GraphHost {
 };
 
 RewardFactory rewardArt() {
-  return [] { return lw::make<lw::Art>("reward", "dunwhistle/item_rect3.svg", lw::Rect::of(-25, -25, 50, 50)); };
+  return [] {
+    return lw::make<lw::Art>("reward", "dunwhistle/item_rect3.svg", lw::Rect::of(-25, -25, 50, 50));
+  };
 }
 
 GraphBoard swapBoard() {
@@ -114,7 +118,8 @@ TEST_F(GraphTest, SwapStartPositionIsNotSolved) {
   for (int k : {2, 4, 7, 8}) EXPECT_EQ(token(p, k).get("ans"), 1) << k;
   h.press(token(p, 1));  // token 1's neighbours are full: nothing moves
   h.advance(400);
-  EXPECT_EQ(positions(p, "num"), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+  EXPECT_EQ(positions(p, "num"),
+            (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
   EXPECT_TRUE(root->calls.empty());
 }
 
@@ -187,8 +192,10 @@ TEST_F(GraphTest, SwapSolvedByMovesFoundFromTheTables) {
     ASSERT_EQ(p.currentFrame(), 1);
     h.press(tokenOn(p, "num", m.node));
     if (m.second) {
-      if (p.node(m.second)->get("val") == 0) h.press(*p.node(m.second));
-      else h.press(tokenOn(p, "num", m.second));
+      if (p.node(m.second)->get("val") == 0)
+        h.press(*p.node(m.second));
+      else
+        h.press(tokenOn(p, "num", m.second));
     }
     h.advance(301);
   }
@@ -248,8 +255,10 @@ TEST_F(GraphTest, MoveUnderWayWhenTheBoardIsLeftDoesNothingLater) {
     auto& t = swap ? token(*p, 6) : token(*p, 3);
     std::shared_ptr<lw::DisplayObject> keep = t.shared_from_this();
     std::shared_ptr<lw::DisplayObject> board = p->shared_from_this();
-    if (swap) h.press(t);
-    else h.click(t);
+    if (swap)
+      h.press(t);
+    else
+      h.click(t);
     ASSERT_TRUE(p->moving());
     root->removeChild(p);  // the scene is left
     h.advance(400);

@@ -33,10 +33,18 @@ struct GraphMove {
 namespace detail {
 constexpr int kNoValue = 7;
 // A node's contents: 0 empty, else 1 + answer * 8 + value (value kNoValue: none).
-inline char cell(int answer, int value) { return char(1 + answer * 8 + (value < 0 ? kNoValue : value)); }
-inline int answerOf(char c) { return (c - 1) / 8; }
-inline int valueOf(char c) { return (c - 1) % 8; }
-inline bool satisfied(char c) { return c == 0 || valueOf(c) == answerOf(c); }
+inline char cell(int answer, int value) {
+  return char(1 + answer * 8 + (value < 0 ? kNoValue : value));
+}
+inline int answerOf(char c) {
+  return (c - 1) / 8;
+}
+inline int valueOf(char c) {
+  return (c - 1) % 8;
+}
+inline bool satisfied(char c) {
+  return c == 0 || valueOf(c) == answerOf(c);
+}
 }  // namespace detail
 
 // Weighted A* over node contents; the heuristic counts, for every token that does not yet carry

@@ -80,7 +80,8 @@ TEST_F(Playthrough, FromTitleToScore) {
   EXPECT_TRUE(flag("star1Hitted"));
   EXPECT_FALSE(inBar("paper2")) << "the solved slide board takes the second note";
   h.advance(1000);
-  EXPECT_FALSE(h.get("slidegraph.rect2").visible()) << "rect2 was taken before: its reward stays hidden";
+  EXPECT_FALSE(h.get("slidegraph.rect2").visible())
+      << "rect2 was taken before: its reward stays hidden";
 
   openLock(18, "lock6", {2, 4, 1, 3});
   take("lock6.cap1");

@@ -35,7 +35,8 @@ TEST_P(RandomInput, PlaysOnWithoutBreakingItsInvariants) {
         // Tap something that listens: an item lying about, a dial, a box, a token.
         std::vector<lw::DisplayObject*> live;
         std::function<void(lw::DisplayObject&)> walk = [&](lw::DisplayObject& o) {
-          if (o.shown() && (o.hasListeners(lw::EventType::Press) || o.hasListeners(lw::EventType::Click)))
+          if (o.shown() &&
+              (o.hasListeners(lw::EventType::Press) || o.hasListeners(lw::EventType::Click)))
             live.push_back(&o);
           if (o.isContainer())
             for (auto& c : static_cast<lw::Container&>(o).children()) walk(*c);

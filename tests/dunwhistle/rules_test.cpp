@@ -132,8 +132,8 @@ TEST_F(Scenes, EveryPictureTheGameShowsIsInTheAssets) {
       for (auto& c : std::vector(clip->children())) collect(*c, depth + 1);
     }
   };
-  for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                27, 28, 29}) {
+  for (int n : {1,  2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29}) {
     game().stopAt("p" + std::to_string(n));
     for (auto& c : std::vector(game().children())) {
       if (c.get() == game().invMc.get()) continue;
@@ -289,8 +289,13 @@ TEST_F(Rules, TheNineDialLockOpensAfterThreePressesOnceItsClueIsSeen) {
 
 TEST_F(Rules, TheEngineRunsWithThisGamesVariants) {
   // Six slots show before the bar scrolls.
-  for (auto [n, item] : std::vector<std::pair<int, const char*>>{
-           {5, "rect1"}, {6, "rect2"}, {7, "rect3"}, {8, "rect4"}, {19, "round1"}, {20, "round2"}, {21, "round3"}}) {
+  for (auto [n, item] : std::vector<std::pair<int, const char*>>{{5, "rect1"},
+                                                                 {6, "rect2"},
+                                                                 {7, "rect3"},
+                                                                 {8, "rect4"},
+                                                                 {19, "round1"},
+                                                                 {20, "round2"},
+                                                                 {21, "round3"}}) {
     takeIn(n, item);
   }
   h.move(h.pointOn(h.get("invMc.Lbtn")));
@@ -308,7 +313,8 @@ TEST_F(Rules, TheEngineRunsWithThisGamesVariants) {
 }
 
 TEST_F(Rules, TheStoreHoldsExactlyThisGamesMembers) {
-  std::vector<std::string> want = {"Pause", "gameScore", "cframe", "cubvar", "hittedNum1", "hittedNum2"};
+  std::vector<std::string> want = {"Pause",  "gameScore",  "cframe",
+                                   "cubvar", "hittedNum1", "hittedNum2"};
   for (const char* i : {"rect1", "rect2", "rect3", "rect4", "round1", "round2", "round3", "axe1",
                         "ball1", "cap1", "cap2", "key1", "paper1", "paper2"})
     want.push_back(std::string(i) + "Taken");
@@ -327,8 +333,10 @@ TEST_F(Rules, ABoardLeftDuringAMoveStartsAfreshAndNothingActsOnTheOldOne) {
        {std::tuple{11, "swapgraph", "b6", "num"}, std::tuple{17, "slidegraph", "b3", "pos"}}) {
     go(scene);
     auto& t = h.get(std::string(board) + "." + token);
-    if (scene == 11) h.press(t);
-    else h.click(t);
+    if (scene == 11)
+      h.press(t);
+    else
+      h.click(t);
     ASSERT_FALSE(clip(board).mouseChildren()) << board << " is moving";
     h.click("back_btn");  // the rest of the game still takes input during a move
     h.advance(400);
@@ -342,11 +350,11 @@ TEST_F(Rules, ABoardLeftDuringAMoveStartsAfreshAndNothingActsOnTheOldOne) {
 // Every clue, read off the screen where its flag is set, against the dials of its lock: clue
 // symbol i must be the very picture that dial i shows at its target frame.
 struct ClueCase {
-  const char* lock;         // the lock's clip
+  const char* lock;  // the lock's clip
   int lockScene;
   std::vector<int> targets;
-  int clueScene;            // where the clue shows
-  std::string clueParent;   // the clip holding the clue pictures ("" for the scene itself)
+  int clueScene;                    // where the clue shows
+  std::string clueParent;           // the clip holding the clue pictures ("" for the scene itself)
   std::vector<const char*> reveal;  // flags that make the clue show
 };
 
@@ -393,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClueCase{"lock6", 18, {2, 4, 1, 3}, 17, "anim2", {"axe1Hitted"}},
         ClueCase{"lock1", 10, {8, 4, 3, 4}, 20, "cluebox1", {"tf1"}},
         ClueCase{"lock7", 23, {1, 2, 4, 3}, 19, "cluebox2", {"tf2"}},
-        ClueCase{"lock8", 24, {3, 2, 1, 1, 2, 3}, 29, "board2", {"tf3", "cap1Hitted", "cap2Hitted"}}),
+        ClueCase{
+            "lock8", 24, {3, 2, 1, 1, 2, 3}, 29, "board2", {"tf3", "cap1Hitted", "cap2Hitted"}}),
     [](const auto& info) { return std::string(info.param.lock); });
 
 }  // namespace
