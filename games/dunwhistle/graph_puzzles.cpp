@@ -194,13 +194,7 @@ void GraphPuzzle::later(double ms, std::function<void()> fn) {
 
 SwapGraphPuzzle::SwapGraphPuzzle(RewardFactory makeReward)
     : GraphPuzzle("swapgraph", swapgraph::kNodes, swapgraph::kTokens, swapLayout(), "rect3",
-                  std::move(makeReward)) {
-  glow_.color = 0xFFFFFF;
-  glow_.alpha = 1;
-  glow_.blurX = 10;
-  glow_.blurY = 10;
-  glow_.quality = 2;
-}
+                  std::move(makeReward)) {}
 
 void SwapGraphPuzzle::setUp() {
   using namespace swapgraph;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "dunwhistle_test_support.h"
@@ -345,6 +346,35 @@ TEST_F(Rules, ABoardLeftDuringAMoveStartsAfreshAndNothingActsOnTheOldOne) {
     EXPECT_TRUE(clip(board).mouseChildren()) << board;
     EXPECT_FALSE(game().inputLocked());
   }
+}
+
+// The walkthrough names every combination in the words of the dials' symbols.
+TEST_F(Rules, TheWalkthroughSpellsEveryCombination) {
+  const std::map<std::string, std::vector<std::string>> words = {
+      {"shape", {"red circle", "blue square", "green triangle", "gold star"}},
+      {"wind", {"arrow up", "arrow right", "arrow down", "arrow left"}},
+      {"sky", {"sun", "moon", "cloud", "lightning"}},
+      {"tally", {"one stroke", "two strokes", "three strokes", "four strokes"}}};
+  struct Lock {
+    const char* symbols;
+    std::vector<int> targets;
+  };
+  const std::string& text = game().config().walkthrough;
+  for (const Lock& l : {Lock{"digit", {2, 3, 8, 7, 5}}, Lock{"shape", {3, 4, 1, 2}},
+                        Lock{"wind", {3, 4, 2}}, Lock{"sky", {1, 2, 3, 2}}, Lock{"tally", {2, 4, 1, 3}},
+                        Lock{"digit", {8, 4, 3, 4}}, Lock{"sky", {1, 2, 4, 3}},
+                        Lock{"shape", {3, 2, 1, 1, 2, 3}}}) {
+    std::string phrase;
+    for (int t : l.targets) {
+      if (std::string(l.symbols) == "digit") {
+        phrase += (phrase.empty() ? "" : " ") + std::to_string(t);
+      } else {
+        phrase += (phrase.empty() ? "" : ", ") + words.at(l.symbols)[std::size_t(t - 1)];
+      }
+    }
+    EXPECT_NE(text.find(phrase), std::string::npos) << phrase;
+  }
+  EXPECT_NE(text.find("the first three raised, the other six lowered"), std::string::npos);
 }
 
 // Every clue, read off the screen where its flag is set, against the dials of its lock: clue
