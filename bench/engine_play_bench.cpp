@@ -44,7 +44,8 @@ BENCHMARK(BM_BareFrame);
 void BM_FrameWithFullBarScrolling(benchmark::State& state) {
   Play p;
   p.root->stopAt("p20");
-  for (const char* item : {"rect1", "rect2", "rect3", "round1", "round2", "paper1", "tor1", "ball1"})
+  for (const char* item :
+       {"rect1", "rect2", "rect3", "round1", "round2", "paper1", "tor1", "ball1"})
     p.take(item);
   p.h.move(p.h.pointOn(p.h.get("invMc.Lbtn")));
   for (auto _ : state) p.h.frames(1);

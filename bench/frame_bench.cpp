@@ -121,7 +121,8 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
-// One frame as the app runs it: the runtime advances, the renderer draws what changed, present.
+// One frame as the app runs it: the runtime advances one frame tick (so the tween moves every
+// time), the renderer draws what changed, present.
 void BM_BusyFrame(benchmark::State& state) {
   Window w;
   Runtime rt(quiet());
@@ -130,7 +131,7 @@ void BM_BusyFrame(benchmark::State& state) {
   renderer.draw(rt.stage(), kView);  // pictures are made once, at the first frame
   std::size_t drawn = 0, items = 0;
   for (auto _ : state) {
-    rt.advance(1000.0 / 60);
+    rt.advanceFrame();
     if (renderer.draw(rt.stage(), kView)) SDL_RenderPresent(w.r);
     drawn += renderer.stats().drawn;
     items = renderer.stats().items;
@@ -162,7 +163,7 @@ void BM_BusyFrameFullRedraw(benchmark::State& state) {
   Renderer renderer(w.r, options());
   renderer.draw(rt.stage(), kView);
   for (auto _ : state) {
-    rt.advance(1000.0 / 60);
+    rt.advanceFrame();
     renderer.invalidate();
     renderer.draw(rt.stage(), kView);
     SDL_RenderPresent(w.r);
@@ -193,6 +194,9 @@ BENCHMARK(BM_GameSounds)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // The software renderer draws into the window's own surface; without this SDL would show that
+  // surface through a GL texture of its own, paced to a display's refresh.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

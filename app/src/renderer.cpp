@@ -192,6 +192,9 @@ bool safeSymbol(const std::string& s) {
 Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
     : sdl_(sdl), options_(std::move(options)) {
   targetsSupported_ = SDL_RenderTargetSupported(sdl_) == SDL_TRUE;
+  SDL_RendererInfo info{};
+  persistent_ = !options_.keepInTexture && SDL_GetRendererInfo(sdl_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE);
   if (!options_.assetDir.empty() && options_.assetDir.back() != '/') options_.assetDir += '/';
   if (options_.fontDir.empty()) options_.fontDir = options_.assetDir + "fonts";
   if (options_.fontDir.back() != '/') options_.fontDir += '/';
@@ -575,9 +578,14 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   collect(root, view.transform(), 1.0, screen, items_, 0, false);
   stats_.items = items_.size();
 
-  bool haveTarget = ensureTarget(screen.w, screen.h);
+  // Where the last picture is kept: the software renderer draws into the window's own surface,
+  // which stays as it was between frames; a GPU renderer keeps it in the stage texture; without
+  // either, every change redraws the whole stage.
+  bool direct = persistent_;
+  bool haveTarget = !direct && ensureTarget(screen.w, screen.h);
+  bool kept = direct || haveTarget;
   std::vector<SDL_Rect> dirty;
-  bool full = !haveTarget || !targetValid_ || viewChanged;
+  bool full = !targetValid_ || viewChanged;
   if (!full) {
     // The lists agree at both ends in the usual frame; only the middle is compared, pair by
     // pair when it has the same length (objects that moved), as a whole when not (objects
@@ -620,6 +628,8 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
     for (const SDL_Rect& r : dirty) area += std::int64_t(r.w) * r.h;
     if (dirty.size() > kMaxDirtyRects || area * 2 > std::int64_t(screen.w) * screen.h) full = true;
   }
+  if (!kept && !dirty.empty()) full = true;
+  if (!kept && force) full = true;
   if (full) dirty.assign(1, screen);
   stats_.full = full;
   stats_.dirtyRects = dirty.size();
@@ -628,18 +638,11 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   if (changed) {
     if (haveTarget) SDL_SetRenderTarget(sdl_, target_);
     drawItems(dirty);
-    if (haveTarget) {
-      SDL_SetRenderTarget(sdl_, nullptr);
-      targetValid_ = true;
-    }
+    if (haveTarget) SDL_SetRenderTarget(sdl_, nullptr);
+    targetValid_ = true;
   }
-  bool copied = false;
-  if (haveTarget && (changed || force)) {
-    SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
-    copied = true;
-  } else if (!haveTarget) {
-    copied = changed;  // without a stage texture every frame is drawn in full
-  }
+  bool copied = changed || force;
+  if (copied && haveTarget) SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
   previous_.swap(items_);
   evict(viewChanged);
   stats_.images = images_.size();

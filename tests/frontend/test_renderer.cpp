@@ -37,8 +37,9 @@ class RendererTest : public SdlTest {
   static StageView view(int pw, int ph) {
     return StageView::fit(ScaleMode::ExactFit, 800, 480, pw, ph);
   }
-  static RendererOptions options() {
+  RendererOptions options() const {
     RendererOptions o;
+    o.keepInTexture = keepInTexture_;
     o.assetDir = FRONTEND_TEST_ART;
     o.fontDir = FRONTEND_FONTS;
     return o;
@@ -58,6 +59,7 @@ class RendererTest : public SdlTest {
   }
 
   SDL_Renderer* sdl_ = nullptr;
+  bool keepInTexture_ = false;
   int w_ = 0, h_ = 0;
   std::unique_ptr<Renderer> renderer_;
 };
@@ -109,7 +111,15 @@ TEST_F(RendererTest, HiddenObjectsAndMasksAreNotDrawnAndMasksClipWhatTheyMask) {
   EXPECT_FALSE(colours.count(0xFF0000FFu)) << "the mask itself is drawn";
 }
 
-TEST_F(RendererTest, AFrameWithNothingChangedDrawsNothingAgain) {
+// Both places a picture is kept: the window's surface (software) and a texture (GPU).
+class KeptPicture : public RendererTest, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Renderer, KeptPicture, ::testing::Values(false, true),
+                         [](const auto& info) {
+                           return info.param ? "InATexture" : "InTheWindow";
+                         });
+
+TEST_P(KeptPicture, AFrameWithNothingChangedDrawsNothingAgain) {
+  keepInTexture_ = GetParam();
   for (int i = 0; i < 30; ++i) add(rect(Rect::of(i * 20, i * 10, 40, 40), 0x102030 * (i % 7)));
   bool copied = false;
   draw(800, 480, &copied);
@@ -126,7 +136,8 @@ TEST_F(RendererTest, AFrameWithNothingChangedDrawsNothingAgain) {
   EXPECT_LT(renderer_->stats().drawn, 10u);
 }
 
-TEST_F(RendererTest, DrawingOnlyWhatChangedGivesThePictureOfAFullDraw) {
+TEST_P(KeptPicture, DrawingOnlyWhatChangedGivesThePictureOfAFullDraw) {
+  keepInTexture_ = GetParam();
   auto group = make<Container>("group");
   std::vector<DisplayObject*> shapes;
   for (int i = 0; i < 12; ++i) {

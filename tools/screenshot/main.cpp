@@ -253,6 +253,8 @@ int main(int argc, char** argv) {
   if (ec) usage("cannot make " + o.outDir + ": " + ec.message());
 
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // The software renderer draws into the window's surface; SDL need not show it through GL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "screenshot: %s\n", SDL_GetError());
     return 1;

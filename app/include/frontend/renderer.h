@@ -4,11 +4,11 @@
 //
 // Each frame the tree is flattened into a list of draw items (a cached picture or a solid
 // rectangle, its pixel box, its clip, its alpha) and compared with the previous frame's list.
-// The picture of the stage is kept in a texture and only the boxes that changed are drawn again,
-// so a frame in which nothing moved costs one copy of that texture, and none at all when the
-// caller does not need it presented again. Pictures are cached by what they show and their pixel
-// size: art rasterised from SVG, text from the font, shapes, and the composites of filtered
-// objects (glow, blur).
+// The picture of the stage is kept (in the window's own surface with the software renderer, in
+// a texture with a GPU renderer) and only the boxes that changed are drawn again, so a frame in
+// which nothing moved draws nothing and needs no present. Pictures are cached by what they show and
+// their pixel size: art rasterised from SVG, text from the font, shapes, and the composites of
+// filtered objects (glow, blur).
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -35,6 +35,9 @@ struct RendererOptions {
   std::size_t cacheBytes = std::size_t(192) << 20;
   // The colour around and below the stage.
   std::uint32_t background = 0x000000;
+  // Keep the picture in a texture even where the window's own surface would keep it (the way a
+  // GPU renderer works, here on any renderer that has render targets).
+  bool keepInTexture = false;
 };
 
 class Renderer {
@@ -102,6 +105,7 @@ class Renderer {
   int targetW_ = 0, targetH_ = 0;
   bool targetValid_ = false;
   bool targetsSupported_ = true;
+  bool persistent_ = false;
   StageView lastView_;
   Stats stats_;
 };
