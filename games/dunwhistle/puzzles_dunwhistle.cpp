@@ -145,7 +145,11 @@ lw::Clip::Factory lockFactory(const LockRow& row) {
   const int n = row.spec.dials;
   art.build = [row, set, n, end](lw::Clip& c) {
     c.place(1, end, [] { return picture("inside", "compartment", kPlate); });
-    c.place(1, end - 1, [] { return picture("plate", "lockplate", kPlate); });
+    // Iron things get an iron plate, wooden ones a brass-edged wooden one.
+    const bool iron =
+        row.object == "strongbox" || row.object == "brazier" || row.object == "seachest";
+    c.place(1, end - 1,
+            [iron] { return picture("plate", iron ? "lockplate_iron" : "lockplate", kPlate); });
     const double pitch = set.w + (set.name == "pennant" ? 6 : 12);
     const double x0 = kPlateCentre.x - (n * pitch - (pitch - set.w)) / 2;
     for (int i = 1; i <= n; ++i) {
