@@ -102,6 +102,12 @@ TEST(GraphLayouts, NodesDoNotOverlapAndNeighboursAreClose) {
       EXPECT_TRUE(layout.board.contains(p)) << a;
       EXPECT_GE(p.y - layout.tokenSize / 2, 40) << "node " << a << " under the top band";
       EXPECT_LE(p.y + layout.tokenSize / 2, 390) << "node " << a << " over the bar";
+      // Clear of the controls at the top: the clock, the shell's home button, the menu button.
+      const double r = layout.tokenSize / 2;
+      lw::Rect token = lw::Rect::of(p.x - r, p.y - r, 2 * r, 2 * r);
+      for (lw::Rect control : {lw::Rect::of(8, 48, 112, 40), lw::Rect::of(128, 44, 56, 56),
+                               lw::Rect::of(736, 46, 56, 56)})
+        EXPECT_FALSE(token.overlaps(control)) << "node " << a << " under a control";
       for (int b = a + 1; b <= n; ++b) {
         const auto& q = layout.nodes[b];
         EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), layout.tokenSize) << a << " and " << b;
