@@ -63,14 +63,24 @@ SdlUrlOpener::SdlUrlOpener(Launcher launch)
     : launch_(launch ? std::move(launch) : Launcher([](const char* u) { return SDL_OpenURL(u); })) {
 }
 
+namespace {
+// A URL as it may appear in the log: short, and with nothing that could start a new line.
+std::string printable(const std::string& url) {
+  std::string out = url.substr(0, 200);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return out;
+}
+}  // namespace
+
 void SdlUrlOpener::open(const std::string& url, const std::string& target) {
   UrlOpener::open(url, target);
   if (!isWebUrl(url)) {
-    lw::debugLog("url: refused to open a page that is not a web address: " + url.substr(0, 200));
+    lw::debugLog("url: refused to open a page that is not a web address: " + printable(url));
     return;
   }
   if (launch_(url.c_str()) != 0)
-    lw::debugLog(std::string("url: cannot open ") + url + ": " + SDL_GetError());
+    lw::debugLog(std::string("url: cannot open ") + printable(url) + ": " + SDL_GetError());
 }
 
 }  // namespace lw::frontend

@@ -41,6 +41,10 @@ TEST(SdlUrlOpener, OpensWebPagesRecordsEveryRequestAndLogsRefusals) {
   ASSERT_EQ(opener.opened().size(), 2u);
   EXPECT_EQ(opener.opened()[1].target, "_blank");
   EXPECT_TRUE(h.logged("url: refused"));
+  // What the log shows of a refused address cannot pass for a line of its own.
+  opener.open("https://a.example/\nsound: forged line", "_blank");
+  for (const auto& line : h.log()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  EXPECT_EQ(launched.size(), 1u);
 }
 
 class SdlServicesTest : public SdlTest {};

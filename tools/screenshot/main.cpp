@@ -152,6 +152,8 @@ class Shooter {
     h_ = std::make_unique<Harness>(ho);
     if (o.root == "app") h_->attach(lw::frontend::makeAppRoot());
     if (o.root == "test") h_->attach(lw::frontend::makeTestStage());
+    // Without the shell nothing asks for the stage to fill the picture; a review wants it to.
+    if (o.root == "none") h_->rt().lifecycle().setScaleMode(lw::ScaleMode::ExactFit);
   }
 
   void run(const std::string& step) {
