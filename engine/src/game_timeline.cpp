@@ -5,8 +5,8 @@
 
 #include "engine/menu_panel.h"
 #include "engine/walkthrough_window.h"
-#include "play_clips.h"
 #include "platform/synth.h"
+#include "play_clips.h"
 
 namespace lw::engine {
 
@@ -36,7 +36,9 @@ GameTimeline::GameTimeline(GameConfig config)
 
 GameTimeline::~GameTimeline() = default;
 
-lw::Stage& GameTimeline::stageOf() const { return lw::runtime().stage(); }
+lw::Stage& GameTimeline::stageOf() const {
+  return lw::runtime().stage();
+}
 
 void GameTimeline::after(double ms, std::function<void()> fn) {
   // Tied to the root: once the module is off display, nothing of it runs.
@@ -61,7 +63,8 @@ void GameTimeline::buildFrames() {
     scenes.push_back(std::move(s));
   }
   config_.scenes = std::move(scenes);
-  for (const SceneDef& s : config_.scenes) lastSceneFrame_ = std::max(lastSceneFrame_, s.number + 3);
+  for (const SceneDef& s : config_.scenes)
+    lastSceneFrame_ = std::max(lastSceneFrame_, s.number + 3);
   if (config_.goverFrame <= lastSceneFrame_) {
     lw::debugLog("game '" + config_.title + "': the game-over frame " +
                  std::to_string(config_.goverFrame) + " does not follow the last scene frame " +
@@ -102,11 +105,15 @@ void GameTimeline::buildFrames() {
   for (const SceneDef& s : config_.scenes) {
     const SceneDef* def = &s;  // config_ is never changed after this point
     switch (s.kind) {
-      case SceneKind::Room: setFrameAction(s.number + 3, [this, def] { roomFrame(*def); }); break;
+      case SceneKind::Room:
+        setFrameAction(s.number + 3, [this, def] { roomFrame(*def); });
+        break;
       case SceneKind::CloseUp:
         setFrameAction(s.number + 3, [this, def] { closeUpFrame(*def); });
         break;
-      case SceneKind::Zoom: setFrameAction(s.number + 3, [this, def] { zoomFrame(*def); }); break;
+      case SceneKind::Zoom:
+        setFrameAction(s.number + 3, [this, def] { zoomFrame(*def); });
+        break;
     }
   }
 }
@@ -169,7 +176,8 @@ void GameTimeline::placePlayClips() {
   const int a = kInitFrame, b = lastSceneFrame_;
   const PlayTheme t = config_.theme;
   const GameConfig* cfg = &config_;
-  place(a, b, [t] { return art::arrow("back_btn", lw::Rect::of(730, 404, 62, 62), t.arrowBack, t); });
+  place(a, b,
+        [t] { return art::arrow("back_btn", lw::Rect::of(730, 404, 62, 62), t.arrowBack, t); });
   place(a, b, [t] { return art::arrow("left_btn", lw::Rect::of(6, 196, 56, 88), t.arrowLeft, t); });
   place(a, b,
         [t] { return art::arrow("right_btn", lw::Rect::of(738, 196, 56, 88), t.arrowRight, t); });
@@ -206,7 +214,9 @@ void GameTimeline::goto_play(const lw::Event& e) {
   stopAt("init");
 }
 
-void GameTimeline::goto_links(const lw::Event&) { lw::runtime().urls().open(moreGamesUrl(), "_blank"); }
+void GameTimeline::goto_links(const lw::Event&) {
+  lw::runtime().urls().open(moreGamesUrl(), "_blank");
+}
 
 std::string GameTimeline::moreGamesUrl() const {
   std::string host = config_.moreGamesHost.empty() ? std::string(LATCHWORK_MORE_GAMES_HOST)
@@ -317,7 +327,9 @@ void GameTimeline::startMusic() {
   });
 }
 
-void GameTimeline::stopAllSound() { lw::runtime().audio().stopAll(); }
+void GameTimeline::stopAllSound() {
+  lw::runtime().audio().stopAll();
+}
 
 void GameTimeline::playSound(std::string_view name) {
   lw::Runtime& rt = lw::runtime();
@@ -352,8 +364,7 @@ void GameTimeline::pause_fun(const lw::Event&) {
     Var.Pause() = true;
     if (auto* p = named("pauseMc")) p->setVisible(true);
     if (config_.pauseRaisesPanel)
-      if (auto* w = named("walkBg"))
-        lw::runtime().tween(*w, {{{"y", MenuPanel::kHiddenY}}, 0.5});
+      if (auto* w = named("walkBg")) lw::runtime().tween(*w, {{{"y", MenuPanel::kHiddenY}}, 0.5});
     showMute(2);
     stopAllSound();
   } else {

@@ -55,7 +55,8 @@ void MenuPanel::closeFunc(const lw::Event&) {
 void MenuPanel::textFunc(const lw::Event&) {
   lw::Container* host = parent();
   if (!host) return;
-  if (auto* panel = host->childByName("walkBg")) lw::runtime().tween(*panel, {{{"y", kHiddenY}}, 0.5});
+  if (auto* panel = host->childByName("walkBg"))
+    lw::runtime().tween(*panel, {{{"y", kHiddenY}}, 0.5});
   if (auto* walk = host->childByName("walk"))
     lw::runtime().tween(*walk, {{{"x", WalkthroughWindow::kShownX}}, 1.0, lw::Ease::BounceOut});
 }

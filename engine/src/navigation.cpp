@@ -11,10 +11,14 @@ namespace {
 
 const char* handlerName(HotspotHandler h) {
   switch (h) {
-    case HotspotHandler::hitfun: return "hitfun";
-    case HotspotHandler::hitfun3: return "hitfun3";
-    case HotspotHandler::hitfun4: return "hitfun4";
-    case HotspotHandler::hitfun5: return "hitfun5";
+    case HotspotHandler::hitfun:
+      return "hitfun";
+    case HotspotHandler::hitfun3:
+      return "hitfun3";
+    case HotspotHandler::hitfun4:
+      return "hitfun4";
+    case HotspotHandler::hitfun5:
+      return "hitfun5";
   }
   return "hitfun";
 }
@@ -23,14 +27,18 @@ const char* handlerName(HotspotHandler h) {
 
 void GameTimeline::rightfunc(const lw::Event&) {
   const std::string at = currentFrameLabel();
-  if (at == "p1") stopAt("p2");
-  else if (at == "p2") stopAt("p3");
+  if (at == "p1")
+    stopAt("p2");
+  else if (at == "p2")
+    stopAt("p3");
 }
 
 void GameTimeline::leftfuncc(const lw::Event&) {
   const std::string at = currentFrameLabel();
-  if (at == "p2") stopAt("p1");
-  else if (at == "p3") stopAt("p2");
+  if (at == "p2")
+    stopAt("p1");
+  else if (at == "p3")
+    stopAt("p2");
 }
 
 void GameTimeline::backFunc(const lw::Event&) {
@@ -47,10 +55,18 @@ void GameTimeline::backFunc(const lw::Event&) {
   }
 }
 
-void GameTimeline::hitfun(const lw::Event& e) { dispatchHotspot(HotspotHandler::hitfun, e); }
-void GameTimeline::hitfun3(const lw::Event& e) { dispatchHotspot(HotspotHandler::hitfun3, e); }
-void GameTimeline::hitfun4(const lw::Event& e) { dispatchHotspot(HotspotHandler::hitfun4, e); }
-void GameTimeline::hitfun5(const lw::Event& e) { dispatchHotspot(HotspotHandler::hitfun5, e); }
+void GameTimeline::hitfun(const lw::Event& e) {
+  dispatchHotspot(HotspotHandler::hitfun, e);
+}
+void GameTimeline::hitfun3(const lw::Event& e) {
+  dispatchHotspot(HotspotHandler::hitfun3, e);
+}
+void GameTimeline::hitfun4(const lw::Event& e) {
+  dispatchHotspot(HotspotHandler::hitfun4, e);
+}
+void GameTimeline::hitfun5(const lw::Event& e) {
+  dispatchHotspot(HotspotHandler::hitfun5, e);
+}
 
 void GameTimeline::dispatchHotspot(HotspotHandler handler, const lw::Event& e) {
   // The hotspot is the object the handler was registered on, whatever inside it was pressed.

@@ -20,9 +20,9 @@ std::shared_ptr<lw::DisplayObject> buttonLook(const std::string& name, lw::Rect 
   face->setRadius(box.h / 2);
   face->setStroke(t.buttonText, 2);
   look->addChild(face);
-  auto shine = lw::make<lw::Shape>("shine", lw::Shape::Kind::RoundRect,
-                                   lw::Rect::of(box.h / 3, dy + 5, box.w - box.h * 2 / 3, box.h / 5),
-                                   0xFFFFFF, 0.3);
+  auto shine = lw::make<lw::Shape>(
+      "shine", lw::Shape::Kind::RoundRect,
+      lw::Rect::of(box.h / 3, dy + 5, box.w - box.h * 2 / 3, box.h / 5), 0xFFFFFF, 0.3);
   shine->setRadius(box.h / 10);
   look->addChild(shine);
   const double size = std::min(26.0, box.h * 0.36);
@@ -47,15 +47,16 @@ std::shared_ptr<lw::DisplayObject> backdrop(std::string name, const std::string&
                                             const PlayTheme& t) {
   const lw::Rect all = lw::Rect::of(0, 0, kStageW, kStageH);
   std::shared_ptr<lw::DisplayObject> bg;
-  if (symbol.empty()) bg = lw::make<lw::Shape>(std::move(name), lw::Shape::Kind::Rect, all, t.backdrop);
-  else bg = lw::make<lw::Art>(std::move(name), symbol, all);
+  if (symbol.empty())
+    bg = lw::make<lw::Shape>(std::move(name), lw::Shape::Kind::Rect, all, t.backdrop);
+  else
+    bg = lw::make<lw::Art>(std::move(name), symbol, all);
   bg->setMouseEnabled(false);
   return bg;
 }
 
-std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string text,
-                                     double size, std::uint32_t color, bool bold,
-                                     lw::TextField::Align align) {
+std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string text, double size,
+                                     std::uint32_t color, bool bold, lw::TextField::Align align) {
   auto w = lw::make<lw::TextField>(std::move(name), box, std::move(text), size, color);
   w->setAlign(align);
   w->setBold(bold);

@@ -23,8 +23,8 @@ std::shared_ptr<lw::PushButton> button(std::string name, lw::Rect box, const std
 // A full-stage background: the theme's picture, or a plain backdrop.
 std::shared_ptr<lw::DisplayObject> backdrop(std::string name, const std::string& symbol,
                                             const PlayTheme& theme);
-std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string text,
-                                     double size, std::uint32_t color, bool bold = false,
+std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string text, double size,
+                                     std::uint32_t color, bool bold = false,
                                      lw::TextField::Align align = lw::TextField::Align::Center);
 // A round control: a disc with an icon, as one object that takes the pointer.
 std::shared_ptr<lw::Clip> iconButton(std::string name, lw::Rect box, const std::string& symbol,

@@ -11,9 +11,12 @@ namespace {
 
 const char* typeName(VarStore::Type t) {
   switch (t) {
-    case VarStore::Type::Boolean: return "flag";
-    case VarStore::Type::Number: return "counter";
-    case VarStore::Type::String: return "text";
+    case VarStore::Type::Boolean:
+      return "flag";
+    case VarStore::Type::Number:
+      return "counter";
+    case VarStore::Type::String:
+      return "text";
   }
   return "?";
 }
@@ -102,14 +105,18 @@ VarStore::Member* VarStore::lookup(std::string_view name, Type type) {
   return &scratch_;
 }
 
-bool& VarStore::flag(std::string_view name) { return lookup(name, Type::Boolean)->b; }
+bool& VarStore::flag(std::string_view name) {
+  return lookup(name, Type::Boolean)->b;
+}
 
 bool VarStore::flag(std::string_view name) const {
   const Member* m = lookup(name, Type::Boolean);
   return m ? m->b : false;
 }
 
-double& VarStore::number(std::string_view name) { return lookup(name, Type::Number)->n; }
+double& VarStore::number(std::string_view name) {
+  return lookup(name, Type::Number)->n;
+}
 
 double VarStore::number(std::string_view name) const {
   const Member* m = lookup(name, Type::Number);

@@ -48,8 +48,8 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   window->setPosition(view.x, view.y);
   addChild(window);
 
-  auto track = lw::make<lw::Shape>("track", lw::Shape::Kind::RoundRect,
-                                   lw::Rect::of(0, 0, 10, 280), t.text, 0.35);
+  auto track = lw::make<lw::Shape>("track", lw::Shape::Kind::RoundRect, lw::Rect::of(0, 0, 10, 280),
+                                   t.text, 0.35);
   track->setRadius(5);
   track->setPosition(711, 140);
   addChild(track);
@@ -83,7 +83,8 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
     thumb->setHandCursor(true);
     thumb->on(lw::EventType::Press, "thumb_onMouseDown",
               [this](const lw::Event& e) { thumb_onMouseDown(e); });
-    close->on(lw::EventType::Click, "closeBtnFunc", [this](const lw::Event& e) { closeBtnFunc(e); });
+    close->on(lw::EventType::Click, "closeBtnFunc",
+              [this](const lw::Event& e) { closeBtnFunc(e); });
   });
 }
 
@@ -126,7 +127,9 @@ void WalkthroughWindow::stage_onMouseMove(const lw::Event& e) {
   lw::runtime().requestRedraw();
 }
 
-void WalkthroughWindow::stage_onMouseUp(const lw::Event&) { endDrag(); }
+void WalkthroughWindow::stage_onMouseUp(const lw::Event&) {
+  endDrag();
+}
 
 void WalkthroughWindow::endDrag() {
   lw::Stage& st = lw::runtime().stage();

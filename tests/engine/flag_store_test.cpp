@@ -21,9 +21,9 @@ TEST(FlagStore, HoldsExactlyTheGamesMembersAndTheEngines) {
   VarStore v(smallGame());
   const auto names = v.names();
   const std::set<std::string> got(names.begin(), names.end());
-  const std::set<std::string> want = {"Pause",       "gameScore",   "cframe",     "cubvar",
-                                      "rect1Taken",  "paper1Taken", "rect1Hitted", "rect2Hitted",
-                                      "coloropen1",  "coloropen4",  "hittedNum1", "hittedNum2",
+  const std::set<std::string> want = {"Pause",      "gameScore",   "cframe",      "cubvar",
+                                      "rect1Taken", "paper1Taken", "rect1Hitted", "rect2Hitted",
+                                      "coloropen1", "coloropen4",  "hittedNum1",  "hittedNum2",
                                       "tf1"};
   EXPECT_EQ(got, want);
   EXPECT_EQ(v.typeOf("hittedNum2"), VarStore::Type::Number);

@@ -29,7 +29,8 @@ TEST_F(GameFlow, MoreGamesOpensThePageOnEveryPressOnTheTitle) {
     EXPECT_EQ(u.url, game().moreGamesUrl());
     EXPECT_EQ(u.target, "_blank");
   }
-  EXPECT_NE(game().moreGamesUrl().find("/store/apps/developer?id=Zintaro&hl=en"), std::string::npos);
+  EXPECT_NE(game().moreGamesUrl().find("/store/apps/developer?id=Zintaro&hl=en"),
+            std::string::npos);
   EXPECT_EQ(frame(), 1);
 }
 
@@ -79,7 +80,7 @@ TEST_F(GameFlow, ClockText) {
   const struct {
     std::int64_t count;
     const char* shown;
-  } cases[] = {{1, "00:01"},   {59, "00:59"},    {60, "01:00"},    {61, "01:01"},
+  } cases[] = {{1, "00:01"},    {59, "00:59"},    {60, "01:00"},    {61, "01:01"},
                {5999, "99:59"}, {6000, "100:00"}, {6061, "101:01"}, {60000, "1000:00"}};
   for (const auto& c : cases) {
     game().timeCount = c.count - 1;
@@ -190,7 +191,8 @@ TEST_F(SoundAndPause, TheSoundSettingOutlivesAPlay) {
 TEST_F(GameFlow, MusicLoopsFromOneMillisecondIn) {
   startPlay();
   const auto& r = h.sounds();
-  auto it = std::find_if(r.begin(), r.end(), [](const SoundRecord& s) { return s.name == "bgsnd"; });
+  auto it =
+      std::find_if(r.begin(), r.end(), [](const SoundRecord& s) { return s.name == "bgsnd"; });
   ASSERT_NE(it, r.end());
   EXPECT_EQ(it->offsetMs, 1);
   EXPECT_EQ(it->repeats, 10000);
@@ -200,9 +202,8 @@ TEST(Score, Table) {
   const struct {
     std::int64_t seconds;
     std::int32_t score;
-  } cases[] = {{1, 600000}, {7, 85714},  {60, 10000},     {600, 1000},
-               {601, 998},  {0, 0},      {600000, 1},     {600001, 0},
-               {5000000, 0}};
+  } cases[] = {{1, 600000}, {7, 85714},  {60, 10000}, {600, 1000}, {601, 998},
+               {0, 0},      {600000, 1}, {600001, 0}, {5000000, 0}};
   for (const auto& c : cases) EXPECT_EQ(GameTimeline::scoreFor(c.seconds), c.score) << c.seconds;
 }
 

@@ -43,8 +43,11 @@ TEST_F(SceneNavigation, EveryHotspotOpensItsCloseUpAndBackReturnsToItsRoom) {
     const char* room;
     const char* hotspot;
     const char* closeUp;
-  } cases[] = {{"p1", "hit1", "p5"}, {"p1", "hit2", "p6"}, {"p2", "hit3", "p7"},
-               {"p2", "hit4", "p8"}, {"p3", "hit5", "p9"}};
+  } cases[] = {{"p1", "hit1", "p5"},
+               {"p1", "hit2", "p6"},
+               {"p2", "hit3", "p7"},
+               {"p2", "hit4", "p8"},
+               {"p3", "hit5", "p9"}};
   for (const auto& c : cases) {
     game().stopAt(c.room);
     h.press(c.hotspot);

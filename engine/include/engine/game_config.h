@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/use_rules.h"
+#include "engine/var.h"
 #include "platform/clip.h"
 #include "platform/display.h"
 #include "platform/synth.h"
-#include "engine/use_rules.h"
-#include "engine/var.h"
 
 namespace lw::engine {
 
@@ -65,16 +65,16 @@ struct SceneDef {
 // Colours and pictures of the engine's own screens and controls. Every picture is an SVG symbol
 // under assets/; an empty symbol keeps the engine's default.
 struct PlayTheme {
-  std::uint32_t backdrop = 0x1d2b3a;      // title, instructions and game-over backgrounds
-  std::uint32_t panel = 0x2f4858;         // menu panel, walkthrough window
+  std::uint32_t backdrop = 0x1d2b3a;  // title, instructions and game-over backgrounds
+  std::uint32_t panel = 0x2f4858;     // menu panel, walkthrough window
   std::uint32_t panelEdge = 0xf6ae2d;
-  std::uint32_t button = 0xf6ae2d;        // push buttons, the walkthrough's thumb
+  std::uint32_t button = 0xf6ae2d;  // push buttons, the walkthrough's thumb
   std::uint32_t buttonOver = 0xffc857;
   std::uint32_t buttonDown = 0xd98e04;
   std::uint32_t buttonText = 0x1d2b3a;
-  std::uint32_t text = 0xf4f1de;          // words on the panels and screens
-  std::uint32_t accent = 0xf2c45a;        // the clock and the score
-  std::string titleArt;                   // drawn across the whole title screen
+  std::uint32_t text = 0xf4f1de;    // words on the panels and screens
+  std::uint32_t accent = 0xf2c45a;  // the clock and the score
+  std::string titleArt;             // drawn across the whole title screen
   std::string instructionsArt;
   std::string goverArt;
   std::string arrowLeft = "engine/arrow_left.svg";

@@ -27,7 +27,8 @@ class VarSpec {
   VarSpec& flags(std::string_view prefix, int first, int last, std::string_view suffix = {});
   VarSpec& flags(std::string_view prefix, std::initializer_list<int> numbers,
                  std::string_view suffix = {});
-  // Flags for several items with one suffix: taken({"paper1", "key1"}) gives paper1Taken, key1Taken.
+  // Flags for several items with one suffix: taken({"paper1", "key1"}) gives paper1Taken,
+  // key1Taken.
   VarSpec& flags(std::initializer_list<std::string_view> stems, std::string_view suffix);
   VarSpec& counter(std::string name);
   VarSpec& counters(std::string_view prefix, int first, int last, std::string_view suffix = {});
