@@ -15,6 +15,7 @@
 //   goto FRAME        stop the loaded module's root at a frame label or number
 //   goto PATH FRAME   stop the clip at PATH at a frame label or number
 //   leave | deactivate | activate
+//   info PATH         print the object's stage box, visibility, alpha, filters and frame
 //   shot NAME.png     save the stage as it is now
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -212,6 +213,9 @@ class Shooter {
       h_->rt().deactivate();
     } else if (verb == "activate") {
       h_->rt().activate();
+    } else if (verb == "info") {
+      need(1);
+      info(h_->get(w[1]));
     } else if (verb == "shot") {
       need(1);
       shot(w[1]);
@@ -221,6 +225,18 @@ class Shooter {
   }
 
  private:
+  // One line about an object, for reviewing what a picture shows.
+  void info(const lw::DisplayObject& o) {
+    lw::Rect b = o.stageBounds();
+    std::printf("screenshot: %s: box %.1f,%.1f %.1fx%.1f, %s, alpha %.2f, %zu filter(s)",
+                o.name().c_str(), b.x, b.y, b.w, b.h, o.shown() ? "shown" : "not shown", o.alpha(),
+                o.filters().size());
+    if (auto* c = dynamic_cast<const lw::Clip*>(&o))
+      std::printf(", frame %d of %d (%s)", c->currentFrame(), c->totalFrames(),
+                  c->currentLabel().c_str());
+    std::printf("\n");
+  }
+
   void shot(const std::string& name) {
     if (!safeName(name)) throw std::runtime_error("a name is letters, digits, . - _ and ends .png");
     lw::Stage& s = h_->stage();
