@@ -224,11 +224,15 @@ std::optional<std::string> Checker::checkItems(GameTimeline& g) {
     if (!inArr.insert(it.get()).second) return it->name() + " stands twice in invArr";
     if (!namesInArr.insert(it->name()).second) return "two items named " + it->name() + " in invArr";
   }
-  // Items in flight: in the bar clip, not yet filed.
+  // Items in flight: in the bar clip, not yet filed. The bar's own parts are its arrows and
+  // plain pictures; every item is a clip (the board of a game, which has no Taken flag, too).
   std::set<std::string> flying;
   for (const auto& c : bar->children()) {
-    if (c.get() == strip || inArr.count(c.get())) continue;
-    if (var.has(c->name() + "Taken") || seenInBar_.count(c->name())) flying.insert(c->name());
+    if (c.get() == strip || inArr.count(c.get()) || c->name() == "Lbtn" || c->name() == "Rbtn")
+      continue;
+    if (var.has(c->name() + "Taken") || seenInBar_.count(c->name()) ||
+        dynamic_cast<const lw::Clip*>(c.get()))
+      flying.insert(c->name());
   }
   const int n = int(arr.size()) - 1;
   const int slots = n + int(flying.size());
@@ -244,10 +248,14 @@ std::optional<std::string> Checker::checkItems(GameTimeline& g) {
     if (var.has(name + "Hitted") && var.flag(name + "Hitted"))
       return name + " is still in the bar after it was used (" + name + "Hitted is set)";
     const double slotX = kFirstSlot + double(slots - k) * kSlotPitch;
-    if (std::abs(it->get("vx") - slotX) > 0.01)
+    if (std::abs(it->get("vx") - slotX) > 0.01) {
+      std::string inBar;
+      for (const auto& c : bar->children()) inBar += " " + c->name();
       return name + " is filed at slot x " + std::to_string(it->get("vx")) + ", not " +
              std::to_string(slotX) + " (index " + std::to_string(k) + " of " + std::to_string(n) +
+             " in invArr, " + std::to_string(flying.size()) + " in flight; the bar holds" + inBar +
              ")";
+    }
     if (it->parent() == strip && !rt.isTweening(it.get()) && std::abs(it->x() - slotX) > 0.5)
       return name + " stands at x " + std::to_string(it->x()) + " in the strip, not at its slot " +
              std::to_string(slotX);

@@ -26,6 +26,50 @@ std::vector<GameProfile> makeGames() {
   };
   out.push_back(std::move(fixture));
 
+  // Kelpmoor, along its order of play.
+  GameProfile kelp;
+  kelp.name = "kelpmoor";
+  kelp.slot = 1;
+  kelp.steps = {
+      // The tiles in the hearth's panel give num2, the sea-glass in the tide wheel num3.
+      pickUp("p7", "rect1"), pickUp("p8", "rect2"), pickUp("p9", "rect3"), pickUp("p10", "rect4"),
+      use("p11", "rect1", "anim1"), use("p11", "rect2", "anim1"), use("p11", "rect3", "anim1"),
+      use("p11", "rect4", "anim1"), pickUp("p11", "num2"),
+      pickUp("p12", "round1"), pickUp("p13", "round2"), pickUp("p14", "round3"),
+      pickUp("p15", "round4"),
+      use("p16", "round1", "anim2"), use("p16", "round2", "anim2"), use("p16", "round3", "anim2"),
+      use("p16", "round4", "anim2"), pickUp("p16", "num3"),
+      // The dice crate's clue opens the bait box: num1.
+      visit("p5", "clueseen1"), dials("p6", "lock_num1", "coloropen1"), pickUp("p6", "num1"),
+      // The paper and the tin's clue, and the chalk slate, open the strongbox: num4.
+      pickUp("p17", "paper1"), box("p17", "cluebox.box1", "clueseen2"), visit("p18", "clueseen3"),
+      dials("p27", "lock_num4", "coloropen2"), pickUp("p27", "num4"),
+      // The four numbers on the board, in its window (the first number pressed may place itself).
+      use("p36", "num1", "board.open1"), use("p36", "num2", "board.open1"),
+      use("p36", "num3", "board.open1"), use("p36", "num4", "board.open1"),
+      // The weather board opens the barometer: the torch lights the lamp.
+      visit("p24", "clueseen4"), dials("p29", "lock_tor1", "coloropen4"), pickUp("p29", "tor1"),
+      use("p26", "tor1", "anim3"),
+      dials("p25", "lock_ball1", "coloropen5"), pickUp("p25", "ball1"),
+      use("p28", "ball1", "anim4"),
+      dials("p19", "lock_hammer1", "coloropen6"), pickUp("p19", "hammer1"),
+      // The pegs into the hatch, then the hammer.
+      pickUp("p20", "stick1"), pickUp("p21", "stick2"), pickUp("p22", "stick3"),
+      pickUp("p23", "stick4"),
+      use("p30", "stick1", "anim5"), use("p30", "stick2", "anim5"), use("p30", "stick3", "anim5"),
+      use("p30", "stick4", "anim5"), use("p30", "hammer1", "anim5"),
+      // The ring set in the board opens its panels: clueseen8.
+      dials("p31", "lock_ring1", "coloropen7"), pickUp("p31", "ring1"),
+      use("p36", "ring1", "board.open1"), visit("p36", "clueseen8"),
+      // The gull coffer gives the key; the key opens the front door.
+      dials("p32", "lock_key1", "coloropen8"), pickUp("p32", "key1"),
+      use("p33", "key1", "anim6"), endIn("p33"),
+  };
+  kelp.removals = {
+      {"paper1", "coloropen2"},  // the strongbox takes the paper as it opens
+  };
+  out.push_back(std::move(kelp));
+
   // Pogwarren, along its order of play.
   GameProfile pog;
   pog.name = "pogwarren";
