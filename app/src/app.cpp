@@ -65,23 +65,20 @@ class FrameLoop {
 
   void run(const AppOptions& options) {
     bool first = true;
-    const double freq = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    clock_ = SDL_GetTicks64();
     while (running_) {
-      Uint64 frameStart = SDL_GetPerformanceCounter();
+      Uint64 frameStart = SDL_GetTicks64();
+      budget_ = kMaxStepMs;
       SDL_Event e;
       while (SDL_PollEvent(&e)) handle(e);
       if (!running_) break;
-      Uint64 now = SDL_GetPerformanceCounter();
-      double ms = std::min(kMaxStepMs, double(now - last) * 1000.0 / freq);
-      last = now;
       if (background_) {
         // Nothing is drawn and no time passes behind the player's back.
         if (SDL_WaitEventTimeout(&e, 100)) handle(e);
-        last = SDL_GetPerformanceCounter();
+        clock_ = SDL_GetTicks64();
         continue;
       }
-      rt_.advance(ms);
+      catchUp(SDL_GetTicks64());
       bool presented = drawFrame();
       if (presented && first) {
         first = false;
@@ -90,7 +87,7 @@ class FrameLoop {
       }
       updateCursor();
       if (presented && vsync_) continue;
-      double spent = double(SDL_GetPerformanceCounter() - frameStart) * 1000.0 / freq;
+      double spent = double(SDL_GetTicks64() - frameStart);
       int wait = int(frameMs_ - spent);
       if (wait > 0 && SDL_WaitEventTimeout(&e, wait)) handle(e);
     }
@@ -117,6 +114,24 @@ class FrameLoop {
     if (!renderer_.draw(s, view, force)) return false;
     SDL_RenderPresent(sdl_);
     return true;
+  }
+
+  // Runs the runtime's clock up to a moment of real time, by at most what is left of this
+  // frame's budget: after a suspension or a stall the missed time is dropped, not replayed.
+  void catchUp(Uint64 to) {
+    if (to <= clock_) return;
+    double ms = std::min(double(to - clock_), budget_);
+    clock_ = to;
+    if (ms <= 0) return;
+    budget_ -= ms;
+    rt_.advance(ms);
+  }
+
+  // The moment an event happened, on the 64-bit clock (events carry the low 32 bits).
+  static Uint64 whenOf(const SDL_Event& e) {
+    Uint64 now = SDL_GetTicks64();
+    Uint32 ago = Uint32(now) - e.common.timestamp;
+    return ago <= now ? now - ago : now;
   }
 
   void updateCursor() {
@@ -156,6 +171,19 @@ class FrameLoop {
       default:
         break;
     }
+    // Input happened at its own moment: everything due before it runs first.
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        catchUp(whenOf(e));
+        break;
+      default:
+        break;
+    }
     input_.handle(e, rt_, windowView());
   }
 
@@ -172,6 +200,8 @@ class FrameLoop {
   bool exposed_ = true;
   bool background_ = false;
   double frameMs_ = 1000.0 / 60;
+  Uint64 clock_ = 0;  // the real time, in SDL ticks, that the runtime's clock has reached
+  double budget_ = kMaxStepMs;
 };
 
 }  // namespace
