@@ -120,7 +120,8 @@ const ZoomItem* GameTimeline::zoomItemFor(std::string_view item) const {
 
 bool GameTimeline::isZoomScene(std::string_view label) const {
   const auto& zooms = config().hand.zoomItems;
-  return std::any_of(zooms.begin(), zooms.end(), [&](const ZoomItem& z) { return z.scene == label; });
+  return std::any_of(zooms.begin(), zooms.end(),
+                     [&](const ZoomItem& z) { return z.scene == label; });
 }
 
 void GameTimeline::press_fun(const lw::Event& e) {

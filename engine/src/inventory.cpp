@@ -13,14 +13,14 @@ namespace lw::engine {
 
 namespace {
 
-constexpr double kPitch = 100;       // slot pitch
-constexpr double kFirstSlot = 100;   // slot 1, the newest item
-constexpr double kIcon = 50;         // icon size in the bar
+constexpr double kPitch = 100;      // slot pitch
+constexpr double kFirstSlot = 100;  // slot 1, the newest item
+constexpr double kIcon = 50;        // icon size in the bar
 constexpr double kSlideSeconds = 0.5;
 constexpr double kFlightSeconds = 0.5;
 constexpr double kFileAfterMs = 501;
-constexpr double kScrollStep = 10;   // pixels per frame while an arrow is held
-constexpr double kBlurCap = 5;       // the flight's motion blur at its strongest
+constexpr double kScrollStep = 10;  // pixels per frame while an arrow is held
+constexpr double kBlurCap = 5;      // the flight's motion blur at its strongest
 constexpr int kBlurQuality = 2;
 // The strip's row on the stage: the bar runs along the bottom, clear of the top band.
 constexpr double kRowY = 440;
@@ -46,23 +46,23 @@ void slideTo(lw::DisplayObject& item, double x) {
 std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& config) {
   const int slots = std::max(1, config.visibleSlots);
   const double y = kRowY;
-  const double well = kFirstSlot - kPitch / 2;     // left edge of the visible slots
-  const double wellEnd = well + kPitch * slots;    // right edge
+  const double well = kFirstSlot - kPitch / 2;   // left edge of the visible slots
+  const double wellEnd = well + kPitch * slots;  // right edge
   const std::string dir = config.barArt.empty() ? std::string("engine") : config.barArt;
 
   auto bar = std::make_shared<lw::Clip>("invMc", 1);
   bar->place(1, 1, [=] {
     std::string symbol = dir + (slots > 4 ? "/bar6.svg" : "/bar4.svg");
-    auto tray = std::make_shared<lw::Art>("tray", symbol,
-                                          lw::Rect::of(0, y - 38, wellEnd + 50, 76));
+    auto tray =
+        std::make_shared<lw::Art>("tray", symbol, lw::Rect::of(0, y - 38, wellEnd + 50, 76));
     tray->setMouseEnabled(false);
     return tray;
   });
   auto arrow = [=](const char* name, const char* art, double cx) {
     return [=]() -> std::shared_ptr<lw::DisplayObject> {
       auto btn = std::make_shared<lw::Container>(name);
-      btn->addChild(std::make_shared<lw::Art>("art", dir + "/" + art,
-                                              lw::Rect::of(-24, -24, 48, 48)));
+      btn->addChild(
+          std::make_shared<lw::Art>("art", dir + "/" + art, lw::Rect::of(-24, -24, 48, 48)));
       btn->setPosition(cx, y);
       btn->setHandCursor(true);
       return btn;
@@ -72,9 +72,8 @@ std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& confi
   bar->place(1, 1, arrow("Rbtn", "bar_right.svg", wellEnd + 24));
   // Only the visible slots show, and only they take presses.
   bar->place(1, 1, [=] {
-    auto mask = std::make_shared<lw::Shape>("slots", lw::Shape::Kind::Rect,
-                                            lw::Rect::of(well, y - 34, kPitch * slots, 68),
-                                            0xFFFFFF);
+    auto mask = std::make_shared<lw::Shape>(
+        "slots", lw::Shape::Kind::Rect, lw::Rect::of(well, y - 34, kPitch * slots, 68), 0xFFFFFF);
     mask->setMouseEnabled(false);
     return mask;
   });
@@ -157,8 +156,8 @@ void GameTimeline::inv_fun(lw::DisplayObject* itemPtr) {
     if (!it) return;
     double dx = std::abs(it->x() - last->x), dy = std::abs(it->y() - last->y);
     *last = {it->x(), it->y()};
-    it->setFilters({lw::BlurFilter{std::min(kBlurCap, dx / 4), std::min(kBlurCap, dy / 4),
-                                   kBlurQuality}});
+    it->setFilters(
+        {lw::BlurFilter{std::min(kBlurCap, dx / 4), std::min(kBlurCap, dy / 4), kBlurQuality}});
   };
   rt.tween(ptr, std::move(flight));
 

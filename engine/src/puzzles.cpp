@@ -307,13 +307,14 @@ ClueBox::ClueBox(ClueBoxSpec spec, PuzzleArt art)
   endAt(totalFrames(), clueFlag(spec_.clue));
 }
 
-std::string ClueBox::handlerName() const { return "click_fun" + trailingNumber(spec_.box); }
+std::string ClueBox::handlerName() const {
+  return "click_fun" + trailingNumber(spec_.box);
+}
 
 // --- StagedAnimation -------------------------------------------------------------------------
 
 StagedAnimation::StagedAnimation(StagedAnimationSpec spec, PuzzleArt art)
-    : PuzzleClip(spec.name, spec.endFrame, spec.hostDepth, std::move(art)),
-      spec_(std::move(spec)) {
+    : PuzzleClip(spec.name, spec.endFrame, spec.hostDepth, std::move(art)), spec_(std::move(spec)) {
   for (std::size_t i = 0; i < spec_.stages.size(); ++i) {
     int next = i + 1 < spec_.stages.size() ? spec_.stages[i + 1].rest : totalFrames();
     wireStage(spec_.stages[i], next);
@@ -338,9 +339,8 @@ void placeDigitDials(lw::Clip& lock, const std::vector<int>& targets) {
 std::shared_ptr<lw::Clip> makeDigitDial(std::string name, int frames, lw::Rect box) {
   auto dial = std::make_shared<lw::Clip>(std::move(name), std::max(1, frames));
   dial->setWrapsOnNextFrame(true);
-  dial->place(1, dial->totalFrames(), [box] {
-    return std::make_shared<lw::Art>("bezel", "engine/dial.svg", box);
-  });
+  dial->place(1, dial->totalFrames(),
+              [box] { return std::make_shared<lw::Art>("bezel", "engine/dial.svg", box); });
   for (int f = 1; f <= dial->totalFrames(); ++f) {
     dial->place(f, f, [box, f] {
       auto digit = std::make_shared<lw::TextField>(

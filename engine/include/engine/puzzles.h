@@ -34,12 +34,20 @@ struct EndEffect {
 };
 
 // Offers the child of this name (an item) through the host's add_list_fun.
-inline EndEffect reward(std::string item) { return {EndEffect::Kind::Reward, std::move(item), 0}; }
-inline EndEffect clueFlag(std::string flag) { return {EndEffect::Kind::ClueFlag, std::move(flag), 0}; }
+inline EndEffect reward(std::string item) {
+  return {EndEffect::Kind::Reward, std::move(item), 0};
+}
+inline EndEffect clueFlag(std::string flag) {
+  return {EndEffect::Kind::ClueFlag, std::move(flag), 0};
+}
 // Calls the host's goverFunc this long after the last frame, unless the clip is gone by then;
 // without a delay, after the game's configured one.
-inline EndEffect gameEnd(double delayMs = -1) { return {EndEffect::Kind::GameEnd, {}, delayMs}; }
-inline EndEffect noEffect() { return {}; }
+inline EndEffect gameEnd(double delayMs = -1) {
+  return {EndEffect::Kind::GameEnd, {}, delayMs};
+}
+inline EndEffect noEffect() {
+  return {};
+}
 
 // The frames of a clip's play: input locks on `lock`, unlocks on `unlock`, and `end` is the last
 // frame, which carries the end effect.
@@ -48,7 +56,9 @@ struct PlayFrames {
   int unlock = 0;
   int end = 0;
 };
-inline PlayFrames lastFrame(int end) { return {2, end - 1, end}; }
+inline PlayFrames lastFrame(int end) {
+  return {2, end - 1, end};
+}
 
 // The game's side of a puzzle instance: where it stands and what it looks like.
 struct PuzzleArt {
@@ -77,15 +87,34 @@ struct Stage {
 
 // A slot-board stage: complete when its pieces are placed; it then stops at the next rest frame.
 inline Stage pieceStage(int rest, std::string stem, int pieces, std::string counter) {
-  return Stage{Stage::Kind::Pieces, rest, {}, {}, std::move(stem), pieces, std::move(counter), 0, 0};
+  Stage s;
+  s.kind = Stage::Kind::Pieces;
+  s.rest = rest;
+  s.stem = std::move(stem);
+  s.pieces = pieces;
+  s.counter = std::move(counter);
+  return s;
 }
 // A clue-box stage: a click on the box sets its flag and plays from the rest frame + 1.
 inline Stage boxStage(int rest, std::string box, std::string tf, int lock, int unlock) {
-  return Stage{Stage::Kind::Box, rest, std::move(tf), std::move(box), {}, 0, {}, lock, unlock};
+  Stage s;
+  s.kind = Stage::Kind::Box;
+  s.rest = rest;
+  s.trigger = std::move(tf);
+  s.box = std::move(box);
+  s.lock = lock;
+  s.unlock = unlock;
+  return s;
 }
 // A use stage: a host use rule plays it from the rest frame + 1 and sets its trigger flag.
 inline Stage useStage(int rest, std::string trigger, int lock, int unlock) {
-  return Stage{Stage::Kind::Use, rest, std::move(trigger), {}, {}, 0, {}, lock, unlock};
+  Stage s;
+  s.kind = Stage::Kind::Use;
+  s.rest = rest;
+  s.trigger = std::move(trigger);
+  s.lock = lock;
+  s.unlock = unlock;
+  return s;
 }
 
 // The parts every puzzle kind shares: the host, the flags, and frame actions that let the art
@@ -138,14 +167,14 @@ enum class DialInput {
 };
 
 struct DialLockSpec {
-  std::string scene;                // host scene label
-  std::string name;                 // instance name (the games give their locks none; ours)
-  int dials = 0;                    // dial count N
-  std::vector<int> targets;         // target frame of d1 .. dN
-  std::vector<std::string> clues;   // clue flags required, all of them
-  std::string openFlag;             // coloropen<K>, set on opening
-  std::string removes;              // clue item taken out of the bar on opening, or empty
-  EndEffect end;                    // reward item or clue flag
+  std::string scene;               // host scene label
+  std::string name;                // instance name (the games give their locks none; ours)
+  int dials = 0;                   // dial count N
+  std::vector<int> targets;        // target frame of d1 .. dN
+  std::vector<std::string> clues;  // clue flags required, all of them
+  std::string openFlag;            // coloropen<K>, set on opening
+  std::string removes;             // clue item taken out of the bar on opening, or empty
+  EndEffect end;                   // reward item or clue flag
   PlayFrames frames;
   DialInput input = DialInput::Press;
   int hostDepth = 1;
@@ -177,7 +206,7 @@ struct SlotBoardSpec {
   int pieces = 4;       // piece count N
   std::string counter;  // hittedNum<K>; empty: count the <stem><n>Hitted flags
   Completion completion = Completion::PlayFrom2;
-  std::string reward;   // reward child offered at "end"
+  std::string reward;  // reward child offered at "end"
   PlayFrames frames;
 };
 
@@ -192,7 +221,7 @@ class SlotBoard : public PuzzleClip {
 
 struct UseAnimationSpec {
   std::string scene;
-  std::string name;     // instance name; nested clips are named by path in the rules
+  std::string name;  // instance name; nested clips are named by path in the rules
   int hostDepth = 1;
   std::string trigger;  // <item>Hitted
   EndEffect end;

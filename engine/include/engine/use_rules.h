@@ -32,8 +32,12 @@ struct ItemNames {
   int pieceNumber(std::string_view name) const;
 };
 
-inline ItemNames items(std::vector<std::string> names) { return ItemNames{std::move(names), {}, 0}; }
-inline ItemNames family(std::string stem, int count) { return ItemNames{{}, std::move(stem), count}; }
+inline ItemNames items(std::vector<std::string> names) {
+  return ItemNames{std::move(names), {}, 0};
+}
+inline ItemNames family(std::string stem, int count) {
+  return ItemNames{{}, std::move(stem), count};
+}
 
 enum class RuleForm {
   SingleUse,     // sets <item>Hitted; the target plays on from the frame after the rule's frame
@@ -47,10 +51,11 @@ enum class Completion {
 };
 
 struct UseRule {
-  std::string scene;   // the scene label the rule applies in
-  ItemNames items;     // the item, or the family of pieces
-  std::string target;  // a child of the game's root, or a dotted path to a nested clip ("board.open1")
-  int atFrame = 1;     // the frame at which the target waits for the item
+  std::string scene;  // the scene label the rule applies in
+  ItemNames items;    // the item, or the family of pieces
+  std::string
+      target;       // a child of the game's root, or a dotted path to a nested clip ("board.open1")
+  int atFrame = 1;  // the frame at which the target waits for the item
   std::vector<std::string> needs;  // further flags that must all be set
   RuleForm form = RuleForm::SingleUse;
   // Counted pieces: the board's counter hittedNum<B>; empty when the board counts the set
@@ -103,7 +108,7 @@ enum class ZoomForm {
 struct ZoomItem {
   std::vector<std::string> items;  // the bar items that open the window
   ZoomForm form = ZoomForm::Standard;
-  std::string scene;               // the window's scene label
+  std::string scene;  // the window's scene label
   // Immediate form: what the game does after the release and before the window is shown (take
   // an item out of the bar, set a flag); gets the pressed item's name.
   std::function<void(GameTimeline&, const std::string& pressed)> before;
