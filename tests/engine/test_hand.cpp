@@ -1,5 +1,6 @@
 // The hand: pick-up, drag and drop with the use rules, zoom windows and the tap effect.
 
+#include "engine/use_rules.h"
 #include "play_test_support.h"
 
 namespace lw::engine::test {
@@ -109,6 +110,33 @@ TEST_F(HandTest, ADropOnATargetInTheMiddleOfItsAnimationFails) {
   EXPECT_FALSE(flag("rect1Hitted"));
   EXPECT_DOUBLE_EQ(number("hittedNum1"), 0);
   EXPECT_EQ(rect1.parent(), &strip());
+}
+
+TEST_F(HandTest, AHiddenTargetTakesNoItem) {
+  take("rect1");
+  enter(kBoard);
+  clip("anim1").setVisible(false);
+  const auto from = mark();
+  dropOn("rect1", "anim1");
+  EXPECT_EQ(h.played(from).back(), "dropfail");
+  EXPECT_FALSE(flag("rect1Hitted"));
+}
+
+TEST(ItemNames, AFamilyAcceptsExactlyItsStemAndANumberUpToItsCount) {
+  const ItemNames rects = family("rect", 4);
+  const struct {
+    const char* name;
+    int piece;
+  } cases[] = {{"rect1", 1}, {"rect4", 4}, {"rect5", 0},  {"rect0", 0},  {"rect12", 0},
+               {"rect", 0},  {"rectx", 0}, {"rect1x", 0}, {"round1", 0}, {"xrect1", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(rects.pieceNumber(c.name), c.piece) << c.name;
+    EXPECT_EQ(rects.contains(c.name), c.piece > 0) << c.name;
+  }
+  const ItemNames named = items({"tor1", "key1"});
+  EXPECT_TRUE(named.contains("key1"));
+  EXPECT_FALSE(named.contains("key2"));
+  EXPECT_EQ(named.pieceNumber("key1"), 0);
 }
 
 TEST_F(HandTest, PointerLeavingTheStageEndsTheDragWithoutASound) {
