@@ -52,26 +52,26 @@ int ItemNames::pieceNumber(std::string_view name) const {
 // The tap effect: a ring that rests invisible at frame 1 and, played from frame 2, widens and
 // fades once, ending unseen on its last frame. It never takes input.
 std::shared_ptr<lw::Clip> GameTimeline::makeTapEffect(const GameConfig& config) {
-  const int kTapFrames = std::max(3, config.effectFrames);
-  auto effect = std::make_shared<lw::Clip>("effect_mc", kTapFrames);
+  const int frames = std::max(3, config.effectFrames);
+  auto effect = std::make_shared<lw::Clip>("effect_mc", frames);
   effect->setMouseEnabled(false);
   effect->setMouseChildren(false);
-  effect->place(1, kTapFrames, [] {
+  effect->place(1, frames, [] {
     auto ring = std::make_shared<lw::Art>("ring", "engine/tap.svg", lw::Rect::of(-30, -30, 60, 60));
     ring->setMouseEnabled(false);
     ring->setVisible(false);
     return ring;
   });
-  for (int f = 1; f <= kTapFrames; ++f) {
-    effect->setFrameAction(f, [raw = effect.get(), f, kTapFrames] {
+  for (int f = 1; f <= frames; ++f) {
+    effect->setFrameAction(f, [raw = effect.get(), f, frames] {
       auto* ring = raw->find("ring");
       if (!ring) return;
       if (f == 1) {
         ring->setVisible(false);
         return;
       }
-      double t = double(f - 2) / double(kTapFrames - 2);  // 0 at frame 2, 1 on the last frame
-      ring->setVisible(f < kTapFrames);
+      double t = double(f - 2) / double(frames - 2);  // 0 at frame 2, 1 on the last frame
+      ring->setVisible(f < frames);
       ring->setScale(0.45 + 0.9 * t);
       ring->setAlpha(1 - t);
     });
