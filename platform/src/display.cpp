@@ -343,6 +343,9 @@ PushButton::PushButton(std::string name, std::shared_ptr<DisplayObject> up,
   // One look is on display at a time; the up look gives the button its size.
   addChild(looks_[0]);
   setHandCursor(true);
+  // The button is one control: it is the target of every press on its looks, so that swapping
+  // the look under the pointer never loses the click.
+  setMouseChildren(false);
   on(EventType::Over, "pushbutton_over", [this](const Event&) {
     setState(Runtime::current().pointerIsDown() ? State::Down : State::Over);
   });

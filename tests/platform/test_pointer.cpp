@@ -208,3 +208,30 @@ TEST(PointerEdges, StrayEventsAreHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PushButtonTest, SwitchesLooksAndKeepsTheClick) {
+  test::Harness h;
+  auto look = [](const char* n, std::uint32_t c) {
+    auto l = std::make_shared<Container>(n);
+    l->addChild(std::make_shared<Shape>("face", Shape::Kind::Rect, Rect::of(0, 0, 100, 50), c));
+    return l;
+  };
+  auto b = std::make_shared<PushButton>("playbtn", look("up", 1), look("over", 2), look("down", 3));
+  int clicks = 0;
+  b->on(EventType::Click, "goto_play", [&](const Event&) { ++clicks; });
+  h.attach(b);
+  h.move({50, 25});
+  EXPECT_EQ(b->state(), PushButton::State::Over);
+  h.rt().pointerDown(50, 25);
+  EXPECT_EQ(b->state(), PushButton::State::Down);
+  EXPECT_EQ(b->childAt(0)->name(), "down");
+  h.rt().pointerUp(50, 25);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(b->state(), PushButton::State::Over);
+  h.move({400, 400});
+  EXPECT_EQ(b->state(), PushButton::State::Up);
+}
+
+}  // namespace

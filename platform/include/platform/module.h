@@ -22,7 +22,7 @@ class ModuleLoader : public Container {
   explicit ModuleLoader(std::string name = {});
   ~ModuleLoader() override;
 
-  // Starts loading a module by file name. Loading completes on the next frame tick: the library
+  // Starts loading a module by file name. Loading completes just after the next frame tick: the library
   // is opened, its version checked, and its root clip made inside this loader (under a scope of
   // its own), where it enters its frame 1. A missing or broken file, or a wrong version, leaves
   // the loader empty and logs one line. Loading again first unloads.
