@@ -290,6 +290,9 @@ void Runtime::frameTick() {
   }
   // 3. Tween steps.
   stepTweens();
+  // What lies under a resting pointer may have changed (a scene changed, an item flew in):
+  // over and out follow it, as they would after a move.
+  if (pointerInside_) updateHover(pointer_);
 }
 
 void Runtime::withScope(ScopeId scope, const std::function<void()>& fn) {

@@ -235,3 +235,22 @@ TEST(PushButtonTest, SwitchesLooksAndKeepsTheClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HoverTest, FollowsWhatComesUnderARestingPointer) {
+  test::Harness h;
+  auto item = std::make_shared<Shape>("item", Shape::Kind::Rect, Rect::of(0, 0, 50, 50), 0);
+  item->setPosition(500, 300);
+  int overs = 0;
+  item->on(EventType::Over, "over_fun2", [&](const Event&) { ++overs; });
+  h.attach(item);
+  h.move({120, 120});
+  item->setPosition(100, 100);  // the item lands under the pointer
+  h.frames(1);
+  EXPECT_EQ(overs, 1);
+  h.frames(3);
+  EXPECT_EQ(overs, 1);
+}
+
+}  // namespace

@@ -18,6 +18,10 @@
 // - nextFrame stops the clip and goes to the next frame; on the last frame it stays there,
 //   unless the clip wraps (setWrapsOnNextFrame), when it goes to frame 1.
 // - A new clip rests, stopped, at frame 1, unless it is set to play (setAutoPlay).
+// - Children that must reach their ancestors in their frame-1 action (a puzzle that asks its
+//   host for flags) are placed with place(): they are built once their parent stands in the
+//   tree. A clip added with addChild to a parent that is not displayed yet runs its frame 1
+//   there, before it has those ancestors.
 
 #include <functional>
 #include <memory>
