@@ -7,12 +7,21 @@
 namespace lw {
 
 void SoundLibrary::add(std::string name, SoundData data) {
-  sounds_[std::move(name)] = std::make_shared<const SoundData>(std::move(data));
+  std::promise<Shared> made;
+  made.set_value(std::make_shared<const SoundData>(std::move(data)));
+  sounds_[std::move(name)] = made.get_future().share();
+}
+
+void SoundLibrary::addLater(std::string name, std::function<SoundData()> make) {
+  sounds_[std::move(name)] =
+      std::async(std::launch::async, [make = std::move(make)]() -> Shared {
+        return std::make_shared<const SoundData>(make());
+      }).share();
 }
 
 const SoundData* SoundLibrary::find(std::string_view name) const {
   auto it = sounds_.find(name);
-  return it == sounds_.end() ? nullptr : it->second.get();
+  return it == sounds_.end() ? nullptr : it->second.get().get();
 }
 
 Audio::Audio(Runtime& rt, std::unique_ptr<SoundBackend> backend)

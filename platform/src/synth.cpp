@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 
 namespace lw::synth {
 
@@ -349,11 +352,21 @@ SoundData cue(std::string_view name, const Theme& theme) {
 }
 
 SoundLibrary gameSounds(const Theme& theme) {
+  // A library depends on its theme alone, so each theme's is made once in a run and shared: a
+  // game chosen again loads without synthesising anything. The tune takes most of the work and
+  // is not wanted before the play starts, so it is made on a worker thread while the title shows.
+  using Key = std::tuple<int, std::vector<int>, double, int>;
+  static std::mutex lock;
+  static std::map<Key, SoundLibrary> made;
+  const Key key{theme.root, theme.scale, theme.tempo, int(theme.timbre)};
+  std::lock_guard<std::mutex> hold(lock);
+  auto it = made.find(key);
+  if (it != made.end()) return it->second;
   SoundLibrary lib;
   for (const char* name : {"button", "catch", "drop", "dropfail", "click", "collect"})
     lib.add(name, cue(name, theme));
-  lib.add("bgsnd", toSoundData(backgroundMusic(theme), 0.45));
-  return lib;
+  lib.addLater("bgsnd", [theme] { return toSoundData(backgroundMusic(theme), 0.45); });
+  return made.emplace(key, std::move(lib)).first->second;
 }
 
 }  // namespace lw::synth

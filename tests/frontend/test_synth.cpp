@@ -91,6 +91,21 @@ TEST(Synth, EachThemeSoundsLikeItselfAndTheSameThemeAlike) {
   EXPECT_NE(cue("collect", a).samples, cue("collect", b).samples);
 }
 
+// A theme's library is made once in a run: a game loaded again gets the same sounds without
+// synthesising them again, and the tune is the one backgroundMusic makes.
+TEST(Synth, AThemesLibraryIsMadeOnceAndShared) {
+  const Theme t = themeOf(62, kDorian, 72, Timbre::Pluck);
+  SoundLibrary first = gameSounds(t), again = gameSounds(t);
+  for (const char* name : {"button", "catch", "drop", "dropfail", "click", "collect", "bgsnd"}) {
+    ASSERT_NE(first.find(name), nullptr) << name;
+    EXPECT_EQ(first.find(name), again.find(name)) << name << " was made twice";
+  }
+  EXPECT_EQ(first.find("bgsnd")->samples, toSoundData(backgroundMusic(t), 0.45).samples);
+  EXPECT_NE(gameSounds(themeOf(62, kDorian, 73, Timbre::Pluck)).find("bgsnd"),
+            first.find("bgsnd"))
+      << "another tempo is another theme";
+}
+
 TEST(Synth, PrimitivesMixWhereTheyAreToldAndWrapInALoop) {
   EXPECT_NEAR(noteFrequency(69), 440, 1e-9);
   EXPECT_NEAR(noteFrequency(81), 880, 1e-9);

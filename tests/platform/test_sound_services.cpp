@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+
 #include "harness/harness.h"
 
 using namespace lw;
@@ -39,6 +42,40 @@ TEST(Sound, MissingNameLogsOneLineAndPlaysNothing) {
   EXPECT_EQ(h.log().size(), 1u);
   EXPECT_TRUE(h.logged("nothing"));
   EXPECT_TRUE(h.played().empty());
+}
+
+// A sound made later is there for every lookup from the start: found by name before its maker
+// has finished (the lookup waits), played like any other, shared by copies of the library, and
+// made once.
+TEST(Sound, ASoundMadeLaterIsFoundAndPlayedLikeOneMadeAtOnce) {
+  std::atomic<int> made{0};
+  std::promise<void> go;
+  std::shared_future<void> started = go.get_future().share();
+  SoundLibrary lib;
+  lib.add("drop", tone(200));
+  lib.addLater("bgsnd", [&made, started] {
+    started.wait();
+    ++made;
+    return tone(900);
+  });
+  EXPECT_TRUE(lib.contains("bgsnd"));
+  EXPECT_FALSE(lib.contains("nothing"));
+  SoundLibrary copy = lib;
+  go.set_value();
+
+  test::Harness h;
+  h.rt().audio().setLibrary(kAppScope, copy);
+  Audio& a = h.rt().audio();
+  EXPECT_NE(a.play("bgsnd", 0, 1), 0u);
+  EXPECT_TRUE(a.isPlaying("bgsnd"));
+  h.advance(800);
+  EXPECT_TRUE(a.isPlaying("bgsnd")) << "the sound lasts the 900 ms its maker gave it";
+  h.advance(200);
+  EXPECT_FALSE(a.isPlaying("bgsnd"));
+  ASSERT_NE(lib.find("bgsnd"), nullptr);
+  EXPECT_EQ(lib.find("bgsnd"), copy.find("bgsnd")) << "copies share the sound";
+  EXPECT_EQ(made.load(), 1);
+  EXPECT_EQ(h.played(), (std::vector<std::string>{"bgsnd"}));
 }
 
 TEST(Ads, UnsupportedServiceNeverHasAnAd) {

@@ -6,6 +6,8 @@
 // the app) or only records it (tests).
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,16 +26,19 @@ struct SoundData {
   }
 };
 
+// Sounds by name. A sound may be made later: its maker runs on a worker thread at once, and the
+// first find of its name waits for it, so a module whose long tune is synthesised while its title
+// shows finds every sound as if it had been made at load. Copies share the sounds.
 class SoundLibrary {
  public:
   void add(std::string name, SoundData data);
+  void addLater(std::string name, std::function<SoundData()> make);
   const SoundData* find(std::string_view name) const;
-  const std::map<std::string, std::shared_ptr<const SoundData>, std::less<>>& all() const {
-    return sounds_;
-  }
+  bool contains(std::string_view name) const { return sounds_.count(name) != 0; }
 
  private:
-  std::map<std::string, std::shared_ptr<const SoundData>, std::less<>> sounds_;
+  using Shared = std::shared_ptr<const SoundData>;
+  std::map<std::string, std::shared_future<Shared>, std::less<>> sounds_;
 };
 
 using ChannelId = unsigned long long;
