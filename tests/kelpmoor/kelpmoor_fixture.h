@@ -13,30 +13,24 @@
 #include <vector>
 
 #include "engine/game_timeline.h"
-#include "harness/harness.h"
+#include "harness/game_player.h"
 
 namespace kelpmoor::test {
 
 using lw::engine::GameTimeline;
 using lw::test::Harness;
+using lw::test::RoomTable;
 
 // The close-ups of each room, in the order of its hotspots (hit1 .. hit29).
-inline const std::array<std::vector<int>, 3> kRooms = {{
+inline const RoomTable kRooms = {{
     {25, 8, 11, 21, 7, 20, 26, 31, 33, 15},
     {10, 29, 18, 13, 27, 22, 14, 16, 24, 30},
     {12, 28, 32, 19, 9, 23, 5, 6, 17},
 }};
-inline constexpr int kFirstHotspot[3] = {1, 11, 21};
+inline constexpr std::array<int, 3> kFirstHotspot = {1, 11, 21};
 
 // The room and hotspot that open a close-up, or {0, 0}.
-inline std::pair<int, int> openerOf(int scene) {
-  for (int r = 0; r < 3; ++r) {
-    const auto& row = kRooms[std::size_t(r)];
-    for (std::size_t j = 0; j < row.size(); ++j)
-      if (row[j] == scene) return {r + 1, kFirstHotspot[r] + int(j)};
-  }
-  return {0, 0};
-}
+inline std::pair<int, int> openerOf(int scene) { return lw::test::openerOf(kRooms, kFirstHotspot, scene); }
 
 // The dial locks as the clues spell them: scene, clip, targets, reward.
 struct Lock {
@@ -53,92 +47,16 @@ inline const Lock kToolLocker{19, "lock_hammer1", {3, 8, 5, 7}, "hammer1"};
 inline const Lock kSeaChest{31, "lock_ring1", {3, 1, 4, 2}, "ring1"};
 inline const Lock kGullCoffer{32, "lock_key1", {3, 1, 4, 2}, "key1"};
 
-class Kelpmoor : public ::testing::Test {
+// Its zoom windows are p36 and on.
+class Kelpmoor : public lw::test::GamePlayer {
  protected:
-  Kelpmoor() { loader = &h.loadModule("Game1"); }
+  Kelpmoor() : GamePlayer("Game1", {kRooms, kFirstHotspot, 36}) {}
 
-  GameTimeline& game() const {
-    auto* g = dynamic_cast<GameTimeline*>(loader->content());
-    if (!g) throw std::runtime_error("Game1 is not loaded");
-    return *g;
-  }
-  std::string scene() const { return game().currentFrameLabel(); }
-  bool flag(std::string_view name) const { return game().Var.flag(name); }
-  double number(std::string_view name) const { return game().Var.number(name); }
-
-  // Title -> the first room, with the bar and the stage wired.
-  void play() {
-    h.advance(2);
-    h.press("playbtn");
-    h.advance(2);
-    ASSERT_EQ(scene(), "p1");
-  }
-  // Game over -> play again -> instructions -> the first room of a new play.
-  void playAgain() {
-    h.advance(2);
-    h.press("playAgain");
-    h.advance(2);
-    h.press("nextbtn");
-    h.advance(2);
-    ASSERT_EQ(scene(), "p1");
-  }
-
-  lw::DisplayObject& inScene(std::string_view path) const {
-    auto* o = game().find(path);
-    if (!o) throw std::runtime_error("nothing named " + std::string(path) + " in " + scene());
-    return *o;
-  }
-  lw::Clip& clip(std::string_view path) const {
-    auto* c = dynamic_cast<lw::Clip*>(&inScene(path));
-    if (!c) throw std::runtime_error(std::string(path) + " is not a clip");
-    return *c;
-  }
-  bool inBar(std::string_view item) const { return game().invMc1 && game().invMc1->childByName(item); }
   int countInBar(std::string_view item) const {
     if (!game().invMc1) return 0;
     const auto& kids = game().invMc1->children();
     return int(std::count_if(kids.begin(), kids.end(), [&](const auto& c) { return c->name() == item; }));
   }
-  lw::DisplayObject& barItem(std::string_view item) const {
-    if (!inBar(item)) throw std::runtime_error(std::string(item) + " is not in the bar");
-    return *game().invMc1->childByName(item);
-  }
-  std::size_t mark() const { return h.sounds().size(); }
-
-  // Walks to a scene with the player's controls: back to the room, the arrows, the hotspot.
-  void go(int target) {
-    const int here = std::stoi(scene().substr(1));
-    if (here == target) return;
-    if (here >= 36) throw std::runtime_error("go: close the zoom window first");
-    if (here > 3) h.click("back_btn");
-    const int room = target <= 3 ? target : openerOf(target).first;
-    while (std::stoi(scene().substr(1)) < room) h.click("right_btn");
-    while (std::stoi(scene().substr(1)) > room) h.click("left_btn");
-    if (target > 3) h.press(inScene("hit" + std::to_string(openerOf(target).second)));
-    ASSERT_EQ(scene(), "p" + std::to_string(target));
-  }
-
-  // Presses an item lying in the scene (or revealed there) and waits for it to be filed.
-  void take(std::string_view item) {
-    ASSERT_FALSE(inBar(item)) << item;
-    h.press(h.get(item, &game()));
-    h.advance(600);
-    ASSERT_TRUE(inBar(item)) << item;
-  }
-  void takeIn(int where, std::string_view item) {
-    go(where);
-    take(item);
-  }
-
-  // Drags a bar item over the middle of a target (a dotted path from the root) and lets go.
-  void drop(std::string_view item, std::string_view target) {
-    h.drag(barItem(item), inScene(target).stageBounds().center());
-  }
-  void use(std::string_view item, std::string_view target, double ms) {
-    drop(item, target);
-    h.advance(ms);
-  }
-
   // Turns each dial of the lock in this scene until it shows its target.
   void setDials(const Lock& l) {
     // A lock whose last dials already stand on target opens before they are touched.
@@ -250,9 +168,6 @@ class Kelpmoor : public ::testing::Test {
     ring();
     key();
   }
-
-  Harness h;
-  lw::ModuleLoader* loader = nullptr;
 };
 
 }  // namespace kelpmoor::test

@@ -12,28 +12,24 @@
 #include <vector>
 
 #include "engine/game_timeline.h"
-#include "harness/harness.h"
+#include "harness/game_player.h"
 
 namespace pogwarren::test {
 
 using lw::engine::GameTimeline;
 using lw::test::Harness;
+using lw::test::RoomTable;
 
 // Which room's hotspot opens each close-up, in hotspot order (hit1 .. hit26).
-constexpr std::array<std::array<int, 10>, 3> kRooms = {{
+inline const RoomTable kRooms = {{
     {27, 7, 10, 25, 17, 15, 8},
     {30, 5, 23, 9, 22, 24, 12, 21, 11},
     {14, 29, 20, 16, 28, 6, 18, 13, 26, 19},
 }};
-constexpr int kFirstHotspot[3] = {1, 8, 17};
+inline constexpr std::array<int, 3> kFirstHotspot = {1, 8, 17};
 
 // Where a close-up is opened from: its room and hotspot, or {0, 0}.
-inline std::pair<int, int> openerOf(int scene) {
-  for (int r = 0; r < 3; ++r)
-    for (int j = 0; j < 10; ++j)
-      if (kRooms[r][std::size_t(j)] == scene) return {r + 1, kFirstHotspot[r] + j};
-  return {0, 0};
-}
+inline std::pair<int, int> openerOf(int scene) { return lw::test::openerOf(kRooms, kFirstHotspot, scene); }
 
 // The dial locks: scene, dial targets, reward.
 struct Lock {
@@ -52,88 +48,12 @@ const Lock kTinLock{23, "lock6", {3, 8, 6, 7}, "tor1"};
 const Lock kWeatherLock{19, "lock7", {1, 2, 3}, "tor2"};
 const Lock kPipLock{29, "lock8", {3, 8, 5}, "ring1"};
 
-class Pogwarren : public ::testing::Test {
+// Its zoom windows are p32 and on.
+class Pogwarren : public lw::test::GamePlayer {
  protected:
-  Pogwarren() { loader = &h.loadModule("Game3"); }
+  Pogwarren() : GamePlayer("Game3", {kRooms, kFirstHotspot, 32}) {}
 
-  GameTimeline& game() const {
-    auto* g = dynamic_cast<GameTimeline*>(loader->content());
-    if (!g) throw std::runtime_error("Game3 is not loaded");
-    return *g;
-  }
-  std::string scene() const { return game().currentFrameLabel(); }
-  bool flag(std::string_view name) const { return game().Var.flag(name); }
-  double number(std::string_view name) const { return game().Var.number(name); }
-
-  // Title -> the first room, with the bar and the stage wired.
-  void play() {
-    h.advance(2);
-    h.press("playbtn");
-    h.advance(2);
-    ASSERT_EQ(scene(), "p1");
-  }
-
-  // A named child of the root in the current scene.
-  lw::DisplayObject& inScene(std::string_view path) const {
-    auto* o = game().find(path);
-    if (!o) throw std::runtime_error("nothing named " + std::string(path) + " in " + scene());
-    return *o;
-  }
-  lw::Clip& clip(std::string_view path) const {
-    auto* c = dynamic_cast<lw::Clip*>(&inScene(path));
-    if (!c) throw std::runtime_error(std::string(path) + " is not a clip");
-    return *c;
-  }
-  bool inBar(std::string_view item) const {
-    return game().invMc1 && game().invMc1->childByName(item);
-  }
-  lw::DisplayObject& barItem(std::string_view item) const {
-    if (!inBar(item)) throw std::runtime_error(std::string(item) + " is not in the bar");
-    return *game().invMc1->childByName(item);
-  }
-  std::size_t mark() const { return h.sounds().size(); }
   std::vector<std::string> playedSince(std::size_t m) const { return h.played(m); }
-
-  // Walks to a scene with the player's controls: back to the room, arrows to the right room, and
-  // the hotspot that opens the close-up.
-  void go(int target) {
-    const std::string label = scene();
-    const int here = std::stoi(label.substr(1));
-    if (here == target) return;
-    if (here > 3) {
-      if (here >= 32) throw std::runtime_error("go: close the zoom window first");
-      h.click("back_btn");
-    }
-    const int room = target <= 3 ? target : openerOf(target).first;
-    while (std::stoi(scene().substr(1)) < room) h.click("right_btn");
-    while (std::stoi(scene().substr(1)) > room) h.click("left_btn");
-    if (target > 3) h.press(inScene("hit" + std::to_string(openerOf(target).second)));
-    ASSERT_EQ(scene(), "p" + std::to_string(target));
-  }
-
-  // Presses an item lying in the scene (or revealed by a puzzle there) and waits for it to be
-  // filed in the bar.
-  void take(std::string_view item) {
-    ASSERT_FALSE(inBar(item)) << item;
-    h.press(h.get(item, &game()));
-    h.advance(600);
-    ASSERT_TRUE(inBar(item)) << item;
-  }
-  void takeIn(int where, std::string_view item) {
-    go(where);
-    take(item);
-  }
-
-  // Drags a bar item onto a target in the scene (a dotted path from the root) and lets it go over
-  // the target's middle.
-  void drop(std::string_view item, std::string_view target) {
-    h.drag(barItem(item), inScene(target).stageBounds().center());
-  }
-  // Drops and waits for whatever the drop plays.
-  void use(std::string_view item, std::string_view target, double ms = 4000) {
-    drop(item, target);
-    h.advance(ms);
-  }
 
   // Turns each dial of the lock in the current scene to its target, then waits for the opening.
   void dial(const std::vector<int>& targets, std::string_view lock) {
@@ -225,9 +145,6 @@ class Pogwarren : public ::testing::Test {
     use("ring1", "anim5", 4000);
     h.advance(600);
   }
-
-  Harness h;
-  lw::ModuleLoader* loader = nullptr;
 };
 
 }  // namespace pogwarren::test

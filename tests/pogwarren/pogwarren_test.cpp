@@ -51,12 +51,7 @@ TEST_F(Pogwarren, PlayAgainStartsFromNothing) {
   tiles();
   paper();
   game().goverFunc();
-  h.advance(2);
-  h.press("playAgain");
-  h.advance(2);
-  h.press("nextbtn");
-  h.advance(2);
-  ASSERT_EQ(scene(), "p1");
+  ASSERT_NO_FATAL_FAILURE(playAgain());
   for (const auto& name : game().Var.names()) {
     if (game().Var.typeOf(name) == lw::engine::VarStore::Type::Boolean && name != "cubvar") {
       EXPECT_FALSE(flag(name)) << name;
@@ -123,7 +118,7 @@ TEST_F(Pogwarren, TheWalkthroughSpellsEveryCombinationInTheDialsSymbols) {
 TEST_F(Pogwarren, EveryCloseUpOpensFromItsHotspotAndGoesBackToItsRoom) {
   play();
   for (int r = 0; r < 3; ++r) {
-    for (int j = 0; j < 10 && kRooms[r][std::size_t(j)]; ++j) {
+    for (int j = 0; j < int(kRooms[r].size()); ++j) {
       const int target = kRooms[r][std::size_t(j)];
       go(r + 1);
       auto& spot = inScene("hit" + std::to_string(kFirstHotspot[r] + j));

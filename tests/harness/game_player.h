@@ -1,0 +1,87 @@
+#pragma once
+
+// The player the game tests share: a fixture that loads a game's real module file and reads its
+// state, and, for the games laid out as three rooms of hotspots with a bar of items, the player's
+// steps (walk to a scene with the arrows, back and hotspots, take an item, drop a bar item on a
+// target).
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/game_timeline.h"
+#include "harness/harness.h"
+
+namespace lw::test {
+
+// A game's back tables: the close-ups each of its three rooms opens, in the order of its hotspots.
+using RoomTable = std::array<std::vector<int>, 3>;
+
+// The room (1..3) and hotspot that open a close-up, or {0, 0}. The hotspots are numbered on
+// through the rooms, from each room's first.
+std::pair<int, int> openerOf(const RoomTable& rooms, const std::array<int, 3>& firstHotspot, int scene);
+
+// Loads a game's module file (Game1, Game2, ...) into the harness and reads its state.
+class GameTest : public ::testing::Test {
+ protected:
+  explicit GameTest(std::string module);
+
+  engine::GameTimeline& game() const;
+  std::string scene() const { return game().currentFrameLabel(); }
+  bool flag(std::string_view name) const { return game().Var.flag(name); }
+  double number(std::string_view name) const { return game().Var.number(name); }
+
+  Harness h;
+  ModuleLoader* loader = nullptr;
+
+ private:
+  std::string module_;
+};
+
+// Where a game's scenes are: its rooms p1..p3, the close-ups their hotspots open, and the zoom
+// windows from firstZoomScene on, which only their close button leaves.
+struct GameMap {
+  const RoomTable& rooms;
+  std::array<int, 3> firstHotspot;
+  int firstZoomScene;
+};
+
+// A game played with the player's controls only.
+class GamePlayer : public GameTest {
+ protected:
+  GamePlayer(std::string module, GameMap map) : GameTest(std::move(module)), map_(map) {}
+
+  // A named object under the game's root in the current scene (a dotted path).
+  DisplayObject& inScene(std::string_view path) const;
+  Clip& clip(std::string_view path) const;
+  bool inBar(std::string_view item) const;
+  DisplayObject& barItem(std::string_view item) const;
+  // A mark in the sound records, for played(mark).
+  std::size_t mark() const { return h.sounds().size(); }
+
+  // Title -> the first room, with the bar and the stage wired.
+  void play();
+  // Game over -> play again -> instructions -> the first room of a new play.
+  void playAgain();
+  // Walks to a scene: back to the room, the arrows to the right room, the hotspot that opens the
+  // close-up. Throws in a zoom window, which must be closed first.
+  void go(int target);
+  // Presses an item lying in the scene (or revealed by a puzzle there) and waits for it to be
+  // filed in the bar.
+  void take(std::string_view item);
+  void takeIn(int where, std::string_view item);
+  // Drags a bar item over the middle of a target in the scene (a dotted path from the root) and
+  // lets it go there.
+  void drop(std::string_view item, std::string_view target);
+  // Drops and waits for whatever the drop plays.
+  void use(std::string_view item, std::string_view target, double ms = 4000);
+
+ private:
+  GameMap map_;
+};
+
+}  // namespace lw::test
