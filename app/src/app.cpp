@@ -44,6 +44,7 @@ struct SdlSession {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
+    SDL_TLSCleanup();
   }
 };
 
@@ -240,7 +241,10 @@ int runApp(const AppOptions& options) {
   // renderer are made, which take longer. The thread is joined before anything else uses SDL
   // audio, and on every way out of here (a jthread joins as it goes).
   std::unique_ptr<SoundBackend> sound;
-  std::jthread audio([&sound] { sound = makeSoundBackend(); });
+  std::jthread audio([&sound] {
+    sound = makeSoundBackend();
+    SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
+  });
   sdl.window =
       SDL_CreateWindow("Latchwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                        kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -512,6 +512,40 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
   if (item.alpha) out.push_back(item);
 }
 
+// Copies only the part of a picture inside the clip: a picture stretched far past the screen
+// (a close zoom) must not make the renderer scale all of it, which the software renderer does
+// into a temporary surface as large as the destination.
+void Renderer::copyVisiblePart(const Item& i, const SDL_Rect& clip) {
+  SDL_Rect vis;
+  if (!SDL_IntersectRect(&i.dst, &clip, &vis)) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(i.image->texture, nullptr, nullptr, &tw, &th);
+  auto flip = SDL_RendererFlip(i.flip);
+  if (SDL_RectEquals(&vis, &i.dst) || tw <= 0 || th <= 0) {
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopy(sdl_, i.image->texture, nullptr, &i.dst);
+    else
+      SDL_RenderCopyEx(sdl_, i.image->texture, nullptr, &i.dst, 0, nullptr, flip);
+    return;
+  }
+  // The texels under the visible part, widened to whole texels, and where they land.
+  double kx = double(tw) / i.dst.w, ky = double(th) / i.dst.h;
+  int x0 = std::clamp(int(std::floor((vis.x - i.dst.x) * kx)), 0, tw - 1);
+  int y0 = std::clamp(int(std::floor((vis.y - i.dst.y) * ky)), 0, th - 1);
+  int x1 = std::clamp(int(std::ceil((vis.x + vis.w - i.dst.x) * kx)), x0 + 1, tw);
+  int y1 = std::clamp(int(std::ceil((vis.y + vis.h - i.dst.y) * ky)), y0 + 1, th);
+  SDL_FRect to{float(i.dst.x + x0 / kx), float(i.dst.y + y0 / ky), float((x1 - x0) / kx),
+               float((y1 - y0) / ky)};
+  // A mirrored picture shows the mirrored texels in the same place.
+  SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+  if (flip & SDL_FLIP_HORIZONTAL) from.x = tw - x1;
+  if (flip & SDL_FLIP_VERTICAL) from.y = th - y1;
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(sdl_, i.image->texture, &from, &to);
+  else
+    SDL_RenderCopyExF(sdl_, i.image->texture, &from, &to, 0, nullptr, flip);
+}
+
 bool Renderer::ensureTarget(int w, int h) {
   if (!targetsSupported_) return false;
   if (target_ && targetW_ == w && targetH_ == h) return true;
@@ -552,15 +586,12 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
         SDL_SetRenderDrawBlendMode(sdl_, i.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl_, std::uint8_t(i.color >> 16), std::uint8_t(i.color >> 8),
                                std::uint8_t(i.color), i.alpha);
-        SDL_RenderFillRect(sdl_, &i.dst);
+        SDL_Rect fill;
+        if (SDL_IntersectRect(&i.dst, &c, &fill)) SDL_RenderFillRect(sdl_, &fill);
         continue;
       }
       SDL_SetTextureAlphaMod(i.image->texture, i.alpha);
-      if (i.flip == SDL_FLIP_NONE)
-        SDL_RenderCopy(sdl_, i.image->texture, nullptr, &i.dst);
-      else
-        SDL_RenderCopyEx(sdl_, i.image->texture, nullptr, &i.dst, 0, nullptr,
-                         SDL_RendererFlip(i.flip));
+      copyVisiblePart(i, c);
     }
   }
   SDL_RenderSetClipRect(sdl_, nullptr);

@@ -244,6 +244,12 @@ std::string prepareSvgBand(std::string_view svg, int width, int height, int firs
 
 SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
+  // What has no root element is no picture; the rasteriser is not asked (it leaks a little on
+  // documents it cannot parse).
+  if (findTag(svg, "svg", 0) == std::string_view::npos) {
+    SDL_SetError("not an SVG document");
+    return nullptr;
+  }
   // The rasteriser takes its time over large pictures (a room at full screen is a good part of
   // a second on one core); bands of one picture are independent, so they are drawn at once.
   constexpr int kRowsPerBand = 96;
@@ -269,6 +275,7 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
         workers.emplace_back([&, b] {
           parts[std::size_t(b)] = load(texts[std::size_t(b)], width,
                                        starts[std::size_t(b) + 1] - starts[std::size_t(b)]);
+          SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
         });
       parts[0] = load(texts[0], width, starts[1]);
       for (auto& t : workers) t.join();

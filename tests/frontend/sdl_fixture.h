@@ -31,6 +31,7 @@ class SdlTest : public ::testing::Test {
     }
     TTF_Quit();
     SDL_Quit();
+    SDL_TLSCleanup();
   }
   SDL_Renderer* makeRenderer(int w, int h) {
     SDL_Window* win = SDL_CreateWindow("t", 0, 0, w, h, SDL_WINDOW_HIDDEN);

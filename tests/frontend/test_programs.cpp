@@ -134,8 +134,11 @@ TEST_F(Programs, TheAppRunsInAWindowUntilItIsAskedToQuit) {
   close(fds[0]);
   ASSERT_FALSE(display.empty()) << "Xvfb gave no display";
 
-  Child app =
-      start({LATCHWORK_APP}, {"DISPLAY=:" + display, "SDL_AUDIODRIVER=dummy"}, dir / "err.txt");
+  // Under the sanitizers the X, D-Bus and GL libraries report leaks of their own at exit; the
+  // app's own code is leak-checked in process by the other tests.
+  Child app = start({LATCHWORK_APP},
+                    {"DISPLAY=:" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
+                    dir / "err.txt");
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   int status = 0;
   bool running = waitpid(app.pid, &status, WNOHANG) == 0;

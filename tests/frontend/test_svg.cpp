@@ -55,6 +55,7 @@ TEST(PrepareSvg, LeavesWhatIsNotAnSvgDocumentAlone) {
     EXPECT_EQ(prepareSvg(in, 10, 10), in);
   EXPECT_EQ(rasteriseSvg("not svg", 10, 10), nullptr);
   EXPECT_EQ(rasteriseSvg("<svg viewBox=\"0 0 1 1\"/>", 0, 10), nullptr);
+  SDL_TLSCleanup();  // the error the rasteriser set
 }
 
 }  // namespace

@@ -302,5 +302,6 @@ int main(int argc, char** argv) {
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(win);
   SDL_Quit();
+  SDL_TLSCleanup();
   return code;
 }

@@ -85,6 +85,7 @@ class Renderer {
   const std::string* svgText(const std::string& symbol);
   bool ensureTarget(int w, int h);
   void drawItems(const std::vector<SDL_Rect>& dirty);
+  void copyVisiblePart(const Item& i, const SDL_Rect& clip);
   void evict(bool dropUnused);
   void logOnce(const std::string& line);
 
