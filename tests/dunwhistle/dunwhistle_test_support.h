@@ -13,30 +13,22 @@
 #include "engine/game_timeline.h"
 #include "graph_puzzles.h"
 #include "graph_solver.h"
-#include "harness/harness.h"
+#include "harness/game_player.h"
 
 namespace dunwhistle::test {
 
 using lw::test::Harness;
 
 // The back tables: the close-ups of each room, in hotspot order.
-inline const std::array<std::vector<int>, 3> kRooms = {
+inline const lw::test::RoomTable kRooms = {
     std::vector<int>{25, 16, 22, 21, 9, 5}, std::vector<int>{8, 13, 24, 15, 20, 7, 14, 3},
     std::vector<int>{18, 17, 19, 12, 10, 6, 11, 23}};
-inline constexpr int kFirstHotspot[3] = {1, 7, 15};
+inline constexpr std::array<int, 3> kFirstHotspot = {1, 7, 15};
 
-class DunwhistleTest : public ::testing::Test {
+class DunwhistleTest : public lw::test::GameTest {
  protected:
-  DunwhistleTest() { loader = &h.loadModule("Game2"); }
+  DunwhistleTest() : GameTest("Game2") {}
 
-  lw::engine::GameTimeline& game() const {
-    auto* g = dynamic_cast<lw::engine::GameTimeline*>(loader->content());
-    if (!g) throw std::runtime_error("Game2 is not loaded");
-    return *g;
-  }
-  std::string scene() const { return game().currentFrameLabel(); }
-  bool flag(std::string_view name) const { return game().Var.flag(name); }
-  double number(std::string_view name) const { return game().Var.number(name); }
   lw::Clip& clip(std::string_view path) const { return h.as<lw::Clip>(path); }
   int frameOf(std::string_view path) const { return clip(path).currentFrame(); }
 
@@ -49,11 +41,7 @@ class DunwhistleTest : public ::testing::Test {
   }
 
   // The room ("p1".."p3") a scene belongs to.
-  static int roomOf(int n) {
-    for (int r = 0; r < 3; ++r)
-      if (std::count(kRooms[r].begin(), kRooms[r].end(), n)) return r + 1;
-    return 0;
-  }
+  static int roomOf(int n) { return lw::test::openerOf(kRooms, kFirstHotspot, n).first; }
 
   // Walks to a scene the way a player does: back to the room, along the rooms, then the hotspot.
   void go(int n) {
@@ -80,9 +68,7 @@ class DunwhistleTest : public ::testing::Test {
     }
     ASSERT_EQ(scene(), "p" + std::to_string(want));
     if (n <= 3) return;
-    const auto& table = kRooms[want - 1];
-    int j = int(std::find(table.begin(), table.end(), n) - table.begin());
-    press("hit" + std::to_string(kFirstHotspot[want - 1] + j));
+    press("hit" + std::to_string(lw::test::openerOf(kRooms, kFirstHotspot, n).second));
     ASSERT_EQ(scene(), target);
   }
 
@@ -161,9 +147,6 @@ class DunwhistleTest : public ::testing::Test {
       h.advance(301);
     }
   }
-
-  Harness h;
-  lw::ModuleLoader* loader = nullptr;
 };
 
 inline GraphBoard swapBoardTables() {
