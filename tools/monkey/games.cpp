@@ -8,6 +8,10 @@
 
 namespace lw::monkey {
 
+#ifdef LATCHWORK_MONKEY_DUNWHISTLE
+GameProfile dunwhistleProfile();
+#endif
+
 namespace {
 
 std::vector<GameProfile> makeGames() {
@@ -69,6 +73,10 @@ std::vector<GameProfile> makeGames() {
       {"paper1", "coloropen2"},  // the strongbox takes the paper as it opens
   };
   out.push_back(std::move(kelp));
+
+#ifdef LATCHWORK_MONKEY_DUNWHISTLE
+  out.push_back(dunwhistleProfile());
+#endif
 
   // Pogwarren, along its order of play.
   GameProfile pog;
