@@ -184,11 +184,17 @@ void BM_BusyStageFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyStageFirstFrame)->Unit(benchmark::kMillisecond);
 
-void BM_GameSounds(benchmark::State& state) {
+// Every cue and the tune of one theme made from nothing (gameSounds keeps each theme's library
+// once made, so calling it again would only measure a lookup).
+void BM_SynthesiseGameSounds(benchmark::State& state) {
   synth::Theme theme;
-  for (auto _ : state) benchmark::DoNotOptimize(synth::gameSounds(theme));
+  for (auto _ : state) {
+    for (const char* name : {"button", "catch", "drop", "dropfail", "click", "collect"})
+      benchmark::DoNotOptimize(synth::cue(name, theme));
+    benchmark::DoNotOptimize(synth::toSoundData(synth::backgroundMusic(theme), 0.45));
+  }
 }
-BENCHMARK(BM_GameSounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseGameSounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
