@@ -46,6 +46,22 @@ struct Options {
   std::vector<std::string> steps;
 };
 
+const char* const kSteps =
+    "steps (one an argument, or one a line of the script file; '#' starts a comment):\n"
+    "  wait MS            advance the clock\n"
+    "  frames N           advance N frame ticks\n"
+    "  click PATH         click an object by dotted name path, at its on-screen position\n"
+    "  press PATH | release PATH | hover PATH\n"
+    "  drag PATH PATH     press on the first, move onto the second, release there\n"
+    "  tap X Y            click at a stage point\n"
+    "  load GameN         load a module into a loader of the tool's own\n"
+    "  goto FRAME         stop the loaded module's root at a frame label or number\n"
+    "  goto PATH FRAME    stop the clip at PATH at a frame label or number\n"
+    "  leave | deactivate | activate\n"
+    "  info PATH          print an object's box, visibility, alpha, filters and frame\n"
+    "  shot NAME.png      save the stage as it is now (into --out, default "
+    "build/<preset>/screenshots)\n";
+
 [[noreturn]] void usage(const std::string& why) {
   std::fprintf(stderr,
                "screenshot: %s\n"
@@ -79,7 +95,13 @@ Options parse(int argc, char** argv) {
       if (i + 1 >= argc) usage(a + " needs a value");
       return argv[++i];
     };
-    if (a == "--size") {
+    if (a == "--help") {
+      std::printf(
+          "usage: screenshot [--size WxH] [--out DIR] [--root app|test|none] [--script FILE] "
+          "[STEP]...\n%s",
+          kSteps);
+      std::exit(0);
+    } else if (a == "--size") {
       std::string v = value();
       if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 16 ||
           o.height < 16 || o.width > 8192 || o.height > 8192)
