@@ -112,3 +112,35 @@ TEST_F(InputTest, LeavingTheWindowAndLosingFocusEndThePointer) {
 
 }  // namespace
 }  // namespace lw::frontend
+
+namespace lw::frontend {
+namespace {
+
+TEST(StageView, ExactFitStretchesBothAxesAndNoScaleKeepsStagePixels) {
+  struct Case {
+    ScaleMode mode;
+    int w, h;
+    double density;
+    Point stage, window;
+  };
+  const Case cases[] = {
+      {ScaleMode::ExactFit, 1280, 768, 1, {800, 480}, {1280, 768}},
+      {ScaleMode::ExactFit, 1000, 300, 1, {400, 240}, {500, 150}},  // proportions not kept
+      {ScaleMode::ExactFit, 1600, 960, 2, {100, 100}, {200, 200}},  // density plays no part
+      {ScaleMode::NoScale, 1280, 768, 1, {800, 480}, {800, 480}},
+      {ScaleMode::NoScale, 2560, 1536, 2, {100, 50}, {200, 100}},  // pixels of a dense screen
+      {ScaleMode::ExactFit, 0, 0, 1, {10, 20}, {10, 20}},          // no window yet: identity
+  };
+  for (const Case& c : cases) {
+    StageView v = StageView::fit(c.mode, 800, 480, c.w, c.h, c.density);
+    Point p = v.fromStage(c.stage);
+    EXPECT_DOUBLE_EQ(p.x, c.window.x) << c.w << "x" << c.h;
+    EXPECT_DOUBLE_EQ(p.y, c.window.y) << c.w << "x" << c.h;
+    Point back = v.toStage(c.window);
+    EXPECT_DOUBLE_EQ(back.x, c.stage.x);
+    EXPECT_DOUBLE_EQ(back.y, c.stage.y);
+  }
+}
+
+}  // namespace
+}  // namespace lw::frontend
