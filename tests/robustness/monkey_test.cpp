@@ -34,9 +34,7 @@ TEST_P(EveryGame, TwentyThousandRandomInputsKeepEveryInvariantAndTheGameCanStill
   ASSERT_TRUE(rep.ok) << explain(game(), o.seed, rep, o.finishAfter);
   EXPECT_GE(rep.actions.size(), std::size_t(o.events));
   EXPECT_GT(rep.unloads, 0) << "the run never went home";
-  if (game().finishes) {
-    EXPECT_GT(rep.gameOvers, 0) << "the run never reached the game-over screen";
-  }
+  EXPECT_GT(rep.gameOvers, 0) << "the run never reached the game-over screen";
 }
 
 TEST_P(EveryGame, TheSameSeedPlaysTheSameRun) {
@@ -55,7 +53,6 @@ TEST_P(EveryGame, TheSameSeedPlaysTheSameRun) {
 
 TEST_P(EveryGame, FinishesFromAFreshStartAndFromWhereverShortRandomRunsStopped) {
   LW_REQUIRE_BUILT(game());
-  if (!game().finishes) GTEST_SKIP() << game().name << " has no end";
   {
     App app(game().moduleDir);
     Checker checks(app, game().removals);

@@ -16,10 +16,12 @@
 
 namespace lw::monkey::test {
 
-// The names of every game the tools know, for parameterised tests.
+// The names of the games, for parameterised tests (the test games of other areas, which have no
+// end, serve the tests of the checks and of bad input).
 inline std::vector<std::string> gameNames() {
   std::vector<std::string> out;
-  for (const auto& g : games()) out.push_back(g.name);
+  for (const auto& g : games())
+    if (g.finishes) out.push_back(g.name);
   return out;
 }
 

@@ -53,15 +53,15 @@ std::vector<GameProfile> makeGames() {
       use("p36", "num3", "board.open1"), use("p36", "num4", "board.open1"),
       // The weather board opens the barometer: the torch lights the lamp.
       visit("p24", "clueseen4"), dials("p29", "lock_tor1", "coloropen4"), pickUp("p29", "tor1"),
-      use("p26", "tor1", "anim3"),
+      use("p26", "tor1", "anim3"), visit("p26", "clueseen5"),
       dials("p25", "lock_ball1", "coloropen5"), pickUp("p25", "ball1"),
-      use("p28", "ball1", "anim4"),
+      use("p28", "ball1", "anim4"), visit("p28", "clueseen6"),
       dials("p19", "lock_hammer1", "coloropen6"), pickUp("p19", "hammer1"),
       // The pegs into the hatch, then the hammer.
       pickUp("p20", "stick1"), pickUp("p21", "stick2"), pickUp("p22", "stick3"),
       pickUp("p23", "stick4"),
       use("p30", "stick1", "anim5"), use("p30", "stick2", "anim5"), use("p30", "stick3", "anim5"),
-      use("p30", "stick4", "anim5"), use("p30", "hammer1", "anim5"),
+      use("p30", "stick4", "anim5"), use("p30", "hammer1", "anim5"), visit("p30", "clueseen7"),
       // The ring set in the board opens its panels: clueseen8.
       dials("p31", "lock_ring1", "coloropen7"), pickUp("p31", "ring1"),
       use("p36", "ring1", "board.open1"), visit("p36", "clueseen8"),
@@ -111,7 +111,7 @@ std::vector<GameProfile> makeGames() {
       // The lamp under the waxed twig in stick2's window gives the crank, stick3.
       use("p34", "tor2", "board2"), pickUp("p34", "stick3"),
       // The key, then the crank, in the root gate: clueseen8 under its slab.
-      use("p28", "key1", "anim4"), use("p28", "stick3", "anim4"),
+      use("p28", "key1", "anim4"), use("p28", "stick3", "anim4"), visit("p28", "clueseen8"),
       dials("p29", "lock8", "coloropen8"), pickUp("p29", "ring1"),
       // The ring on the front door ends the game.
       use("p30", "ring1", "anim5"), endIn("p30"),

@@ -84,12 +84,17 @@ GameProfile dunwhistleProfile() {
       use("p22", "round3", "round_mc"), pickUp("p22", "paper2"),
       // The signal table's clue and the swap board.
       visit("p11", "clueseen9"), graph("p11", "p3", "swapgraph", "star3Hitted", false),
-      // The chain of locks, each opened with what the last one showed.
-      dials("p12", "lock9", "coloropen9"), dials("p13", "lock2", "coloropen2"),
-      dials("p14", "lock3", "coloropen3"), dials("p15", "lock4", "coloropen4"),
+      // The chain of locks, each opened with what the last one showed. A lock or an animation
+      // whose end sets a clue sets it again on the next entry, should the player have left
+      // before the end.
+      dials("p12", "lock9", "coloropen9"), visit("p12", "clueseen2"),
+      dials("p13", "lock2", "coloropen2"), visit("p13", "clueseen3"),
+      dials("p14", "lock3", "coloropen3"), visit("p14", "clueseen4"),
+      dials("p15", "lock4", "coloropen4"), visit("p15", "clueseen5"),
       dials("p16", "lock5", "coloropen5"), pickUp("p16", "axe1"),
       // The axe breaks the hatch; then the slide board, which takes the second note.
-      use("p17", "axe1", "anim2"), graph("p17", "p3", "slidegraph", "star1Hitted", true),
+      use("p17", "axe1", "anim2"), visit("p17", "clueseen6"),
+      graph("p17", "p3", "slidegraph", "star1Hitted", true),
       dials("p18", "lock6", "coloropen6"), pickUp("p18", "cap1"),
       // The clay pot's clue, then the sea chest: the first note goes, the globe comes.
       box("p20", "box1", "clueseen1"), dials("p10", "lock1", "coloropen1"), pickUp("p10", "ball1"),
@@ -97,6 +102,7 @@ GameProfile dunwhistleProfile() {
       box("p19", "box2", "clueseen7"), dials("p23", "lock7", "coloropen7"), pickUp("p23", "cap2"),
       // The wind globe seen near: its clasp, then the two caps.
       box("p29", "box3", "tf3"), use("p29", "cap1", "board2"), use("p29", "cap2", "board2"),
+      visit("p29", "clueseen8"),
       // The strongbox: the globe goes, the key comes; the key in the gate ends the game.
       dials("p24", "lock8", "coloropen8"), pickUp("p24", "key1"),
       use("p25", "key1", "anim3.boy1"), endIn("p25"),
