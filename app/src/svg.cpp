@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -234,6 +237,15 @@ SDL_Surface* load(const std::string& text, int width, int height) {
 
 }  // namespace
 
+// The cores this process may run on (its affinity can be narrower than the machine).
+int usableCores() {
+#ifdef __linux__
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+  return int(std::thread::hardware_concurrency());
+}
+
 std::string prepareSvg(std::string_view svg, int width, int height) {
   return prepare(svg, width, height, 0, height, false);
 }
@@ -254,7 +266,7 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
   // a second on one core); bands of one picture are independent, so they are drawn at once.
   constexpr int kRowsPerBand = 96;
   constexpr std::int64_t kPixelsPerBand = 96 * 1024;
-  int threads = int(std::max(1u, std::min(16u, std::thread::hardware_concurrency())));
+  int threads = std::clamp(usableCores(), 1, 16);
   int bands = int(std::min<std::int64_t>(
       {threads, height / kRowsPerBand, std::int64_t(width) * height / kPixelsPerBand}));
   if (bands > 1) {
