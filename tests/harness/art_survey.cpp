@@ -1,8 +1,13 @@
 #include "harness/art_survey.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
+
+#include "harness/harness.h"
 
 namespace lw::test {
 
@@ -13,7 +18,8 @@ void timelines(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
   if (auto* c = dynamic_cast<Container*>(&o)) {
     for (auto& k : c->children()) {
       if (k->name() == "invMc") continue;
-      if (auto clip = std::dynamic_pointer_cast<Clip>(k); clip && clip->totalFrames() > 1) out.push_back(clip);
+      if (auto clip = std::dynamic_pointer_cast<Clip>(k); clip && clip->totalFrames() > 1)
+        out.push_back(clip);
       timelines(*k, out);
     }
   }
@@ -40,6 +46,29 @@ void collectArtOfEveryFrame(DisplayObject& root, std::set<std::string>& out) {
       collectArt(*clip, out);
     }
   }
+}
+
+void collectArtOfScenes(engine::GameTimeline& game, std::initializer_list<int> scenes,
+                        std::set<std::string>& out) {
+  for (int n : scenes) {
+    game.stopAt("p" + std::to_string(n));
+    collectArtOfEveryFrame(game, out);
+  }
+  game.stopAt("start");
+  collectArt(game, out);
+  game.goverFunc();
+  collectArt(game, out);
+}
+
+std::set<std::string> expectShipped(const std::set<std::string>& shown, std::string_view folder) {
+  const std::string assets = Harness::binDir() + "/assets/";
+  const std::string prefix = std::string(folder) + "/";
+  std::set<std::string> ours;
+  for (const auto& s : shown) {
+    EXPECT_TRUE(std::filesystem::exists(assets + s)) << s << " is shown but not shipped";
+    if (s.rfind(prefix, 0) == 0) ours.insert(s);
+  }
+  return ours;
 }
 
 }  // namespace lw::test

@@ -4,7 +4,8 @@
 
 namespace lw::test {
 
-std::pair<int, int> openerOf(const RoomTable& rooms, const std::array<int, 3>& firstHotspot, int scene) {
+std::pair<int, int> openerOf(const RoomTable& rooms, const std::array<int, 3>& firstHotspot,
+                             int scene) {
   for (std::size_t r = 0; r < rooms.size(); ++r) {
     const auto& row = rooms[r];
     for (std::size_t j = 0; j < row.size(); ++j)
@@ -13,7 +14,9 @@ std::pair<int, int> openerOf(const RoomTable& rooms, const std::array<int, 3>& f
   return {0, 0};
 }
 
-GameTest::GameTest(std::string module) : module_(std::move(module)) { loader = &h.loadModule(module_); }
+GameTest::GameTest(std::string module) : module_(std::move(module)) {
+  loader = &h.loadModule(module_);
+}
 
 engine::GameTimeline& GameTest::game() const {
   auto* g = dynamic_cast<engine::GameTimeline*>(loader->content());
@@ -33,7 +36,9 @@ Clip& GamePlayer::clip(std::string_view path) const {
   return *c;
 }
 
-bool GamePlayer::inBar(std::string_view item) const { return game().invMc1 && game().invMc1->childByName(item); }
+bool GamePlayer::inBar(std::string_view item) const {
+  return game().invMc1 && game().invMc1->childByName(item);
+}
 
 DisplayObject& GamePlayer::barItem(std::string_view item) const {
   if (!inBar(item)) throw std::runtime_error(std::string(item) + " is not in the bar");

@@ -23,7 +23,8 @@ using RoomTable = std::array<std::vector<int>, 3>;
 
 // The room (1..3) and hotspot that open a close-up, or {0, 0}. The hotspots are numbered on
 // through the rooms, from each room's first.
-std::pair<int, int> openerOf(const RoomTable& rooms, const std::array<int, 3>& firstHotspot, int scene);
+std::pair<int, int> openerOf(const RoomTable& rooms, const std::array<int, 3>& firstHotspot,
+                             int scene);
 
 // Loads a game's module file (Game1, Game2, ...) into the harness and reads its state.
 class GameTest : public ::testing::Test {

@@ -36,7 +36,9 @@ void clipsOf(Container& c, std::vector<DisplayObject*>& out) {
 
 void RandomPlay::run(unsigned seed, int steps, const std::function<void(int step)>& check) {
   std::mt19937 rng(seed);
-  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+  };
   for (const auto& name : game_.Var.names()) {
     if (game_.Var.typeOf(name) == VarStore::Type::Boolean) seen_[name] = flag(name);
   }
@@ -51,7 +53,8 @@ void RandomPlay::run(unsigned seed, int steps, const std::function<void(int step
       auto& item = *game_.invArr[1 + pick(game_.invArr.size() - 1)];
       std::vector<DisplayObject*> targets;
       clipsOf(game_, targets);
-      const Point to = targets.empty() ? Point{400, 200} : targets[pick(targets.size())]->stageBounds().center();
+      const Point to =
+          targets.empty() ? Point{400, 200} : targets[pick(targets.size())]->stageBounds().center();
       if (h_.reachable(item)) h_.drag(item, to);
     } else {
       h_.press(Point{double(pick(800)), double(pick(480))});
@@ -76,7 +79,8 @@ void RandomPlay::checkFlagsGoForward(int step) {
   }
 }
 
-void RandomPlay::checkCounters(std::initializer_list<std::pair<const char*, const char*>> counters, int step) const {
+void RandomPlay::checkCounters(std::initializer_list<std::pair<const char*, const char*>> counters,
+                               int step) const {
   for (auto [counter, stem] : counters) {
     int placed = 0;
     for (int n = 1; n <= 4; ++n) placed += flag(stem + std::to_string(n) + "Hitted") ? 1 : 0;

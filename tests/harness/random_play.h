@@ -28,7 +28,8 @@ class RandomPlay {
   void checkFlagsGoForward(int step);
   // Each counter equals the number of its four pieces (stem1..stem4) marked placed
   // (stem<n>Hitted).
-  void checkCounters(std::initializer_list<std::pair<const char*, const char*>> counters, int step) const;
+  void checkCounters(std::initializer_list<std::pair<const char*, const char*>> counters,
+                     int step) const;
   // The bar holds each item once, and only items that were taken (<name>Taken), but for the
   // items named in `untaken` that come to the bar some other way.
   void checkBar(std::initializer_list<std::string_view> untaken, int step) const;

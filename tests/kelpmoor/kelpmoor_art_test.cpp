@@ -11,28 +11,19 @@ namespace kelpmoor::test {
 namespace {
 
 using lw::test::collectArt;
-using lw::test::collectArtOfEveryFrame;
+using lw::test::collectArtOfScenes;
+using lw::test::expectShipped;
 
 TEST_F(Kelpmoor, EveryPictureShownIsShippedAndEveryShippedPictureIsShown) {
   std::set<std::string> shown;
   collectArt(game(), shown);  // the title
   play();
-  for (int label : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
-                    27, 28, 29, 30, 31, 32, 33, 36, 37}) {
-    game().stopAt("p" + std::to_string(label));
-    collectArtOfEveryFrame(game(), shown);
-  }
-  game().stopAt("start");
-  collectArt(game(), shown);
-  game().goverFunc();
-  collectArt(game(), shown);
+  collectArtOfScenes(game(),
+                     {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                      27, 28, 29, 30, 31, 32, 33, 36, 37},
+                     shown);
 
-  const std::string assets = Harness::binDir() + "/assets/";
-  std::set<std::string> ours;
-  for (const auto& s : shown) {
-    EXPECT_TRUE(std::filesystem::exists(assets + s)) << s << " is shown but not shipped";
-    if (s.rfind("kelpmoor/", 0) == 0) ours.insert(s);
-  }
+  const std::set<std::string> ours = expectShipped(shown, "kelpmoor");
   // The pictures of the source tree: a build's copy may still hold pictures removed since.
   for (const auto& entry : std::filesystem::directory_iterator(KELPMOOR_ART_DIR)) {
     const std::string name = "kelpmoor/" + entry.path().filename().string();

@@ -11,28 +11,20 @@ namespace pogwarren::test {
 namespace {
 
 using lw::test::collectArt;
-using lw::test::collectArtOfEveryFrame;
+using lw::test::collectArtOfScenes;
+using lw::test::expectShipped;
 
 TEST_F(Pogwarren, EveryPictureShownIsShippedAndEveryShippedPictureIsShown) {
   std::set<std::string> shown;
   collectArt(game(), shown);  // the title
   play();
-  for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
-                27, 28, 29, 30, 32, 33, 34}) {
-    game().stopAt("p" + std::to_string(n));
-    collectArtOfEveryFrame(game(), shown);
-  }
-  game().stopAt("start");
-  collectArt(game(), shown);
-  game().goverFunc();
-  collectArt(game(), shown);
+  collectArtOfScenes(game(),
+                     {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                      27, 28, 29, 30, 32, 33, 34},
+                     shown);
 
+  const std::set<std::string> ours = expectShipped(shown, "pogwarren");
   const std::string assets = Harness::binDir() + "/assets/";
-  std::set<std::string> ours;
-  for (const auto& s : shown) {
-    EXPECT_TRUE(std::filesystem::exists(assets + s)) << s << " is shown but not shipped";
-    if (s.rfind("pogwarren/", 0) == 0) ours.insert(s);
-  }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(assets + "pogwarren")) {
     if (!entry.is_regular_file()) continue;
     const std::string name = "pogwarren/" + std::filesystem::relative(entry.path(), assets + "pogwarren").string();
