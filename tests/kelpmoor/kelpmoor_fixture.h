@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 namespace kelpmoor::test {
 
 using lw::engine::GameTimeline;
-using lw::test::Harness;
 using lw::test::RoomTable;
 
 // The close-ups of each room, in the order of its hotspots (hit1 .. hit29).

@@ -1,13 +1,12 @@
 #pragma once
 
 // Pogwarren played through the harness with the real module file: the fixture that loads Game3
-// and the player's steps the tests share (walk to a scene, take an item, drop it, turn dials,
-// and each step of the order of play).
+// into the shared game player (walk to a scene, take an item, drop it), and the steps the tests
+// share on top of it (turn dials, and each step of the order of play).
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
