@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "frontend/input.h"
+#include "frontend/prewarm.h"
 #include "frontend/renderer.h"
 #include "frontend/sdl_services.h"
 #include "frontend/sdl_sound.h"
@@ -52,19 +53,23 @@ class FrameLoop {
  public:
   FrameLoop(SDL_Window* window, SDL_Renderer* sdl, Runtime& rt, bool vsync)
       : window_(window), sdl_(sdl), rt_(rt), vsync_(vsync), renderer_(sdl, {assetDir()}) {
-    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
       frameMs_ = 1000.0 / std::clamp(mode.refresh_rate, 30, 240);
   }
+  // Pictures made before the renderer existed.
+  void adopt(const std::vector<std::pair<std::string, SDL_Surface*>>& pictures) {
+    for (const auto& [key, surface] : pictures) renderer_.adopt(key, surface);
+  }
+
   ~FrameLoop() {
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
   }
 
-  void run(const AppOptions& options) {
+  // afterFirstFrame runs once the player sees the app: work that need not delay the first frame.
+  void run(const AppOptions& options, const std::function<void()>& afterFirstFrame) {
     bool first = true;
     clock_ = SDL_GetTicks64();
     while (running_) {
@@ -85,6 +90,10 @@ class FrameLoop {
         first = false;
         if (options.onFirstFrame) options.onFirstFrame();
         if (options.exitAfterFirstFrame) return;
+        afterFirstFrame();
+        // Loading the cursor theme takes a while on X; it waits until the player sees the app.
+        hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
       }
       updateCursor();
       if (presented && vsync_) continue;
@@ -237,12 +246,15 @@ int runApp(const AppOptions& options) {
                  driver ? driver : "none");
     return 1;
   }
-  // Opening the audio device can take a tenth of a second; it is done while the window and the
-  // renderer are made, which take longer. The thread is joined before anything else uses SDL
-  // audio, and on every way out of here (a jthread joins as it goes).
-  std::unique_ptr<SoundBackend> sound;
-  std::jthread audio([&sound] {
-    sound = makeSoundBackend();
+  // Start-up does three things at once, since SDL takes longest over making its renderer: the
+  // audio device opens on one thread; the app's tree is built and its first pictures are
+  // rasterised on another (they need only the window's size) while the main thread makes the
+  // renderer. The device is taken into use once the first frame is shown; sound played before
+  // that starts then. Every thread is joined on every way out of here (jthread and ArtPrewarm
+  // join as they go).
+  std::unique_ptr<MixerSoundBackend> mixer;
+  std::jthread audio([&mixer] {
+    mixer = std::make_unique<MixerSoundBackend>();
     SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
   });
   sdl.window =
@@ -250,6 +262,30 @@ int runApp(const AppOptions& options) {
                        kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!sdl.window) return fail("cannot open a window (no display?)");
   SDL_SetWindowMinimumSize(sdl.window, 320, 192);
+
+  auto late = std::make_unique<LateSoundBackend>();
+  LateSoundBackend* sound = late.get();
+  RuntimeOptions ro;
+  ro.frameRate = LATCHWORK_FRAME_RATE;
+  ro.sound = std::move(late);
+  ro.lifecycle = std::make_unique<SdlLifecycle>();
+  ro.urls = std::make_unique<SdlUrlOpener>();
+  ro.simulatedAds = LATCHWORK_SIMULATED_ADS != 0;
+  ro.moduleDir = programDir() + "modules";
+  Runtime rt(std::move(ro));
+  rt.stage().content().addChild(makeAppRoot());
+
+  ArtPrewarm prewarm;
+  {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetWindowSizeInPixels(sdl.window, &pw, &ph);
+    SDL_GetWindowSize(sdl.window, &ww, &wh);
+    Stage& s = rt.stage();
+    prewarm.start(s,
+                  StageView::fit(rt.lifecycle().scaleMode(), s.stageWidth(), s.stageHeight(), pw,
+                                 ph, ww > 0 ? double(pw) / ww : 1.0),
+                  assetDir());
+  }
   sdl.renderer = SDL_CreateRenderer(
       sdl.window, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -259,21 +295,16 @@ int runApp(const AppOptions& options) {
   SDL_GetRendererInfo(sdl.renderer, &info);
   sdl.ttf = TTF_Init() == 0;
   if (!sdl.ttf) lw::debugLog(std::string("text: ") + TTF_GetError());
+  auto pictures = prewarm.take();
 
-  audio.join();
-  RuntimeOptions ro;
-  ro.frameRate = LATCHWORK_FRAME_RATE;
-  ro.sound = std::move(sound);
-  ro.lifecycle = std::make_unique<SdlLifecycle>();
-  ro.urls = std::make_unique<SdlUrlOpener>();
-  ro.simulatedAds = LATCHWORK_SIMULATED_ADS != 0;
-  ro.moduleDir = programDir() + "modules";
   int code = 0;
   {
-    Runtime rt(std::move(ro));
-    rt.stage().content().addChild(makeAppRoot());
     FrameLoop loop(sdl.window, sdl.renderer, rt, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
-    loop.run(options);
+    loop.adopt(pictures);
+    loop.run(options, [&] {
+      audio.join();
+      sound->attach(soundBackendFrom(std::move(mixer)));
+    });
   }
   return code;
 }

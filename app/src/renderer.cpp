@@ -266,6 +266,15 @@ const std::string* Renderer::svgText(const std::string& symbol) {
   return it->second ? &*it->second : nullptr;
 }
 
+void Renderer::adopt(const std::string& key, SDL_Surface* surface) {
+  if (!surface) return;
+  if (images_.count(key)) {
+    SDL_FreeSurface(surface);
+    return;
+  }
+  store(key, surface);
+}
+
 Renderer::Image* Renderer::artImage(const std::string& symbol, int w, int h) {
   keyBuf_.assign("A|").append(symbol).append("|");
   keyBuf_.append(std::to_string(w)).append("x").append(std::to_string(h));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/services.h"
 
@@ -127,11 +128,44 @@ int MixerSoundBackend::sounding() const {
   return open_ ? Mix_Playing(-1) : 0;
 }
 
-std::unique_ptr<SoundBackend> makeSoundBackend() {
-  auto mixer = std::make_unique<MixerSoundBackend>();
-  if (mixer->isOpen()) return mixer;
-  lw::debugLog("sound: no audio device (" + mixer->error() + "); playing silently");
+std::unique_ptr<SoundBackend> soundBackendFrom(std::unique_ptr<MixerSoundBackend> mixer) {
+  if (mixer && mixer->isOpen()) return mixer;
+  lw::debugLog("sound: no audio device (" + (mixer ? mixer->error() : std::string("none")) +
+               "); playing silently");
   return std::make_unique<SilentSoundBackend>();
+}
+
+std::unique_ptr<SoundBackend> makeSoundBackend() {
+  return soundBackendFrom(std::make_unique<MixerSoundBackend>());
+}
+
+void LateSoundBackend::play(ChannelId id, const SoundData& data, double offsetMs, int repeats) {
+  if (real_)
+    real_->play(id, data, offsetMs, repeats);
+  else
+    pending_.push_back({id, &data, offsetMs, repeats});
+}
+
+void LateSoundBackend::stop(ChannelId id) {
+  if (real_) {
+    real_->stop(id);
+    return;
+  }
+  std::erase_if(pending_, [id](const Pending& p) { return p.id == id; });
+}
+
+void LateSoundBackend::stopAll() {
+  if (real_)
+    real_->stopAll();
+  else
+    pending_.clear();
+}
+
+void LateSoundBackend::attach(std::unique_ptr<SoundBackend> real) {
+  real_ = std::move(real);
+  if (!real_) real_ = std::make_unique<SilentSoundBackend>();
+  for (const Pending& p : std::exchange(pending_, {}))
+    real_->play(p.id, *p.data, p.offsetMs, p.repeats);
 }
 
 }  // namespace lw::frontend

@@ -47,6 +47,42 @@ TEST(SdlUrlOpener, OpensWebPagesRecordsEveryRequestAndLogsRefusals) {
   EXPECT_EQ(launched.size(), 1u);
 }
 
+TEST(LateSoundBackend, WhatIsPlayedBeforeTheDeviceOpensStartsWhenItDoes) {
+  struct Recorder : SoundBackend {
+    std::vector<std::string>* log;
+    void play(ChannelId id, const SoundData&, double offset, int repeats) override {
+      log->push_back("play " + std::to_string(id) + " " + std::to_string(int(offset)) + " " +
+                     std::to_string(repeats));
+    }
+    void stop(ChannelId id) override { log->push_back("stop " + std::to_string(id)); }
+    void stopAll() override { log->push_back("stopAll"); }
+  };
+  std::vector<std::string> log;
+  SoundData tune = synth::cue("drop", synth::Theme{});
+  LateSoundBackend late;
+  late.play(1, tune, 0, 99);
+  late.play(2, tune, 250, 1);
+  late.play(3, tune, 0, 1);
+  late.stop(2);
+  auto rec = std::make_unique<Recorder>();
+  rec->log = &log;
+  late.attach(std::move(rec));
+  EXPECT_EQ(log, (std::vector<std::string>{"play 1 0 99", "play 3 0 1"}));
+  late.stop(1);
+  late.stopAll();
+  EXPECT_EQ(log.back(), "stopAll");
+  EXPECT_EQ(log[2], "stop 1");
+  // Everything asked before a stopAll is forgotten.
+  LateSoundBackend quiet;
+  quiet.play(1, tune, 0, 1);
+  quiet.stopAll();
+  log.clear();
+  auto rec2 = std::make_unique<Recorder>();
+  rec2->log = &log;
+  quiet.attach(std::move(rec2));
+  EXPECT_TRUE(log.empty());
+}
+
 class SdlServicesTest : public SdlTest {};
 
 TEST_F(SdlServicesTest, IdleModeSwitchesTheScreenSaverAndLandscapeSetsTheHint) {

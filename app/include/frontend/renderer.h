@@ -51,6 +51,8 @@ class Renderer {
   // changed or `force` is set, copies it to the renderer's current target. Returns whether it
   // copied, that is whether the caller has something new to present.
   bool draw(const DisplayObject& root, const StageView& view, bool force = false);
+  // Takes over a picture made elsewhere under the key the renderer would give it.
+  void adopt(const std::string& key, SDL_Surface* surface);
   // Forgets the stage picture (the next draw redraws everything); with texturesLost, every
   // cached texture too (after the device was reset).
   void invalidate(bool texturesLost = false);

@@ -48,5 +48,28 @@ class MixerSoundBackend : public SoundBackend {
 // The app's sound: SDL_mixer when an audio device opens, otherwise silence, said once in the
 // log.
 std::unique_ptr<SoundBackend> makeSoundBackend();
+// The same from a mixer opened elsewhere (on another thread): the mixer itself when it opened,
+// otherwise silence, said once in the log.
+std::unique_ptr<SoundBackend> soundBackendFrom(std::unique_ptr<MixerSoundBackend> mixer);
+
+// Stands in for the sound backend while the audio device is still opening: what is played in
+// the meantime starts when the real backend arrives, unless it was stopped before.
+class LateSoundBackend : public SoundBackend {
+ public:
+  void play(ChannelId id, const SoundData& data, double offsetMs, int repeats) override;
+  void stop(ChannelId id) override;
+  void stopAll() override;
+  void attach(std::unique_ptr<SoundBackend> real);
+
+ private:
+  struct Pending {
+    ChannelId id;
+    const SoundData* data;  // held by its library, which outlives the wait
+    double offsetMs;
+    int repeats;
+  };
+  std::unique_ptr<SoundBackend> real_;
+  std::vector<Pending> pending_;
+};
 
 }  // namespace lw::frontend
