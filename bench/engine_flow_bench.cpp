@@ -44,7 +44,7 @@ BENCHMARK(BM_LoadAndUnloadModule)->Unit(benchmark::kMillisecond);
 
 // What of the load is the making of the game's sounds.
 void BM_MakeTheGamesSounds(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(lw::synth::gameSounds(lw::synth::Theme{}));
+  for (auto _ : state) benchmark::DoNotOptimize(lw::synth::makeGameSounds(lw::synth::Theme{}));
 }
 BENCHMARK(BM_MakeTheGamesSounds)->Unit(benchmark::kMillisecond);
 

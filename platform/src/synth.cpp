@@ -369,4 +369,12 @@ SoundLibrary gameSounds(const Theme& theme) {
   return made.emplace(key, std::move(lib)).first->second;
 }
 
+SoundLibrary makeGameSounds(const Theme& theme) {
+  SoundLibrary lib;
+  for (const char* name : {"button", "catch", "drop", "dropfail", "click", "collect"})
+    lib.add(name, cue(name, theme));
+  lib.add("bgsnd", toSoundData(backgroundMusic(theme), 0.45));
+  return lib;
+}
+
 }  // namespace lw::synth

@@ -100,7 +100,9 @@ TEST(Synth, AThemesLibraryIsMadeOnceAndShared) {
     ASSERT_NE(first.find(name), nullptr) << name;
     EXPECT_EQ(first.find(name), again.find(name)) << name << " was made twice";
   }
-  EXPECT_EQ(first.find("bgsnd")->samples, toSoundData(backgroundMusic(t), 0.45).samples);
+  const SoundLibrary afresh = makeGameSounds(t);
+  for (const char* name : {"button", "catch", "drop", "dropfail", "click", "collect", "bgsnd"})
+    EXPECT_EQ(first.find(name)->samples, afresh.find(name)->samples) << name;
   EXPECT_NE(gameSounds(themeOf(62, kDorian, 73, Timbre::Pluck)).find("bgsnd"),
             first.find("bgsnd"))
       << "another tempo is another theme";

@@ -130,7 +130,10 @@ Buffer backgroundMusic(const Theme& theme);
 // One cue of a theme by name ("button", "catch", "drop", "dropfail", "click", "collect").
 // An unknown name gives empty sound data.
 SoundData cue(std::string_view name, const Theme& theme);
-// The cues above and the background music "bgsnd".
+// The cues above and the background music "bgsnd": made once per theme in a run and shared,
+// the music on a worker thread (its first lookup waits for it).
 SoundLibrary gameSounds(const Theme& theme);
+// The same library made afresh, every sound at once on the calling thread.
+SoundLibrary makeGameSounds(const Theme& theme);
 
 }  // namespace lw::synth
