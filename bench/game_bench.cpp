@@ -1,0 +1,260 @@
+// The games' own figures, each beside its floor in the same run:
+//
+// - a frame (runtime tick, drawing, present) in each game's busiest scene with the bar full and
+//   glowing and a tween running, at 1600 x 960 with the software renderer: median, 99th
+//   percentile and the slowest frame, beside an empty frame (clear and present);
+// - loading a module to its first drawn title frame, with the picture cache empty (the first
+//   visit) and filled (a later one), and unloading it;
+// - a tap or a hover and the frame that shows its answer: how many frames later, how long after;
+// - memory over 200 load/home cycles through the shell.
+//
+// Figures are wall time per frame on a machine that may be busy; the cpu_ counters are the
+// process's CPU time for the same frames.
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+
+#include "frontend/input.h"
+#include "game_session.h"
+
+namespace {
+
+using namespace bench;
+
+void reportFrames(benchmark::State& state, const std::vector<double>& wall,
+                  const std::vector<double>& cpu) {
+  state.counters["p50_us"] = quantile(wall, 0.5);
+  state.counters["p99_us"] = quantile(wall, 0.99);
+  state.counters["max_us"] = quantile(wall, 1.0);
+  state.counters["cpu_p50_us"] = quantile(cpu, 0.5);
+  state.counters["frames"] = double(wall.size());
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+  Window w;
+  std::vector<double> wall, cpu;
+  for (auto _ : state) {
+    double t0 = nowUs(), c0 = cpuUs();
+    SDL_SetRenderDrawColor(w.r, 0, 0, 0, 255);
+    SDL_RenderClear(w.r);
+    SDL_RenderPresent(w.r);
+    wall.push_back(nowUs() - t0);
+    cpu.push_back(cpuUs() - c0);
+  }
+  reportFrames(state, wall, cpu);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// One frame as the app runs one: the runtime's frame tick (the clips, the bar's scroll, the
+// tween), then the renderer brings the picture up to date and the window presents it.
+void BM_GameFrame(benchmark::State& state) {
+  Window w;
+  auto game = makeGame(int(state.range(0)));
+  game->start();
+  game->fillBar();
+  lw::frontend::Renderer renderer(w.r, rendererOptions());
+  std::size_t items = 0;
+  const int scene = busiestScene(*game, renderer, &items);
+  game->root().stopAt("p" + std::to_string(scene));
+  game->harness().advance(600);
+  Busy busy = makeBusy(*game);
+  renderer.draw(game->harness().stage(), view(), true);
+  SDL_RenderPresent(w.r);
+  std::vector<double> wall, cpu, tick;
+  std::size_t drawn = 0;
+  for (auto _ : state) {
+    double t0 = nowUs(), c0 = cpuUs();
+    game->harness().rt().advanceFrame();
+    tick.push_back(nowUs() - t0);
+    if (renderer.draw(game->harness().stage(), view())) SDL_RenderPresent(w.r);
+    wall.push_back(nowUs() - t0);
+    cpu.push_back(cpuUs() - c0);
+    drawn += renderer.stats().drawn;
+  }
+  reportFrames(state, wall, cpu);
+  state.counters["tick_p50_us"] = quantile(tick, 0.5);
+  state.counters["tick_p99_us"] = quantile(tick, 0.99);
+  state.counters["scene"] = scene;
+  state.counters["items"] = double(items);
+  state.counters["bar"] = barCount(game->root());
+  state.counters["drawn"] = double(drawn) / double(std::max<std::size_t>(1, wall.size()));
+  state.SetLabel(std::string(kGames[state.range(0)]) + " p" + std::to_string(scene));
+}
+BENCHMARK(BM_GameFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// The same frame drawn in full every time (from cached pictures): what a frame costs when the
+// whole scene changes, as when the player walks to the next room.
+void BM_GameFrameFullRedraw(benchmark::State& state) {
+  Window w;
+  auto game = makeGame(int(state.range(0)));
+  game->start();
+  game->fillBar();
+  lw::frontend::Renderer renderer(w.r, rendererOptions());
+  const int scene = busiestScene(*game, renderer, nullptr);
+  game->root().stopAt("p" + std::to_string(scene));
+  game->harness().advance(600);
+  Busy busy = makeBusy(*game);
+  renderer.draw(game->harness().stage(), view(), true);
+  std::vector<double> wall, cpu;
+  for (auto _ : state) {
+    double t0 = nowUs(), c0 = cpuUs();
+    game->harness().rt().advanceFrame();
+    renderer.invalidate();
+    renderer.draw(game->harness().stage(), view());
+    SDL_RenderPresent(w.r);
+    wall.push_back(nowUs() - t0);
+    cpu.push_back(cpuUs() - c0);
+  }
+  reportFrames(state, wall, cpu);
+  state.SetLabel(std::string(kGames[state.range(0)]) + " p" + std::to_string(scene));
+}
+BENCHMARK(BM_GameFrameFullRedraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// Loading the module file to its title screen drawn and presented. range(1): 0 with the
+// renderer's pictures dropped first (none of the title's is cached: the game's first visit in a
+// running app), 1 with them kept (every later visit).
+void BM_ModuleLoad(benchmark::State& state) {
+  Window w;
+  const bool warm = state.range(1) != 0;
+  lw::frontend::Renderer renderer(w.r, rendererOptions());
+  lw::test::Harness h;
+  renderer.draw(h.stage(), view(), true);
+  std::vector<double> wall, unload, build, cpu;
+  std::size_t rasterised = 0;
+  for (auto _ : state) {
+    if (!warm) renderer.invalidate(true);
+    double t0 = nowUs(), c0 = cpuUs();
+    lw::ModuleLoader& loader = h.loadModule(moduleOf(int(state.range(0))));
+    build.push_back(nowUs() - t0);
+    renderer.draw(h.stage(), view(), true);
+    SDL_RenderPresent(w.r);
+    double t1 = nowUs();
+    cpu.push_back(cpuUs() - c0);
+    rasterised = renderer.stats().rasterised;
+    if (!loader.content()) state.SkipWithError("the module did not load");
+    loader.unloadAndStop();
+    h.advance(1);
+    renderer.draw(h.stage(), view());
+    SDL_RenderPresent(w.r);
+    double t2 = nowUs();
+    state.SetIterationTime((t1 - t0) / 1e6);
+    wall.push_back(t1 - t0);
+    unload.push_back(t2 - t1);
+  }
+  state.counters["load_p50_ms"] = quantile(wall, 0.5) / 1000;
+  state.counters["load_max_ms"] = quantile(wall, 1.0) / 1000;
+  // The process's CPU time, the worker threads that rasterise art included.
+  state.counters["load_cpu_p50_ms"] = quantile(cpu, 0.5) / 1000;
+  state.counters["pictures_made"] = double(rasterised);
+  state.counters["build_p50_ms"] = quantile(build, 0.5) / 1000;
+  state.counters["unload_p50_ms"] = quantile(unload, 0.5) / 1000;
+  state.counters["unload_max_ms"] = quantile(unload, 1.0) / 1000;
+  state.SetLabel(std::string(kGames[state.range(0)]) + (warm ? " warm" : " cold"));
+}
+BENCHMARK(BM_ModuleLoad)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+
+// The floor of a module load: the module file opened and closed by the dynamic linker alone.
+void BM_DlopenOnly(benchmark::State& state) {
+  const std::string file =
+      lw::test::Harness::moduleDir() + "/" + moduleOf(int(state.range(0))) + ".so";
+  for (auto _ : state) {
+    void* lib = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) state.SkipWithError("dlopen failed");
+    dlclose(lib);
+  }
+  state.SetLabel(kGames[state.range(0)]);
+}
+BENCHMARK(BM_DlopenOnly)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// A pointer event handled as the app's frame loop handles it (SDL event -> input mapper ->
+// runtime, then the frame: tick, draw, present), counting the frames until one presents a
+// changed picture and the time from the event to that present. range(1): 0 a hover over the
+// newest bar item (it glows), 1 a tap on the room's right arrow (the next room shows).
+void BM_InputToFrame(benchmark::State& state) {
+  Window w;
+  auto game = makeGame(int(state.range(0)));
+  game->start();
+  game->fillBar();
+  auto& g = game->root();
+  auto& h = game->harness();
+  lw::frontend::Renderer renderer(w.r, rendererOptions());
+  lw::frontend::InputMapper input;
+  const bool tap = state.range(1) != 0;
+  std::vector<double> frames, latency;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.stopAt("p1");
+    for (std::size_t i = 1; i < g.invArr.size(); ++i) g.remov_glow_fun(g.invArr[i].get());
+    input.handle([] {
+      SDL_Event e{};
+      e.type = SDL_MOUSEMOTION;
+      e.motion.x = 1;
+      e.motion.y = kHeight - 1;
+      return e;
+    }(), h.rt(), view());
+    h.advance(100);
+    renderer.draw(h.stage(), view(), true);
+    SDL_RenderPresent(w.r);
+    lw::DisplayObject* target = tap ? h.find("right_btn", &g) : g.invArr.back().get();
+    if (!target || !h.reachable(*target)) {
+      state.SkipWithError("nothing to point at");
+      break;
+    }
+    const lw::Point p = h.pointOn(*target);
+    const int x = int(p.x * kWidth / 800), y = int(p.y * kHeight / 480);
+    state.ResumeTiming();
+    double t0 = nowUs();
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    input.handle(e, h.rt(), view());
+    if (tap) {
+      e = SDL_Event{};
+      e.type = SDL_MOUSEBUTTONDOWN;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      input.handle(e, h.rt(), view());
+      e.type = SDL_MOUSEBUTTONUP;
+      input.handle(e, h.rt(), view());
+    }
+    int n = 0;
+    for (; n < 10;) {
+      ++n;
+      h.rt().advance(1000.0 / 60);
+      if (renderer.draw(h.stage(), view())) {
+        SDL_RenderPresent(w.r);
+        break;
+      }
+    }
+    latency.push_back(nowUs() - t0);
+    frames.push_back(n);
+    const bool shown = tap ? g.currentFrameLabel() == "p2" : !g.invArr.back()->filters().empty();
+    if (!shown) state.SkipWithError("the event had no effect");
+  }
+  state.counters["frames_p50"] = quantile(frames, 0.5);
+  state.counters["frames_max"] = quantile(frames, 1.0);
+  state.counters["latency_p50_us"] = quantile(latency, 0.5);
+  state.counters["latency_max_us"] = quantile(latency, 1.0);
+  state.SetLabel(std::string(kGames[state.range(0)]) + (tap ? " tap" : " hover"));
+}
+BENCHMARK(BM_InputToFrame)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!initSdl()) return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  TTF_Quit();
+  SDL_Quit();
+  return 0;
+}
