@@ -321,7 +321,7 @@ class TextField : public DisplayObject {
   const std::string& text() const { return text_; }
   void setText(std::string t) { text_ = std::move(t); }
   const Rect& box() const { return box_; }
-  // Multiline fields grow their box to fit the wrapped text (see setMeasuredHeight).
+  // The box the text is laid out in; a multiline field wraps its text to the box's width.
   void setBox(Rect b) { box_ = b; }
   double size() const { return size_; }
   void setSize(double s) { size_ = s; }
