@@ -21,8 +21,9 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
   addChild(card);
-  addChild(art::words("walkTxt", lw::Rect::of(60, 56, 500, 40), "Walkthrough", 26, t.accent, true,
-                      lw::TextField::Align::Left));
+  // Centred, clear of the host's controls at the top left corner.
+  addChild(art::words("walkTxt", lw::Rect::of(60, 56, 680, 40), "Walkthrough", 26, t.accent, true,
+                      lw::TextField::Align::Center));
 
   const lw::Rect view = lw::Rect::of(60, 104, 616, 340);
   auto paper = lw::make<lw::Shape>("paper", lw::Shape::Kind::RoundRect,
