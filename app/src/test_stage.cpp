@@ -18,7 +18,7 @@ std::shared_ptr<DisplayObject> buttonLook(std::uint32_t fill, std::uint32_t edge
   auto text = make<TextField>("label", Rect::of(0, 16 + dy, 200, 32), label, 22, 0xFFFFFF);
   text->setAlign(TextField::Align::Center);
   text->setBold(true);
-  text->setMouseEnabled(false);
+  text->setInputEnabled(false);
   look->addChild(text);
   return look;
 }

@@ -145,8 +145,8 @@ void GameTimeline::placeScreens() {
                              lw::TextField::Align::Left));
       y += 28;
     }
-    c->setMouseChildren(false);
-    c->setMouseEnabled(false);
+    c->setChildInputEnabled(false);
+    c->setInputEnabled(false);
     return c;
   });
   place(kInstructionsFrame, kInstructionsFrame,
@@ -163,7 +163,7 @@ void GameTimeline::placeScreens() {
   });
   place(g, g, [t] {
     auto s = art::words("score_txt", lw::Rect::of(200, 194, 400, 60), "", 48, t.accent, true);
-    s->setMouseEnabled(false);
+    s->setInputEnabled(false);
     return s;
   });
   place(g, g,

@@ -54,11 +54,11 @@ int ItemNames::pieceNumber(std::string_view name) const {
 std::shared_ptr<lw::Clip> GameTimeline::makeTapEffect(const GameConfig& config) {
   const int frames = std::max(3, config.effectFrames);
   auto effect = std::make_shared<lw::Clip>("effect_mc", frames);
-  effect->setMouseEnabled(false);
-  effect->setMouseChildren(false);
+  effect->setInputEnabled(false);
+  effect->setChildInputEnabled(false);
   effect->place(1, frames, [] {
     auto ring = std::make_shared<lw::Art>("ring", "engine/tap.svg", lw::Rect::of(-30, -30, 60, 60));
-    ring->setMouseEnabled(false);
+    ring->setInputEnabled(false);
     ring->setVisible(false);
     return ring;
   });

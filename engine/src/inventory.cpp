@@ -55,7 +55,7 @@ std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& confi
     std::string symbol = dir + (slots > 4 ? "/bar6.svg" : "/bar4.svg");
     auto tray =
         std::make_shared<lw::Art>("tray", symbol, lw::Rect::of(0, y - 38, wellEnd + 50, 76));
-    tray->setMouseEnabled(false);
+    tray->setInputEnabled(false);
     return tray;
   });
   auto arrow = [=](const char* name, const char* art, double cx) {
@@ -74,7 +74,7 @@ std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& confi
   bar->place(1, 1, [=] {
     auto mask = std::make_shared<lw::Shape>(
         "slots", lw::Shape::Kind::Rect, lw::Rect::of(well, y - 34, kPitch * slots, 68), 0xFFFFFF);
-    mask->setMouseEnabled(false);
+    mask->setInputEnabled(false);
     return mask;
   });
   bar->place(1, 1, [=] {

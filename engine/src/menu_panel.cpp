@@ -14,7 +14,7 @@ std::shared_ptr<lw::Clip> muteClip(lw::Rect box, const PlayTheme& t) {
   const lw::Rect local = lw::Rect::of(0, 0, box.w, box.h);
   m->place(1, 1, [t, local] { return lw::make<lw::Art>("soundOn", t.soundOn, local); });
   m->place(2, 2, [t, local] { return lw::make<lw::Art>("soundOff", t.soundOff, local); });
-  m->setMouseChildren(false);
+  m->setChildInputEnabled(false);
   m->setHandCursor(true);
   return m;
 }

@@ -96,13 +96,13 @@ const SceneDef* GameTimeline::scene(int number) const {
 }
 
 void GameTimeline::mouse_disable_fun() {
-  setMouseEnabled(false);
-  setMouseChildren(false);
+  setInputEnabled(false);
+  setChildInputEnabled(false);
 }
 
 void GameTimeline::mouse_enable_fun() {
-  setMouseEnabled(true);
-  setMouseChildren(true);
+  setInputEnabled(true);
+  setChildInputEnabled(true);
 }
 
 // --- Scene frame actions ------------------------------------------------------------------------

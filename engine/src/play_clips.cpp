@@ -39,7 +39,7 @@ std::shared_ptr<lw::PushButton> button(std::string name, lw::Rect box, const std
                                     buttonLook("over", box, label, t.buttonOver, t, 0),
                                     buttonLook("down", box, label, t.buttonDown, t, 4));
   b->setPosition(box.x, box.y);
-  b->setMouseChildren(false);
+  b->setChildInputEnabled(false);
   return b;
 }
 
@@ -51,7 +51,7 @@ std::shared_ptr<lw::DisplayObject> backdrop(std::string name, const std::string&
     bg = lw::make<lw::Shape>(std::move(name), lw::Shape::Kind::Rect, all, t.backdrop);
   else
     bg = lw::make<lw::Art>(std::move(name), symbol, all);
-  bg->setMouseEnabled(false);
+  bg->setInputEnabled(false);
   return bg;
 }
 
@@ -60,7 +60,7 @@ std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string
   auto w = lw::make<lw::TextField>(std::move(name), box, std::move(text), size, color);
   w->setAlign(align);
   w->setBold(bold);
-  w->setMouseEnabled(false);
+  w->setInputEnabled(false);
   return w;
 }
 
@@ -69,7 +69,7 @@ std::shared_ptr<lw::Clip> iconButton(std::string name, lw::Rect box, const std::
   auto c = lw::make<lw::Clip>(std::move(name), 1);
   c->setPosition(box.x, box.y);
   c->addChild(lw::make<lw::Art>("icon", symbol, lw::Rect::of(0, 0, box.w, box.h)));
-  c->setMouseChildren(false);
+  c->setChildInputEnabled(false);
   c->setHandCursor(true);
   return c;
 }
@@ -84,7 +84,7 @@ std::shared_ptr<lw::DisplayObject> clockPlate(const PlayTheme& t) {
                                    lw::Rect::of(8, 48, 112, 40), t.panel, 0.85);
   plate->setRadius(12);
   plate->setStroke(t.panelEdge, 2);
-  plate->setMouseEnabled(false);
+  plate->setInputEnabled(false);
   return plate;
 }
 
@@ -108,7 +108,7 @@ std::shared_ptr<lw::Clip> pauseScreen(const PlayTheme& t) {
   disc->setStroke(t.panelEdge, 3);
   btn->addChild(disc);
   btn->addChild(lw::make<lw::Art>("icon", t.resumeIcon, lw::Rect::of(10, 10, 88, 88)));
-  btn->setMouseChildren(false);
+  btn->setChildInputEnabled(false);
   btn->setHandCursor(true);
   p->addChild(btn);
   return p;

@@ -348,7 +348,7 @@ std::shared_ptr<lw::Clip> makeDigitDial(std::string name, int frames, lw::Rect b
           std::to_string(f), box.h * 0.5, 0x2B2118);
       digit->setAlign(lw::TextField::Align::Center);
       digit->setBold(true);
-      digit->setMouseEnabled(false);
+      digit->setInputEnabled(false);
       return digit;
     });
   }

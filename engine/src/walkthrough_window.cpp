@@ -40,7 +40,7 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
                                  t.text, false, lw::TextField::Align::Left));
     y += kLine;
   }
-  content->setMouseChildren(false);
+  content->setChildInputEnabled(false);
   addChild(content);
 
   // The visible area; as the content's mask it is not drawn itself.
@@ -62,7 +62,7 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   grip->setRadius(14);
   grip->setStroke(t.buttonText, 2);
   thumb->addChild(grip);
-  thumb->setMouseChildren(false);
+  thumb->setChildInputEnabled(false);
   thumb->setPosition(716, 140);
   addChild(thumb);
 

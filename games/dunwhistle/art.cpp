@@ -44,7 +44,7 @@ lw::Rect fitted(const std::string& object, lw::Rect box) {
 
 std::shared_ptr<lw::Art> picture(std::string name, const std::string& file, lw::Rect box) {
   auto a = lw::make<lw::Art>(std::move(name), asset(file), box);
-  a->setMouseEnabled(false);
+  a->setInputEnabled(false);
   return a;
 }
 

@@ -25,7 +25,7 @@ std::shared_ptr<lw::Art> sign(std::string name, const std::string& symbol, doubl
                               lw::Point centre = {}) {
   auto a = lw::make<lw::Art>(std::move(name), symbol,
                              lw::Rect::of(centre.x - size / 2, centre.y - size / 2, size, size));
-  a->setMouseEnabled(false);
+  a->setInputEnabled(false);
   a->setVisible(!symbol.empty());
   return a;
 }
@@ -108,7 +108,7 @@ GraphPuzzle::GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout la
   // The solved board lights up, then shows the reward where the board's middle was.
   place(kLockFrame, kUnlockFrame, [l] {
     auto a = lw::make<lw::Art>("shine", "dunwhistle/gp_shine.svg", l.board);
-    a->setMouseEnabled(false);
+    a->setInputEnabled(false);
     a->setAlpha(0);
     return a;
   });
@@ -291,7 +291,7 @@ void SwapGraphPuzzle::ballClickFunc(const lw::Event& e) {
 }
 
 void SwapGraphPuzzle::direct(lw::DisplayObject& t, int n) {
-  setMouseChildren(false);
+  setChildInputEnabled(false);
   selected_ = t.shared_from_this();
   targetNode_ = n;
   tweenTo(t, n);
@@ -311,7 +311,7 @@ void SwapGraphPuzzle::moveFunc(const lw::Event& e) {
   auto* u = e.currentTarget;
   auto t = selected_.lock();
   if (!u || !t || moving()) return;
-  setMouseChildren(false);
+  setChildInputEnabled(false);
   tempclear();
   other_ = u->shared_from_this();
   targetNode_ = int(u->get("num"));
@@ -322,7 +322,7 @@ void SwapGraphPuzzle::moveFunc(const lw::Event& e) {
 
 void SwapGraphPuzzle::resetFunc() {
   auto t = selected_.lock();
-  setMouseChildren(true);
+  setChildInputEnabled(true);
   if (!t) return;
   int s = int(t->get("num"));
   int n = targetNode_;
@@ -336,7 +336,7 @@ void SwapGraphPuzzle::resetFunc() {
 
 void SwapGraphPuzzle::resetFunc1() {
   tempclear();
-  setMouseChildren(true);
+  setChildInputEnabled(true);
   auto t = selected_.lock();
   auto u = other_.lock();
   if (!t || !u) return;
@@ -395,7 +395,7 @@ void SlideGraphPuzzle::b_click_func(const lw::Event& e) {
   int s = int(t->get("pos"));
   for (int n : slidegraph::posArr[s]) {
     if (node(n)->get("val") != 0) continue;
-    setMouseChildren(false);
+    setChildInputEnabled(false);
     std::weak_ptr<SlideGraphPuzzle> self =
         std::static_pointer_cast<SlideGraphPuzzle>(shared_from_this());
     std::weak_ptr<lw::DisplayObject> tok = t->shared_from_this();
@@ -411,7 +411,7 @@ void SlideGraphPuzzle::b_click_func(const lw::Event& e) {
 }
 
 void SlideGraphPuzzle::resetfunc(lw::DisplayObject& t, int from, int to) {
-  setMouseChildren(true);
+  setChildInputEnabled(true);
   t.set("pos", to);
   node(to)->set("val", 1);
   node(from)->set("val", 0);

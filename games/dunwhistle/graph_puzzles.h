@@ -148,7 +148,7 @@ class GraphPuzzle : public lw::Clip {
   lw::DisplayObject* node(int n) const;
   lw::DisplayObject* token(int k) const;
   // Whether a move or swap is under way (the board ignores input meanwhile).
-  bool moving() const { return !mouseChildren(); }
+  bool moving() const { return !childInputEnabled(); }
 
  protected:
   GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout layout, std::string reward,

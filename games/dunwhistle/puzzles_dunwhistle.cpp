@@ -35,7 +35,7 @@ void placeAll(lw::Clip& c, int first, int last,
     lw::Rect box = art->box();
     c.place(first, last, [name, symbol, box] {
       auto a = lw::make<lw::Art>(name, symbol, box);
-      a->setMouseEnabled(false);
+      a->setInputEnabled(false);
       return a;
     });
   }

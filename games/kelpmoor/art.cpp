@@ -10,7 +10,7 @@ lw::Rect rectOf(const layout::Box& b) { return lw::Rect::of(b.x, b.y, b.w, b.h);
 
 std::shared_ptr<lw::Art> picture(std::string name, std::string_view file, lw::Rect box) {
   auto art = std::make_shared<lw::Art>(std::move(name), symbol(file), box);
-  art->setMouseEnabled(false);
+  art->setInputEnabled(false);
   return art;
 }
 

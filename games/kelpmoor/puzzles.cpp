@@ -422,7 +422,7 @@ Factory boardFactory() {
     board->place(1, 1, [] {
       auto square = std::make_shared<lw::Shape>("square", lw::Shape::Kind::Rect,
                                                 lw::Rect::of(-252, -252, 504, 504), 0x000000, 0);
-      square->setMouseEnabled(false);
+      square->setInputEnabled(false);
       return square;
     });
     // The wood takes the press that picks the board up from the bar.

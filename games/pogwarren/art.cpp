@@ -8,7 +8,7 @@ std::string symbol(std::string_view file) { return "pogwarren/" + std::string(fi
 
 std::shared_ptr<lw::Art> still(std::string name, std::string_view file, lw::Rect box) {
   auto a = std::make_shared<lw::Art>(std::move(name), symbol(file), box);
-  a->setMouseEnabled(false);
+  a->setInputEnabled(false);
   return a;
 }
 
@@ -45,8 +45,8 @@ Factory pickUp(const std::string& item, lw::Point centre, double size) {
 Factory roomPicture(const std::string& item, lw::Point centre, double size) {
   return [=]() -> std::shared_ptr<lw::DisplayObject> {
     auto pic = makeItem(item, centre, size);
-    pic->setMouseChildren(false);
-    pic->setMouseEnabled(false);
+    pic->setChildInputEnabled(false);
+    pic->setInputEnabled(false);
     return pic;
   };
 }

@@ -345,7 +345,7 @@ PushButton::PushButton(std::string name, std::shared_ptr<DisplayObject> up,
   setHandCursor(true);
   // The button is one control: it is the target of every press on its looks, so that swapping
   // the look under the pointer never loses the click.
-  setMouseChildren(false);
+  setChildInputEnabled(false);
   on(EventType::Over, "pushbutton_over", [this](const Event&) {
     setState(Runtime::current().pointerIsDown() ? State::Down : State::Over);
   });

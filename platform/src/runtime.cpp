@@ -444,8 +444,8 @@ bool touches(const DisplayObject* o, Point p) {
 DisplayObject* targetIn(DisplayObject* o, Point p) {
   if (!o->visible() || isMaskObject(o) || !maskAllows(o, p)) return nullptr;
   auto* c = dynamic_cast<Container*>(o);
-  if (!c) return o->mouseEnabled() && o->stageBounds().contains(p) ? o : nullptr;
-  if (!c->mouseChildren()) return c->mouseEnabled() && touches(c, p) ? c : nullptr;
+  if (!c) return o->inputEnabled() && o->stageBounds().contains(p) ? o : nullptr;
+  if (!c->childInputEnabled()) return c->inputEnabled() && touches(c, p) ? c : nullptr;
   const auto& kids = c->children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     if (DisplayObject* t = targetIn(it->get(), p)) return t;
@@ -595,7 +595,7 @@ void Runtime::pointerLeave() {
 
 bool Runtime::handCursorWanted() const {
   for (auto& w : hoverChain_)
-    if (auto o = w.lock(); o && o->handCursor() && o->mouseEnabled()) return true;
+    if (auto o = w.lock(); o && o->handCursor() && o->inputEnabled()) return true;
   return false;
 }
 

@@ -11,7 +11,7 @@ std::shared_ptr<lw::TextField> words(std::string name, const Words& w) {
   t->setAlign(lw::TextField::Align::Center);
   t->setBold(w.bold);
   // Words never take a press themselves: the button or screen under them does.
-  t->setMouseEnabled(false);
+  t->setInputEnabled(false);
   return t;
 }
 
@@ -31,7 +31,7 @@ std::shared_ptr<lw::DisplayObject> look(const ButtonLook& s, Veil veil) {
                                      veil == Veil::Light ? 0xFFFFFF : 0x000000,
                                      veil == Veil::Light ? 0.16 : 0.22);
     shade->setRadius(s.radius);
-    shade->setMouseEnabled(false);
+    shade->setInputEnabled(false);
     c->addChild(shade);
   }
   for (const Words* w : {&s.label, &s.caption}) {
@@ -51,7 +51,7 @@ std::shared_ptr<lw::PushButton> button(std::string name, const ButtonLook& spec)
   b->setPosition(spec.box.x, spec.box.y);
   // The button itself takes the press, not the art of its look: the looks are swapped while the
   // pointer is down, and a press on a look that has gone would make no click.
-  b->setMouseChildren(false);
+  b->setChildInputEnabled(false);
   return b;
 }
 

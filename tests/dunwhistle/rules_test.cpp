@@ -338,12 +338,12 @@ TEST_F(Rules, ABoardLeftDuringAMoveStartsAfreshAndNothingActsOnTheOldOne) {
       h.press(t);
     else
       h.click(t);
-    ASSERT_FALSE(clip(board).mouseChildren()) << board << " is moving";
+    ASSERT_FALSE(clip(board).childInputEnabled()) << board << " is moving";
     h.click("back_btn");  // the rest of the game still takes input during a move
     h.advance(400);
     go(scene);
     EXPECT_EQ(h.get(std::string(board) + "." + token).get(field), token[1] - '0') << board;
-    EXPECT_TRUE(clip(board).mouseChildren()) << board;
+    EXPECT_TRUE(clip(board).childInputEnabled()) << board;
     EXPECT_FALSE(game().inputLocked());
   }
 }

@@ -202,8 +202,8 @@ TEST_F(PuzzleTest, ANestedClipLocksTheGameTimelineNotItsHolder) {
   dropOn("ring1", "holder.open1");
   EXPECT_TRUE(flag("ring1Hitted"));
   EXPECT_TRUE(locked());
-  EXPECT_TRUE(clip("holder").mouseChildren());
-  EXPECT_TRUE(clip("holder").mouseEnabled());
+  EXPECT_TRUE(clip("holder").childInputEnabled());
+  EXPECT_TRUE(clip("holder").inputEnabled());
   playOut(clip("holder.open1"), 9);
   EXPECT_TRUE(flag("clueseen7"));
 }

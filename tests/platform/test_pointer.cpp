@@ -45,23 +45,23 @@ TEST_F(PointerTest, PressBubblesFromTargetToStage) {
 TEST_F(PointerTest, InputLockStopsTargetsButTheStageStillHears) {
   trace(*button, EventType::Press);
   trace(h.stage(), EventType::Press);
-  root->setMouseEnabled(false);
-  root->setMouseChildren(false);
+  root->setInputEnabled(false);
+  root->setChildInputEnabled(false);
   h.press(Point{150, 150});
   EXPECT_EQ(log, std::vector<std::string>{"stage:press@stage"});
   EXPECT_EQ(h.rt().hitTest({150, 150}), nullptr);
 
   // The last call decides: unlock once after locking twice.
-  root->setMouseChildren(false);
-  root->setMouseChildren(true);
-  root->setMouseEnabled(true);
+  root->setChildInputEnabled(false);
+  root->setChildInputEnabled(true);
+  root->setInputEnabled(true);
   log.clear();
   h.press(Point{150, 150});
   EXPECT_EQ(log.front(), "button:press@art");
 }
 
 TEST_F(PointerTest, ContainerSwitchMakesTheContainerTheTarget) {
-  button->setMouseChildren(false);
+  button->setChildInputEnabled(false);
   trace(*button, EventType::Press);
   h.press(Point{150, 150});
   EXPECT_EQ(log, std::vector<std::string>{"button:press@button"});
@@ -83,7 +83,7 @@ TEST_F(PointerTest, HiddenAndMaskedOutObjectsTakeNoInput) {
 
 TEST_F(PointerTest, ObjectsWithInputOffArePassedThrough) {
   auto effect = box("effect", 100, 100);
-  effect->setMouseEnabled(false);
+  effect->setInputEnabled(false);
   root->addChild(effect);
   EXPECT_EQ(h.rt().hitTest({150, 150})->name(), "art");
 }

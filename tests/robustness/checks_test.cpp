@@ -91,7 +91,7 @@ TEST_F(Checks, EachInjectedFaultIsReported) {
        "rect1 is in invArr but neither in the strip nor held by a drag", 1},
       {"an item stands off its slot", [](Checks& t) { t.game().invArr[1]->set("vx", 300); },
        "rect1 is filed at slot x", 1},
-      {"the input stays locked", [](Checks& t) { t.game().setMouseChildren(false); },
+      {"the input stays locked", [](Checks& t) { t.game().setChildInputEnabled(false); },
        "the game's input has stayed locked", 1200},
       {"a second is counted while held",
        [](Checks& t) {

@@ -94,7 +94,7 @@ class GameTimeline : public lw::Clip {
   // It keeps no count; the last call decides.
   void mouse_disable_fun();
   void mouse_enable_fun();
-  bool inputLocked() const { return !mouseChildren(); }
+  bool inputLocked() const { return !childInputEnabled(); }
 
   // The scene a hotspot of a handler's table opens, or "" when the table does not hold it.
   std::string hotspotTarget(HotspotHandler handler, int hotspot) const;

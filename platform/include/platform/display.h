@@ -114,9 +114,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setAlpha(double a) { alpha_ = a; }
 
   // The object's own input switch: when off, the object is never the target of a pointer event
-  // (objects inside a container are still hit; see Container::setMouseChildren).
-  bool mouseEnabled() const { return mouseEnabled_; }
-  void setMouseEnabled(bool on) { mouseEnabled_ = on; }
+  // (objects inside a container are still hit; see Container::setChildInputEnabled).
+  bool inputEnabled() const { return inputEnabled_; }
+  void setInputEnabled(bool on) { inputEnabled_ = on; }
   bool handCursor() const { return handCursor_; }
   void setHandCursor(bool on) { handCursor_ = on; }
 
@@ -190,7 +190,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Container* parent_ = nullptr;
   double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, alpha_ = 1;
   bool visible_ = true;
-  bool mouseEnabled_ = true;
+  bool inputEnabled_ = true;
   bool handCursor_ = false;
   std::vector<Filter> filters_;
   std::shared_ptr<DisplayObject> mask_;
@@ -208,8 +208,8 @@ class Container : public DisplayObject {
 
   // The container-wide input switch: when off, nothing inside the container is a pointer target;
   // a hit on something inside makes the container itself the target if its own input is on.
-  bool mouseChildren() const { return mouseChildren_; }
-  void setMouseChildren(bool on) { mouseChildren_ = on; }
+  bool childInputEnabled() const { return childInput_; }
+  void setChildInputEnabled(bool on) { childInput_ = on; }
 
   // Adds (or moves) a child on top. A child that had another parent leaves it first. A clip
   // that was never displayed enters its frame 1 as it is added.
@@ -247,7 +247,7 @@ class Container : public DisplayObject {
   DisplayObject* insert(std::shared_ptr<DisplayObject> child, std::size_t index);
 
   std::vector<std::shared_ptr<DisplayObject>> children_;
-  bool mouseChildren_ = true;
+  bool childInput_ = true;
 };
 
 // The root of the display tree, one per runtime. Its size is the authored stage size; it
