@@ -107,10 +107,10 @@ w("One frame as the app runs one: the runtime's frame tick (clips, the bar's per
   "newest bar item. The floor is an empty frame (clear and present) in the same window. "
   "Goal: median within 3x the empty frame, no frame over 8 ms.")
 w("")
-w("| frame | scene | draw items | median | 99th pct. | slowest | CPU median | ratio to empty (median) | goal |")
-w("|---|---|---|---|---|---|---|---|---|")
+w("| frame | scene | draw items | median | 99th pct. | slowest | CPU median | of it, the runtime's tick (median / 99th) | ratio to empty (median) | goal |")
+w("|---|---|---|---|---|---|---|---|---|---|")
 w(f"| empty (clear, present) | | | {empty['p50_us']:.0f} us | {empty['p99_us']:.0f} us | "
-  f"{empty['max_us']:.0f} us | {empty['cpu_p50_us']:.0f} us | 1.00 | floor |")
+  f"{empty['max_us']:.0f} us | {empty['cpu_p50_us']:.0f} us | | 1.00 | floor |")
 for r in bench(games, "BM_GameFrame/"):
     ratio = r["p50_us"] / empty["p50_us"]
     ok = ratio <= 3 and r["max_us"] <= 8000
@@ -122,18 +122,20 @@ for r in bench(games, "BM_GameFrame/"):
                     f"idle machine to tell.")
     w(f"| {r['label'].split()[0]}, busy | {r['label'].split()[1]} | {r['items']:.0f} | "
       f"{r['p50_us']:.0f} us | {r['p99_us']:.0f} us | {r['max_us']:.0f} us | "
-      f"{r['cpu_p50_us']:.0f} us | {ratio:.2f} | {verdict(ok)} |")
+      f"{r['cpu_p50_us']:.0f} us | {r['tick_p50_us']:.0f} / {r['tick_p99_us']:.0f} us | "
+      f"{ratio:.2f} | {verdict(ok)} |")
 for r in bench(games, "BM_GameFrameFullRedraw/"):
     ratio = r["p50_us"] / empty["p50_us"]
     w(f"| {r['label'].split()[0]}, whole scene redrawn | {r['label'].split()[1]} | | "
       f"{r['p50_us']:.0f} us | {r['p99_us']:.0f} us | {r['max_us']:.0f} us | "
-      f"{r['cpu_p50_us']:.0f} us | {ratio:.2f} | (for comparison) |")
+      f"{r['cpu_p50_us']:.0f} us | | {ratio:.2f} | (for comparison) |")
 w("")
 w("The renderer keeps the picture and draws again only the boxes that changed, so a busy frame "
   "costs about what the empty frame's full clear costs. The whole-scene rows draw every item "
   "again from cached pictures, as when the player walks to another room. A slowest frame far "
   "above the 99th percentile is the busy machine preempting the benchmark; the CPU median is "
-  "the figure that repeats.")
+  "the figure that repeats. The runtime's tick walks the display tree once a frame; at a few "
+  "tens of microseconds in the busiest scenes it is left as it is.")
 w("")
 w(f"Command: `{build}/bin/bench_games --benchmark_filter='BM_EmptyFrame|BM_GameFrame'`")
 w("")
@@ -162,7 +164,10 @@ if m:
     w("")
     w(f"Ratio {float(m.group(1)):.2f}: {verdict(float(m.group(1)) <= 1.5)}.")
     if float(m.group(1)) > 1.5:
-        gaps.append(f"Start-up: {float(m.group(1)):.2f}x the bare SDL program.")
+        gaps.append(f"Start-up: {float(m.group(1)):.2f}x the bare SDL program in this run. Both "
+                    f"figures are mostly SDL making its renderer under Xvfb, and the ratio moves "
+                    f"with the machine's load; the front end's section above gives its causes "
+                    f"and a run at a lower load.")
 else:
     gaps.append("Start-up: not measured in this run (" + startup.strip() + ").")
 w("")
