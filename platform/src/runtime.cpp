@@ -92,11 +92,14 @@ struct Runtime::Tween {
 };
 
 Runtime::Runtime(RuntimeOptions options)
-    : frameRate_(std::max(1, options.frameRate)), logToStderr_(options.logToStderr) {
+    : frameRate_(std::max(1, options.frameRate)),
+      logToStderr_(options.logToStderr),
+      keepRecords_(options.keepRecords) {
   runtimes().push_back(this);
   moduleDir_ = options.moduleDir.empty() ? programDir() + "/modules" : options.moduleDir;
   stage_ = std::make_shared<Stage>(*this, options.stageWidth, options.stageHeight);
   audio_ = std::make_unique<Audio>(*this, std::move(options.sound));
+  audio_->setRecording(keepRecords_);
   lifecycle_ = options.lifecycle ? std::move(options.lifecycle) : std::make_unique<Lifecycle>();
   urls_ = options.urls ? std::move(options.urls) : std::make_unique<UrlOpener>();
   if (options.ads) {
@@ -674,7 +677,7 @@ void Runtime::forgetExpired() {
 }
 
 void Runtime::log(std::string_view line) {
-  logLines_.emplace_back(line);
+  if (keepRecords_) logLines_.emplace_back(line);
   if (logToStderr_) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
 }
 

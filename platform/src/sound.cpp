@@ -29,6 +29,10 @@ Audio::Audio(Runtime& rt, std::unique_ptr<SoundBackend> backend)
 
 Audio::~Audio() = default;
 
+void Audio::record(SoundRecord r) {
+  if (recording_) records_.push_back(std::move(r));
+}
+
 void Audio::setLibrary(ScopeId scope, SoundLibrary lib) { libraries_[scope] = std::move(lib); }
 
 void Audio::removeLibrary(ScopeId scope) { libraries_.erase(scope); }
@@ -43,7 +47,7 @@ ChannelId Audio::play(std::string_view name, double offsetMs, int repeats) {
   const SoundLibrary* lib = library(scope);
   const SoundData* data = lib ? lib->find(name) : nullptr;
   if (!data) {
-    records_.push_back({SoundRecord::Kind::Missing, rt_.now(), scope, std::string(name), offsetMs,
+    record({SoundRecord::Kind::Missing, rt_.now(), scope, std::string(name), offsetMs,
                         repeats});
     rt_.log("sound '" + std::string(name) + "' is not in the library; nothing played");
     return 0;
@@ -53,7 +57,7 @@ ChannelId Audio::play(std::string_view name, double offsetMs, int repeats) {
   const ChannelId id = next_++;
   const double length = (data->durationMs() - offsetMs) + data->durationMs() * (repeats - 1);
   channels_[id] = Channel{scope, std::string(name), rt_.now() + length};
-  records_.push_back(
+  record(
       {SoundRecord::Kind::Play, rt_.now(), scope, std::string(name), offsetMs, repeats});
   backend_->play(id, *data, offsetMs, repeats);
   return id;
@@ -86,13 +90,13 @@ std::size_t Audio::playingCount(ScopeId scope) const {
 void Audio::stop(ChannelId id) {
   auto it = channels_.find(id);
   if (it == channels_.end()) return;
-  records_.push_back({SoundRecord::Kind::Stop, rt_.now(), it->second.scope, it->second.name});
+  record({SoundRecord::Kind::Stop, rt_.now(), it->second.scope, it->second.name});
   channels_.erase(it);
   backend_->stop(id);
 }
 
 void Audio::stopAll() {
-  records_.push_back({SoundRecord::Kind::StopAll, rt_.now(), rt_.currentScope(), {}});
+  record({SoundRecord::Kind::StopAll, rt_.now(), rt_.currentScope(), {}});
   channels_.clear();
   backend_->stopAll();
 }
@@ -100,7 +104,7 @@ void Audio::stopAll() {
 void Audio::stopScope(ScopeId scope) {
   for (auto it = channels_.begin(); it != channels_.end();) {
     if (it->second.scope == scope) {
-      records_.push_back({SoundRecord::Kind::Stop, rt_.now(), scope, it->second.name});
+      record({SoundRecord::Kind::Stop, rt_.now(), scope, it->second.name});
       backend_->stop(it->first);
       it = channels_.erase(it);
     } else {

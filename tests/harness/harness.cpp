@@ -13,6 +13,7 @@ RuntimeOptions optionsFor(const HarnessOptions& o) {
   r.moduleDir = o.moduleDir.empty() ? Harness::moduleDir() : o.moduleDir;
   r.simulatedAds = o.simulatedAds;
   r.logToStderr = false;
+  r.keepRecords = true;
   return r;
 }
 

@@ -109,3 +109,21 @@ TEST(Ads, SimulatedInterstitialLoadsAfterAMomentAndShowsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Sound, TheAppKeepsNoGrowingHistory) {
+  Runtime rt({.logToStderr = false});  // as the app makes it: no records kept
+  SoundLibrary lib;
+  lib.add("drop", tone(10));
+  rt.audio().setLibrary(kAppScope, lib);
+  for (int i = 0; i < 100; ++i) {
+    rt.audio().play("drop");
+    rt.audio().stopAll();
+  }
+  rt.log("a line");
+  EXPECT_TRUE(rt.audio().records().empty());
+  EXPECT_TRUE(rt.logLines().empty());
+}
+
+}  // namespace

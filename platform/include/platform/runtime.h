@@ -43,6 +43,8 @@ struct RuntimeOptions {
   bool simulatedAds = true;
   // Also write log lines to standard error.
   bool logToStderr = true;
+  // Keep every log line, sound played and the like for reading back (tests and tools).
+  bool keepRecords = false;
 };
 
 class Runtime {
@@ -129,6 +131,7 @@ class Runtime {
   void setModuleDir(std::string dir) { moduleDir_ = std::move(dir); }
 
   void log(std::string_view line);
+  // The lines logged, when the runtime keeps records.
   const std::vector<std::string>& logLines() const { return logLines_; }
 
   // Set by a handler that wants the screen redrawn at once; the front end clears it.
@@ -166,6 +169,7 @@ class Runtime {
   std::unique_ptr<AdService> ads_;
   std::string moduleDir_;
   bool logToStderr_;
+  bool keepRecords_;
   std::vector<std::string> logLines_;
   bool redraw_ = false;
 

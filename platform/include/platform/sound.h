@@ -92,7 +92,9 @@ class Audio {
   // Stops the sounds of one scope.
   void stopScope(ScopeId scope);
 
-  // Every play, stop and missing name, in order.
+  // Every play, stop and missing name, in order, while recording is on (tests and tools turn it
+  // on; the app does not, so a long session keeps no growing history).
+  void setRecording(bool on) { recording_ = on; }
   const std::vector<SoundRecord>& records() const { return records_; }
   void clearRecords() { records_.clear(); }
   SoundBackend& backend() { return *backend_; }
@@ -104,6 +106,7 @@ class Audio {
     double endMs;
   };
   void expire() const;
+  void record(SoundRecord r);
 
   Runtime& rt_;
   std::unique_ptr<SoundBackend> backend_;
@@ -111,6 +114,7 @@ class Audio {
   mutable std::map<ChannelId, Channel> channels_;
   ChannelId next_ = 1;
   std::vector<SoundRecord> records_;
+  bool recording_ = false;
 };
 
 }  // namespace lw
