@@ -294,6 +294,7 @@ GameConfig makeConfig() {
   c.scenes = scenes();
   c.var = varSpec();
   c.hand = handTables();
+  c.steps = makeSteps();
   c.sound.root = 62;
   c.sound.scale = lw::synth::kDorian;
   c.sound.tempo = 76;

@@ -11,6 +11,8 @@
 namespace dunwhistle {
 
 lw::engine::GameConfig makeConfig();
+// The order of play (steps.cpp).
+lw::engine::GameSteps makeSteps();
 
 class DunwhistleTimeline : public lw::engine::GameTimeline, public GraphHost {
  public:

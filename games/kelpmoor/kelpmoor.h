@@ -33,5 +33,7 @@ std::vector<lw::Clip::Factory> puzzlesOf(int scene);
 
 extern const char* const kInstructions;
 extern const char* const kWalkthrough;
+// The order of play (steps.cpp).
+lw::engine::GameSteps makeSteps();
 
 }  // namespace kelpmoor

@@ -20,6 +20,7 @@ lw::engine::GameConfig makeConfig() {
   c.scenes = makeScenes();
   c.var = makeVarSpec();
   c.hand = makeHandTables();
+  c.steps = makeSteps();
   c.effectFrames = 14;
   // A folk air on a reed, in the dorian mode, slow as the tide.
   c.sound.root = 57;

@@ -36,6 +36,7 @@ lw::engine::GameConfig config() {
   c.scenes = scenes();
   c.var = varSpec();
   c.hand = handTables();
+  c.steps = steps();
 
   // A plucked, pentatonic tune, like a fiddler at a hedge dance.
   c.sound.root = 62;

@@ -28,6 +28,8 @@ lw::engine::VarSpec varSpec();
 lw::engine::HandTables handTables();
 std::string walkthroughText();
 std::string instructionsText();
+// The order of play (steps.cpp).
+lw::engine::GameSteps steps();
 
 // The puzzle clips, as the scenes place them.
 // Dial lock K, the one whose open flag is coloropen<K>.

@@ -55,7 +55,7 @@ class BadInput : public ::testing::Test {
   // Into a play, with rect1 picked up and filed.
   void withItemInBar() {
     ASSERT_TRUE(player->enterPlay());
-    ASSERT_TRUE(pickUp("p5", "rect1").act(*player));
+    ASSERT_TRUE(player->act(pickUp("p5", "rect1")));
     ASSERT_TRUE(player->settle());
     ASSERT_EQ(game().invArr.size(), 2u);
   }
@@ -103,7 +103,7 @@ TEST_F(BadInput, PointerEventsFarOffTheStageAndReleasesWithNoPressDoNothing) {
   const auto played = app->h().played(sounds);
   EXPECT_TRUE(played.empty()) << played.front();
   // And the play goes on as before.
-  ASSERT_TRUE(visit("p6", "clueseen1").act(*player));
+  ASSERT_TRUE(player->act(visit("p6", "clueseen1")));
   EXPECT_TRUE(game().Var.flag("clueseen1"));
 }
 

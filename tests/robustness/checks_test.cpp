@@ -32,7 +32,7 @@ class Checks : public ::testing::Test {
     player = std::make_unique<Player>(*app, *fixture);
     ASSERT_TRUE(player->enterPlay());
     // rect1 picked up and filed in the bar.
-    ASSERT_TRUE(pickUp("p5", "rect1").act(*player));
+    ASSERT_TRUE(player->act(pickUp("p5", "rect1")));
     ASSERT_TRUE(player->settle());
     ASSERT_EQ(fault, "");
     ASSERT_EQ(game().invArr.size(), 2u);
@@ -55,7 +55,7 @@ class Checks : public ::testing::Test {
 };
 
 TEST_F(Checks, ASoundPlayPassesEveryCheck) {
-  ASSERT_TRUE(visit("p6", "clueseen1").act(*player));
+  ASSERT_TRUE(player->act(visit("p6", "clueseen1")));
   app->wait(3000);
   EXPECT_EQ(fault, "");
 }

@@ -42,7 +42,7 @@ class Window : public ::testing::Test {
     checks = std::make_unique<Checker>(*app, game->removals);
     player = std::make_unique<Player>(*app, *game);
     ASSERT_TRUE(player->enterPlay());
-    ASSERT_TRUE(pickUp("p5", "rect1").act(*player));
+    ASSERT_TRUE(player->act(pickUp("p5", "rect1")));
     ASSERT_TRUE(player->settle());
     ASSERT_EQ(app->game()->invArr.size(), 2u);
   }

@@ -18,10 +18,6 @@ namespace {
 
 using lw::engine::GameTimeline;
 
-bool flagSet(const GameTimeline& g, const std::string& name) {
-  return g.Var.has(name) && g.Var.flag(name);
-}
-
 std::string sceneLabel(int n) { return "p" + std::to_string(n); }
 
 int sceneNumber(std::string_view label) {
@@ -268,23 +264,27 @@ bool Player::finish(std::string* why) {
     return false;
   };
   if (!enterPlay()) return fail("could not get into a play of " + profile_.name);
-  for (const Step& step : profile_.steps) {
+  // A copy: the rows live in the module, which a step may see unloaded.
+  const std::vector<Step> steps = rows();
+  for (const Step& step : steps) {
+    if (step.kind == lw::engine::StepKind::Solve && !profile_.solve) continue;
+    const std::string what = describe(step);
     for (int attempt = 0; attempt < 4; ++attempt) {
       if (onGameOver()) return true;
       auto* g = game();
-      if (!g) return fail("the game went away during: " + step.what);
-      if (step.done(*g)) break;
-      if (!settle()) return fail("the app would not come to rest before: " + step.what);
-      if (!step.act(*this)) continue;
+      if (!g) return fail("the game went away during: " + what);
+      if (lw::engine::stepDone(step, *g)) break;
+      if (!settle()) return fail("the app would not come to rest before: " + what);
+      if (!act(step)) continue;
       settle();
     }
     auto* g = game();
     if (onGameOver()) return true;
-    if (!g || !step.done(*g)) {
+    if (!g || !lw::engine::stepDone(step, *g)) {
       if (std::getenv("LATCHWORK_MONKEY_TRACE")) {
         std::string bar;
         for (std::size_t k = 1; g && k < g->invArr.size(); ++k) bar += " " + g->invArr[k]->name();
-        std::fprintf(stderr, "stuck at '%s' in %s, bar:%s, locked %d\n", step.what.c_str(),
+        std::fprintf(stderr, "stuck at '%s' in %s, bar:%s, locked %d\n", what.c_str(),
                      scene().c_str(), bar.c_str(), g ? int(g->inputLocked()) : -1);
         if (g) {
           for (const auto& n : g->Var.names()) {
@@ -308,7 +308,7 @@ bool Player::finish(std::string* why) {
         if (g) dump(g, 0);
         std::fprintf(stderr, "\n");
       }
-      return fail("dead end: could not " + step.what);
+      return fail("dead end: could not " + what);
     }
   }
   for (int i = 0; i < 100 && !onGameOver(); ++i) {
@@ -330,134 +330,107 @@ bool Player::nudge() {
     spent_ = before;
     return ok;
   }
-  for (const Step& step : profile_.steps) {
-    if (step.done(*g)) continue;
+  for (const Step& step : rows()) {
+    if (step.kind == lw::engine::StepKind::Solve && !profile_.solve) continue;
+    if (lw::engine::stepDone(step, *g)) continue;
     const int keep = budget;
     spent_ = 0;
     budget = 200;
-    const bool ok = step.act(*this);
+    const bool ok = act(step);
     budget = keep;
     return ok;
   }
   return false;
 }
 
-// --- Step kinds -------------------------------------------------------------------------------
+// --- Acting out a row --------------------------------------------------------------------------
 
-Step pickUp(std::string scene, std::string item) {
-  Step s;
-  s.what = "pick up " + item + " in " + scene;
-  s.done = [item](const GameTimeline& g) { return flagSet(g, item + "Taken"); };
-  s.act = [scene, item](Player& p) {
-    if (!p.goTo(scene)) return false;
-    // The copy that offers itself (a hidden picture of the same name may stand in the room).
-    lw::DisplayObject* found = nullptr;
-    std::function<void(lw::DisplayObject*)> walk = [&](lw::DisplayObject* o) {
-      if (found) return;
-      if (o->name() == item && o->hasListener(lw::EventType::Press, "taken_fun") && o->shown())
-        found = o;
-      if (auto* c = dynamic_cast<lw::Container*>(o))
-        for (auto& k : c->children()) walk(k.get());
-    };
-    walk(p.game());
-    return found && p.app().pressOn(*found) && (p.app().release(p.app().rt().pointer()), true);
-  };
-  return s;
+std::vector<Step> Player::rows() const {
+  if (!profile_.steps.empty()) return profile_.steps;
+  auto* g = game();
+  return g ? g->config().steps.rows : std::vector<Step>{};
 }
 
-Step use(std::string scene, std::string item, std::string target, std::string doneFlag) {
-  if (doneFlag.empty()) doneFlag = item + "Hitted";
-  Step s;
-  s.what = "use " + item + " on " + target + " in " + scene;
-  s.done = [doneFlag](const GameTimeline& g) { return flagSet(g, doneFlag); };
-  s.act = [scene, item, target](Player& p) {
-    if (!p.goTo(scene)) return false;
-    auto* t = p.find(target);
-    auto* it = p.barItem(item);
-    if (!t || !it) return false;
-    return p.app().dragTo(*it, t->stageBounds().center());
-  };
-  return s;
+std::string describe(const Step& s) {
+  using K = lw::engine::StepKind;
+  switch (s.kind) {
+    case K::PickUp:
+      return "pick up " + s.item + " in " + s.scene;
+    case K::Use:
+      return "use " + s.item + " on " + s.target + " in " + s.scene;
+    case K::Dials:
+      return "open " + s.target + " in " + s.scene;
+    case K::Visit:
+      return "see " + s.scene + " (" + s.flag + ")";
+    case K::Reenter:
+      return "enter " + s.scene + " again (" + s.flag + ")";
+    case K::Press:
+      return "click " + s.target + " in " + s.scene + " (" + s.flag + ")";
+    case K::Solve:
+      return "solve " + s.target + " in " + s.scene;
+    case K::End:
+      return "see the game end in " + s.scene;
+  }
+  return {};
 }
 
-Step dials(std::string scene, std::string lock, std::string openFlag) {
-  Step s;
-  s.what = "open " + lock + " in " + scene;
-  s.done = [openFlag](const GameTimeline& g) { return flagSet(g, openFlag); };
-  s.act = [scene, lock](Player& p) {
-    if (!p.goTo(scene)) return false;
-    auto* l = dynamic_cast<lw::engine::DialLock*>(p.find(lock));
-    if (!l) return false;
-    const auto& spec = l->spec();
-    for (int i = 1; i <= spec.dials; ++i) {
-      for (int turns = 0; turns < 30; ++turns) {
-        auto* d = dynamic_cast<lw::Clip*>(l->childByName("d" + std::to_string(i)));
-        if (!d || l->currentFrame() != 1) return true;
-        if (d->currentFrame() == spec.targets.at(std::size_t(i - 1))) break;
-        if (!p.app().clickOn(*d)) return false;
+bool Player::act(const Step& s) {
+  using K = lw::engine::StepKind;
+  Player& p = *this;
+  switch (s.kind) {
+    case K::PickUp: {
+      if (!p.goTo(s.scene)) return false;
+      // The copy that offers itself (a hidden picture of the same name may stand in the room).
+      lw::DisplayObject* found = nullptr;
+      std::function<void(lw::DisplayObject*)> walk = [&](lw::DisplayObject* o) {
+        if (found) return;
+        if (o->name() == s.item && o->hasListener(lw::EventType::Press, "taken_fun") && o->shown())
+          found = o;
+        if (auto* c = dynamic_cast<lw::Container*>(o))
+          for (auto& k : c->children()) walk(k.get());
+      };
+      walk(p.game());
+      return found && p.app().pressOn(*found) && (p.app().release(p.app().rt().pointer()), true);
+    }
+    case K::Use: {
+      if (!p.goTo(s.scene)) return false;
+      auto* t = p.find(s.target);
+      auto* it = p.barItem(s.item);
+      if (!t || !it) return false;
+      return p.app().dragTo(*it, t->stageBounds().center());
+    }
+    case K::Dials: {
+      if (!p.goTo(s.scene)) return false;
+      auto* l = dynamic_cast<lw::engine::DialLock*>(p.find(s.target));
+      if (!l) return false;
+      const auto& spec = l->spec();
+      for (int i = 1; i <= spec.dials; ++i) {
+        for (int turns = 0; turns < 30; ++turns) {
+          auto* d = dynamic_cast<lw::Clip*>(l->childByName("d" + std::to_string(i)));
+          if (!d || l->currentFrame() != 1) return true;
+          if (d->currentFrame() == spec.targets.at(std::size_t(i - 1))) break;
+          if (!p.app().clickOn(*d)) return false;
+        }
       }
+      return true;
     }
-    return true;
-  };
-  return s;
-}
-
-Step visit(std::string scene, std::string flag) {
-  Step s;
-  s.what = "see " + scene + " (" + flag + ")";
-  s.done = [flag](const GameTimeline& g) { return flagSet(g, flag); };
-  s.act = [scene](Player& p) { return p.goTo(scene); };
-  return s;
-}
-
-Step reenter(std::string scene, std::string via, std::string flag) {
-  Step s;
-  s.what = "enter " + scene + " again (" + flag + ")";
-  s.done = [flag](const GameTimeline& g) { return flagSet(g, flag); };
-  s.act = [scene, via](Player& p) { return p.goTo(via) && p.goTo(scene); };
-  return s;
-}
-
-Step endIn(std::string scene) {
-  Step s;
-  s.what = "see the game end in " + scene;
-  s.done = [](const GameTimeline& g) { return g.currentFrame() == g.config().goverFrame; };
-  s.act = [scene](Player& p) {
-    if (!p.goTo(scene)) return false;
-    for (int i = 0; i < 30 && !p.onGameOver(); ++i) p.app().wait(100);
-    return true;
-  };
-  return s;
-}
-
-Step box(std::string scene, std::string clip, std::string flag) {
-  Step s;
-  s.what = "click " + clip + " in " + scene + " (" + flag + ")";
-  s.done = [flag](const GameTimeline& g) { return flagSet(g, flag); };
-  s.act = [scene, clip](Player& p) {
-    if (!p.goTo(scene)) return false;
-    auto* b = p.find(clip);
-    return b && p.app().clickOn(*b);
-  };
-  return s;
-}
-
-Step pressInBar(std::string scene, std::string item, std::string doneFlag) {
-  Step s;
-  s.what = "press " + item + " in the bar in " + scene + " (" + doneFlag + ")";
-  s.done = [doneFlag](const GameTimeline& g) { return flagSet(g, doneFlag); };
-  s.act = [scene, item](Player& p) {
-    if (!p.goTo(scene)) return false;
-    auto* it = p.barItem(item);
-    if (!it || !p.app().clickOn(*it)) return false;
-    p.settle();
-    // A zoom window that opened is left again through its close button.
-    if (auto* close = p.find("closebtn"); close && close->shown()) {
-      if (p.app().pressOn(*close)) p.app().release(p.app().rt().pointer());
+    case K::Visit:
+      return p.goTo(s.scene);
+    case K::Reenter:
+      return p.goTo(s.via) && p.goTo(s.scene);
+    case K::Press: {
+      if (!p.goTo(s.scene)) return false;
+      auto* b = p.find(s.target);
+      return b && p.app().clickOn(*b);
     }
-    return true;
-  };
-  return s;
+    case K::Solve:
+      return profile_.solve && profile_.solve(p, s);
+    case K::End:
+      if (!p.goTo(s.scene)) return false;
+      for (int i = 0; i < 30 && !p.onGameOver(); ++i) p.app().wait(100);
+      return true;
+  }
+  return false;
 }
 
 }  // namespace lw::monkey

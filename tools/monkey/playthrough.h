@@ -1,16 +1,11 @@
 #pragma once
 
-// A game's playthrough as a table of steps, each of which knows whether it is already done, so
-// that the game can be finished from whatever state a player (or the random player) left it in:
-//
-//   pickUp("p25", "rect1"),
-//   use("p11", "rect1", "anim1"),
-//   dials("p19", "lock1", "coloropen1"),
-//   visit("p6", "clueseen1"),
-//   box("p14", "box1", "tf1"),
-//
-// A step that is not done is acted out (walk to its scene, press, drag, turn dials) and must then
-// be done; a step that cannot be done is a dead end, and finish() says which and where.
+// Playing a game along its order of play: the table of steps each game module carries in its
+// configuration (engine/steps.h), read from the loaded module. Each row knows whether it is
+// already done, so the game can be finished from whatever state a player (or the random player)
+// left it in. A row that is not done is acted out (walk to its scene, press, drag, turn dials)
+// and must then be done; a row that cannot be done is a dead end, and finish() says which and
+// where.
 
 #include <functional>
 #include <optional>
@@ -19,6 +14,7 @@
 
 #include "app.h"
 #include "checker.h"
+#include "engine/steps.h"
 
 namespace lw::engine {
 class GameTimeline;
@@ -28,40 +24,29 @@ namespace lw::monkey {
 
 class Player;
 
-struct Step {
-  std::string what;
-  std::function<bool(const lw::engine::GameTimeline&)> done;
-  // One attempt; false when it found nothing to act on.
-  std::function<bool(Player&)> act;
-};
+using lw::engine::Step;
+using lw::engine::dials;
+using lw::engine::endIn;
+using lw::engine::pickUp;
+using lw::engine::press;
+using lw::engine::reenter;
+using lw::engine::use;
+using lw::engine::visit;
 
-// The item lying in `scene` is picked up.
-Step pickUp(std::string scene, std::string item);
-// The bar item is dropped on the target (a child of the game's root, or a dotted path to a nested
-// clip); done once `doneFlag` is set (default: <item>Hitted).
-Step use(std::string scene, std::string item, std::string target, std::string doneFlag = {});
-// Every dial of the lock is turned to its target; done once the lock's open flag is set.
-Step dials(std::string scene, std::string lock, std::string openFlag);
-// The scene is entered (a clue close-up); done once the flag is set.
-Step visit(std::string scene, std::string flag);
-// The scene is left for `via` and entered again (a clip that completes on a later entry).
-Step reenter(std::string scene, std::string via, std::string flag);
-// The scene whose last animation ends the game is entered (again) and the end awaited: a game end
-// scheduled by a clip is dropped when its scene is left before it comes.
-Step endIn(std::string scene);
-// The clickable child is clicked (a clue box, a button of the scene); done once the flag is set.
-Step box(std::string scene, std::string clip, std::string flag);
-// The bar item is pressed (a zoom window opens, or an immediate zoom form acts) and the window
-// is closed again; done once the flag is set.
-Step pressInBar(std::string scene, std::string item, std::string doneFlag);
+// What a row asks for, in words for the failure reports ("pick up rect1 in p7").
+std::string describe(const Step& s);
 
 // What the tools know of one game.
 struct GameProfile {
   std::string name;
   int slot = 1;           // b<slot> loads Game<slot>
   std::string moduleDir;  // empty: the build's bin/modules
+  // Rows played instead of the module's own table (tests that need a dead end); empty: the
+  // loaded module's order of play.
   std::vector<Step> steps;
   std::vector<Removal> removals;
+  // Plays a side board (a Solve row) the tools know how to solve; none: such rows are skipped.
+  std::function<bool(Player&, const Step&)> solve;
   // Whether the steps lead to the game-over screen (the test games of other areas have no end).
   bool finishes = true;
 };
@@ -103,6 +88,11 @@ class Player {
   lw::DisplayObject* barItem(const std::string& name);
   std::string scene() const;
   bool onGameOver() const;
+
+  // The rows this player plays: the profile's own, or else the loaded module's.
+  std::vector<Step> rows() const;
+  // One attempt at a row; false when it found nothing to act on.
+  bool act(const Step& s);
 
   // Safety limit on the inputs one finish() may spend.
   int budget = 6000;

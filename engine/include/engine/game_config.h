@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/steps.h"
 #include "engine/use_rules.h"
 #include "engine/var.h"
 #include "platform/clip.h"
@@ -127,6 +128,8 @@ struct GameConfig {
   // Folder under assets/ of the game's own bar and bar arrows (bar4.svg or bar6.svg,
   // bar_left.svg, bar_right.svg); empty: the engine's.
   std::string barArt;
+  // The order of play, row by row (games/<game>/steps.cpp).
+  GameSteps steps;
 };
 
 }  // namespace lw::engine
