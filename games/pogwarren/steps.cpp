@@ -39,7 +39,7 @@ GameSteps steps() {
       // The tin beside the chest, and the paper, spell the chest: num3.
       press("p27", "tin.box1", "clueseen2", "iron-bound chest", "little tin"),
       dials("p27", "lock2", "coloropen2", "iron-bound chest", "24 dials"),
-      pickUp("p27", "num3", "iron-bound chest", "slate number 3"),
+      pickUp("p27", "num3", "chest", "slate number 3"),
       // The moon window opens the moon box: num4.
       visit("p18", "clueseen3", "round window"),
       dials("p16", "lock3", "coloropen3", "moon box"),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/game_timeline.h"
+#include "engine/steps.h"
 #include "harness/harness.h"
 
 namespace lw::test {
@@ -51,10 +52,17 @@ struct GameMap {
   int firstZoomScene;
 };
 
+// The map read from a game's own configuration: its back tables, its rooms' first hotspots and
+// its first zoom window.
+GameMap mapOf(const engine::GameConfig& config);
+
 // A game played with the player's controls only.
 class GamePlayer : public GameTest {
  protected:
   GamePlayer(std::string module, GameMap map) : GameTest(std::move(module)), map_(map) {}
+  // The map from the module's configuration.
+  explicit GamePlayer(std::string module)
+      : GameTest(std::move(module)), map_(mapOf(game().config())) {}
 
   // A named object under the game's root in the current scene (a dotted path).
   DisplayObject& inScene(std::string_view path) const;
@@ -80,6 +88,21 @@ class GamePlayer : public GameTest {
   void drop(std::string_view item, std::string_view target);
   // Drops and waits for whatever the drop plays.
   void use(std::string_view item, std::string_view target, double ms = 4000);
+  // Waits while a clip plays, a tween runs or the game's input is locked (at most `ms`).
+  void settle(double ms = 8000);
+  // Walks to any scene by the shortest way the game's tables allow; a zoom window is closed
+  // first, and one is opened from the bar item that shows it.
+  void walkTo(const std::string& label);
+
+  // The game's order of play, as its module carries it.
+  const std::vector<engine::Step>& steps() const { return game().config().steps.rows; }
+  // Acts a row out as a player would, from wherever the play stands (a zoom window is closed
+  // first, one is opened from the bar item that shows it), and waits for what it plays.
+  void playRow(const engine::Step& row);
+  // Plays the rows in order, those already done skipped, up to and including the first row whose
+  // done flag is `flag` (empty: every row); each must be done once acted out. Side puzzles are
+  // played only with `extras`.
+  void playSteps(std::string_view flag = {}, bool extras = false);
 
  private:
   GameMap map_;
