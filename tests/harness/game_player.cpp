@@ -254,14 +254,17 @@ void GamePlayer::playRow(const engine::Step& row) {
   settle();
 }
 
-void GamePlayer::playSteps(std::string_view flag, bool extras) {
+void GamePlayer::playSteps(std::string_view from, std::string_view to) {
+  bool started = from.empty();
   for (const engine::Step& row : steps()) {
-    if (row.extra && !extras) continue;
+    if (row.extra) continue;
+    started = started || engine::doneFlagOf(row) == from;
+    if (!started) continue;
     if (engine::stepDone(row, game())) {
-      if (!flag.empty() && engine::doneFlagOf(row) == flag) return;
+      if (!to.empty() && engine::doneFlagOf(row) == to) return;
       continue;
     }
-    if (!extras) {
+    if (from.empty()) {
       // What a player asking for the next step is told is the row played now.
       ASSERT_EQ(engine::nextStep(game()), &row) << "before " << row.scene << " " << row.item
                                                 << row.target;
@@ -271,9 +274,10 @@ void GamePlayer::playSteps(std::string_view flag, bool extras) {
     ASSERT_TRUE(engine::stepDone(row, game()))
         << "not done after acting it out: " << int(row.kind) << " " << row.scene << " "
         << row.item << " " << row.target << " " << row.flag << " (now in " << scene() << ")";
-    if (!flag.empty() && engine::doneFlagOf(row) == flag) return;
+    if (!to.empty() && engine::doneFlagOf(row) == to) return;
   }
-  if (!flag.empty()) FAIL() << "no row is done at " << flag;
+  if (!started) FAIL() << "no row is done at " << from;
+  if (!to.empty()) FAIL() << "no row is done at " << to;
 }
 
 }  // namespace lw::test

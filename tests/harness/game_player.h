@@ -99,10 +99,11 @@ class GamePlayer : public GameTest {
   // Acts a row out as a player would, from wherever the play stands (a zoom window is closed
   // first, one is opened from the bar item that shows it), and waits for what it plays.
   void playRow(const engine::Step& row);
-  // Plays the rows in order, those already done skipped, up to and including the first row whose
-  // done flag is `flag` (empty: every row); each must be done once acted out. Side puzzles are
-  // played only with `extras`.
-  void playSteps(std::string_view flag = {}, bool extras = false);
+  // Plays the rows in order, those already done skipped, from the row whose done flag is `from`
+  // (empty: the first) up to and including the row whose done flag is `to` (empty: the last);
+  // each must be done once acted out. Side puzzles are left out. Played from the first row, the
+  // next step a player is told must be the row played.
+  void playSteps(std::string_view from = {}, std::string_view to = {});
 
  private:
   GameMap map_;

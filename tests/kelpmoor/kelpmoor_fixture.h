@@ -81,78 +81,27 @@ class Kelpmoor : public lw::test::GamePlayer {
     h.advance(600);
   }
 
-  // --- The steps of a play, in the order the game is completed ----------------------------------
+  // --- The steps of a play, in the order the game is completed: stretches of its order of play,
+  // each from the row done at its first flag to the row done at its last ---------------------
 
-  void tiles() {
-    takeIn(7, "rect1");
-    takeIn(8, "rect2");
-    takeIn(9, "rect3");
-    takeIn(10, "rect4");
-    go(11);
-    for (const char* r : {"rect1", "rect2", "rect3", "rect4"}) use(r, "anim1", 100);
-    h.advance(800);
-    take("num2");
-  }
-  void seaGlass() {
-    takeIn(12, "round1");
-    takeIn(13, "round2");
-    takeIn(14, "round3");
-    takeIn(15, "round4");
-    go(16);
-    for (const char* r : {"round1", "round2", "round3", "round4"}) use(r, "anim2", 100);
-    h.advance(800);
-    take("num3");
-  }
-  void baitBox() {
-    go(5);
-    open(kBaitBox);
-  }
-  void strongbox() {
-    takeIn(17, "paper1");
-    h.click(inScene("cluebox.box1"));
-    h.advance(300);
-    go(18);
-    open(kStrongbox);
-  }
+  void tiles() { playSteps("rect1Taken", "num2Taken"); }
+  void seaGlass() { playSteps("round1Taken", "num3Taken"); }
+  void baitBox() { playSteps("clueseen1", "num1Taken"); }
+  void strongbox() { playSteps("paper1Taken", "num4Taken"); }
   // The first number pressed in a play before any window was closed goes on the board at once.
   void board() {
-    openBoardWith("num2");
-    for (const char* n : {"num1", "num3", "num4"}) use(n, "board.open1", 100);
+    playSteps("num1Hitted", "num4Hitted");
     closeWindow();
   }
-  void torch() {
-    go(24);
-    open(kBarometer);
-    go(26);
-    use("tor1", "anim3", 1200);
-  }
-  void glassFloat() {
-    open(kTideClock);
-    go(28);
-    use("ball1", "anim4", 3500);
-  }
-  void hammer() { open(kToolLocker); }
-  void pegs() {
-    takeIn(20, "stick1");
-    takeIn(21, "stick2");
-    takeIn(22, "stick3");
-    takeIn(23, "stick4");
-    go(30);
-    for (const char* s : {"stick1", "stick2", "stick3", "stick4"}) use(s, "anim5", 100);
-    use("hammer1", "anim5", 4500);
-  }
+  void torch() { playSteps("clueseen4", "clueseen5"); }
+  void glassFloat() { playSteps("coloropen5", "clueseen6"); }
+  void hammer() { playSteps("coloropen6", "hammer1Taken"); }
+  void pegs() { playSteps("stick1Taken", "clueseen7"); }
   void ring() {
-    open(kSeaChest);
-    openBoardWith("board");
-    use("ring1", "board.open1", 4000);
+    playSteps("coloropen7", "clueseen8");
     closeWindow();
   }
-  void key() {
-    open(kGullCoffer);
-    go(33);
-    use("key1", "anim6", 1800);
-    h.advance(600);
-  }
+  void key() { playSteps("coloropen8"); }
   void wholePlay() {
     tiles();
     seaGlass();
