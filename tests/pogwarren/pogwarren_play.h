@@ -69,81 +69,32 @@ class Pogwarren : public lw::test::GamePlayer {
     take(l.reward);
   }
 
-  // --- The steps of a play, in the order the game is completed --------------------------------
+  // --- The steps of a play, in the order the game is completed: stretches of its order of play,
+  // each from the row done at its first flag to the row done at its last ---------------------
 
-  void tiles() {
-    takeIn(5, "rect1");
-    takeIn(6, "rect2");
-    takeIn(7, "rect3");
-    takeIn(8, "rect4");
-    go(9);
-    for (const char* r : {"rect1", "rect2", "rect3", "rect4"}) use(r, "anim1", 300);
-    h.advance(1000);
-    take("num1");
-  }
-  void pebbles() {
-    takeIn(10, "round1");
-    takeIn(11, "round2");
-    takeIn(12, "round3");
-    takeIn(13, "round4");
-    go(14);
-    for (const char* r : {"round1", "round2", "round3", "round4"}) use(r, "anim2", 300);
-    h.advance(1000);
-    take("num2");
-  }
-  void paper() {
-    go(15);
-    open(kPaperLock);
-  }
-  void chest() {
-    go(27);
-    h.click(inScene("tin.box1"));
-    h.advance(500);
-    open(kChestLock);
-  }
-  void moon() {
-    go(18);
-    open(kMoonLock);
-  }
-  void numbers() {
-    go(20);
-    for (int k = 1; k <= 4; ++k)
-      use("num" + std::to_string(k), "anim3.open" + std::to_string(k), 1500);
-    go(3);
-    go(20);
-  }
-  void key() { open(kCupboardLock); }
-  void bundle() {
-    go(22);
-    open(kEarLock);
-    go(24);
-    open(kTinLock);
-    h.click(barItem("stick1"));
-    ASSERT_EQ(scene(), "p33");
-    use("tor1", "board1", 4000);
-    take("stick2");
+  void closeWindow() {
     h.press(inScene("closebtn"));
-  }
-  void waxedTwig() {
-    go(26);
-    open(kWeatherLock);
-    h.click(barItem("stick2"));
-    ASSERT_EQ(scene(), "p34");
-    use("tor2", "board2", 1500);
-    take("stick3");
-    h.press(inScene("closebtn"));
-  }
-  void gate() {
-    go(28);
-    use("key1", "anim4", 2000);
-    use("stick3", "anim4", 1500);
-  }
-  void ring() { open(kPipLock); }
-  void door() {
-    go(30);
-    use("ring1", "anim5", 4000);
     h.advance(600);
   }
+  void tiles() { playSteps("rect3Taken", "num1Taken"); }
+  void pebbles() { playSteps("round1Taken", "num2Taken"); }
+  void paper() { playSteps("clueseen1", "paper1Taken"); }
+  void chest() { playSteps("clueseen2", "num3Taken"); }
+  void moon() { playSteps("clueseen3", "num4Taken"); }
+  // The four numbers, then a step out and back: the board completes on the next entry.
+  void numbers() { playSteps("num1Hitted", "clueseen4"); }
+  void key() { playSteps("coloropen4", "key1Taken"); }
+  void bundle() {
+    playSteps("clueseen5", "stick2Taken");
+    closeWindow();
+  }
+  void waxedTwig() {
+    playSteps("clueseen7", "stick3Taken");
+    closeWindow();
+  }
+  void gate() { playSteps("key1Hitted", "clueseen8"); }
+  void ring() { playSteps("coloropen8", "ring1Taken"); }
+  void door() { playSteps("ring1Hitted"); }
 };
 
 }  // namespace pogwarren::test
