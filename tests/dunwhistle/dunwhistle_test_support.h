@@ -26,9 +26,11 @@ inline const lw::test::RoomTable kRooms = {
     std::vector<int>{18, 17, 19, 12, 10, 6, 11, 23}};
 inline constexpr std::array<int, 3> kFirstHotspot = {1, 7, 15};
 
-class DunwhistleTest : public lw::test::GameTest {
+// Its own ways to walk, take and drop stand beside the shared player's, which plays stretches of
+// the game's order of play.
+class DunwhistleTest : public lw::test::GamePlayer {
  protected:
-  DunwhistleTest() : GameTest("Game2") {}
+  DunwhistleTest() : GamePlayer("Game2") {}
 
   lw::Clip& clip(std::string_view path) const { return h.as<lw::Clip>(path); }
   int frameOf(std::string_view path) const { return clip(path).currentFrame(); }

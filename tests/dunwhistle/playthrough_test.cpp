@@ -12,26 +12,14 @@ TEST_F(Playthrough, FromTitleToScore) {
   startPlay();
 
   // 1. Four tiles onto the tile board: it gives the first note.
-  takeIn(5, "rect1");
-  takeIn(6, "rect2");
-  takeIn(7, "rect3");
-  takeIn(8, "rect4");
-  go(9);
-  for (const char* r : {"rect1", "rect2", "rect3", "rect4"}) drop(r, "anim1");
+  playSteps("rect1Taken", "rect4Hitted");
   EXPECT_EQ(number("hittedNum1"), 4);
-  h.advance(1000);
   ASSERT_EQ(frameOf("anim1"), 13);
-  take("anim1.paper1");
+  playSteps("paper1Taken", "paper1Taken");
   EXPECT_TRUE(inBar("paper1"));
 
   // 2. Three stones into the standing stone: the second note.
-  takeIn(19, "round1");
-  takeIn(20, "round2");
-  takeIn(21, "round3");
-  go(22);
-  for (const char* r : {"round1", "round2", "round3"}) drop(r, "round_mc");
-  h.advance(1000);
-  take("round_mc.paper2");
+  playSteps("round1Taken", "paper2Taken");
   EXPECT_TRUE(inBar("paper2"));
 
   // 3. The signal table: the tapestry's clue, and the swap board solved.
@@ -46,16 +34,15 @@ TEST_F(Playthrough, FromTitleToScore) {
   EXPECT_EQ(frameOf("swapgraph"), GraphPuzzle::kEndFrame);
 
   // The chain of locks, each opened with the combination the last one showed.
-  openLock(12, "lock9", {2, 2, 2, 1, 1, 1, 1, 1, 1});
+  playSteps("coloropen9", "clueseen2");
   EXPECT_TRUE(flag("coloropen9") && flag("clueseen2"));
-  openLock(13, "lock2", {2, 3, 8, 7, 5});
+  playSteps("coloropen2", "clueseen3");
   EXPECT_TRUE(flag("clueseen3"));
-  openLock(14, "lock3", {3, 4, 1, 2});
+  playSteps("coloropen3", "clueseen4");
   EXPECT_TRUE(flag("clueseen4"));
-  openLock(15, "lock4", {3, 4, 2});
+  playSteps("coloropen4", "clueseen5");
   EXPECT_TRUE(flag("clueseen5"));
-  openLock(16, "lock5", {1, 2, 3, 2});
-  take("lock5.axe1");
+  playSteps("coloropen5", "axe1Taken");
 
   // 4. The slide board solved before its clue does nothing; the axe breaks the hatch and sets
   // the clue; a step away and back then finishes the board.
@@ -83,25 +70,19 @@ TEST_F(Playthrough, FromTitleToScore) {
   EXPECT_FALSE(h.get("slidegraph.rect2").visible())
       << "rect2 was taken before: its reward stays hidden";
 
-  openLock(18, "lock6", {2, 4, 1, 3});
-  take("lock6.cap1");
+  playSteps("coloropen6", "cap1Taken");
 
   // 5. The clay pot's clue, then the sea chest: the first note goes, the globe comes.
-  go(20);
-  click("box1");
-  h.advance(500);
+  playSteps("clueseen1", "clueseen1");
   EXPECT_TRUE(flag("tf1") && flag("clueseen1"));
-  openLock(10, "lock1", {8, 4, 3, 4});
+  playSteps("coloropen1", "coloropen1");
   EXPECT_FALSE(inBar("paper1"));
-  take("lock1.ball1");
+  playSteps("ball1Taken", "ball1Taken");
 
   // 6. The birch box's clue, then the horn locker: the copper cap.
-  go(19);
-  click("box2");
-  h.advance(500);
+  playSteps("clueseen7", "clueseen7");
   EXPECT_TRUE(flag("clueseen7"));
-  openLock(23, "lock7", {1, 2, 4, 3});
-  take("lock7.cap2");
+  playSteps("coloropen7", "cap2Taken");
 
   // 7. The wind globe, seen near: clasp, brass cap, copper cap.
   const std::string from = scene();
@@ -122,9 +103,9 @@ TEST_F(Playthrough, FromTitleToScore) {
   EXPECT_EQ(scene(), from);
 
   // 8. The strongbox: the globe goes, the key comes.
-  openLock(24, "lock8", {3, 2, 1, 1, 2, 3});
+  playSteps("coloropen8", "coloropen8");
   EXPECT_FALSE(inBar("ball1"));
-  take("lock8.key1");
+  playSteps("key1Taken", "key1Taken");
 
   // 9. The key in the gate: the end, 300 ms after the gate's last frame.
   go(25);
