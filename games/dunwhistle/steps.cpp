@@ -37,13 +37,15 @@ GameSteps makeSteps() {
       // The chain of locks, each opened with what the last one showed. A lock or an animation
       // whose end sets a clue sets it again on the next entry, should the player have left
       // before the end.
-      dials("p12", "lock9", "coloropen9", "signal mast", "toggles"),
+      dials("p12", "lock9", "coloropen9", "signal mast", "first three toggles"),
       visit("p12", "clueseen2", "signal mast", "cupboard's numbers"),
-      dials("p13", "lock2", "coloropen2", "cupboard", "dial"),
+      dials("p13", "lock2", "coloropen2", "cupboard", "2 3 8 7 5"),
       visit("p13", "clueseen3", "cupboard", "carved trunk's shapes"),
-      dials("p14", "lock3", "coloropen3", "carved trunk", "green triangle"),
+      dials("p14", "lock3", "coloropen3", "carved trunk",
+            "green triangle, gold star, red circle, blue square"),
       visit("p14", "clueseen4", "carved trunk", "wind-rose box's arrows"),
-      dials("p15", "lock4", "coloropen4", "wind-rose box", "arrow down"),
+      dials("p15", "lock4", "coloropen4", "wind-rose box",
+            "arrow down, arrow left, arrow right"),
       visit("p15", "clueseen5", "wind-rose box", "weapon chest's sky signs"),
       dials("p16", "lock5", "coloropen5", "weapon chest", "sun, moon, cloud, moon"),
       pickUp("p16", "axe1", "weapon chest", "axe"),
@@ -51,7 +53,8 @@ GameSteps makeSteps() {
       use("p17", "axe1", "anim2", "roped crate", "axe"),
       visit("p17", "clueseen6", "roped crate", "tally marks"),
       solve("p17", "p3", "slidegraph", "star1Hitted", "roped crate", "slide it"),
-      dials("p18", "lock6", "coloropen6", "beacon brazier", "strokes"),
+      dials("p18", "lock6", "coloropen6", "beacon brazier",
+            "two strokes, four strokes, one stroke, three strokes"),
       pickUp("p18", "cap1", "beacon brazier", "first brass cap"),
       // The clay pot's clue, then the sea chest: the first note goes, the globe comes.
       press("p20", "box1", "clueseen1", "clay pot", "lid"),
@@ -67,7 +70,8 @@ GameSteps makeSteps() {
       use("p29", "cap2", "board2", "wind globe", "copper cap"),
       visit("p29", "clueseen8", "wind globe", "strongbox's shapes"),
       // The strongbox: the globe goes, the key comes; the key in the gate ends the game.
-      dials("p24", "lock8", "coloropen8", "strongbox", "green triangle"),
+      dials("p24", "lock8", "coloropen8", "strongbox",
+            "green triangle, blue square, red circle, red circle, blue square, green triangle"),
       pickUp("p24", "key1", "strongbox", "iron key"),
       use("p25", "key1", "anim3.boy1", "great gate", "iron key"),
       endIn("p25", "great gate", "free"),

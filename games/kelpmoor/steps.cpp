@@ -34,13 +34,14 @@ GameSteps makeSteps() {
       pickUp("p16", "num3", "wooden tide wheel", "number 3"),
       // The dice crate's clue opens the bait box: num1.
       visit("p5", "clueseen1", "dice crate", "four dice"),
-      dials("p6", "lock_num1", "coloropen1", "green bait box", "dice"),
+      dials("p6", "lock_num1", "coloropen1", "green bait box", "4, 3, 2, 1"),
       pickUp("p6", "num1", "green bait box", "number 1"),
       // The paper and the tin's clue, and the chalk slate, open the strongbox: num4.
       pickUp("p17", "paper1", "writing desk", "paper"),
       press("p17", "cluebox.box1", "clueseen2", "writing desk", "red tin"),
       visit("p18", "clueseen3", "chalk slate"),
-      dials("p27", "lock_num4", "coloropen2", "grey strongbox", "six dials"),
+      dials("p27", "lock_num4", "coloropen2", "grey strongbox",
+            "red circle, yellow triangle, green square, blue diamond, purple star, red circle"),
       pickUp("p27", "num4", "grey strongbox", "number 4"),
       // The four numbers on the board, in its window (the first number pressed may place itself).
       use("p36", "num1", "board.open1", "number board", "numbers"),
@@ -49,15 +50,16 @@ GameSteps makeSteps() {
       use("p36", "num4", "board.open1", "number board", "numbers"),
       // The weather board opens the barometer: the torch lights the lamp.
       visit("p24", "clueseen4", "weather board"),
-      dials("p29", "lock_tor1", "coloropen4", "barometer box"),
+      dials("p29", "lock_tor1", "coloropen4", "barometer box", "sun, rain, cloud"),
       pickUp("p29", "tor1", "barometer box", "torch"),
       use("p26", "tor1", "anim3", "dark lamp", "torch"),
       visit("p26", "clueseen5", "dark lamp", "four moons"),
-      dials("p25", "lock_ball1", "coloropen5", "tide clock"),
+      dials("p25", "lock_ball1", "coloropen5", "tide clock",
+            "new moon, crescent, half moon, three-quarter moon"),
       pickUp("p25", "ball1", "tide clock", "green glass float"),
       use("p28", "ball1", "anim4", "ball run", "float"),
       visit("p28", "clueseen6", "ball run", "drawer"),
-      dials("p19", "lock_hammer1", "coloropen6", "blue tool locker"),
+      dials("p19", "lock_hammer1", "coloropen6", "blue tool locker", "3, 8, 5, 7"),
       pickUp("p19", "hammer1", "blue tool locker", "hammer"),
       // The pegs into the hatch, then the hammer.
       pickUp("p20", "stick1", "peat stack", "peg with one red band"),
@@ -71,12 +73,12 @@ GameSteps makeSteps() {
       use("p30", "hammer1", "anim5", "wooden hatch", "hammer"),
       visit("p30", "clueseen7", "wooden hatch", "chart of the winds"),
       // The ring set in the board opens its panels: clueseen8.
-      dials("p31", "lock_ring1", "coloropen7", "sea chest", "arrows"),
+      dials("p31", "lock_ring1", "coloropen7", "sea chest", "South, North, West, East"),
       pickUp("p31", "ring1", "sea chest", "iron ring"),
       use("p36", "ring1", "board.open1", "board", "ring"),
       visit("p36", "clueseen8", "board", "four sea pictures"),
       // The gull coffer gives the key; the key opens the front door.
-      dials("p32", "lock_key1", "coloropen8", "white gull coffer"),
+      dials("p32", "lock_key1", "coloropen8", "white gull coffer", "boat, anchor, starfish, fish"),
       pickUp("p32", "key1", "white gull coffer", "brass key"),
       use("p33", "key1", "anim6", "front door", "key"),
       endIn("p33", "front door", "morning sea"),

@@ -7,8 +7,9 @@
 //
 // A row carries the player's words for what it is about, as the walkthrough names them: `look`
 // for the thing tapped in a room to look closer (or the window a bar item opens), `thing` for
-// the item or part the step handles. The room a close-up belongs to comes from the game's back
-// tables and its words from `rooms`; a dial lock's combination from the lock itself.
+// the item or part the step handles, and for a dial lock the combination in the words of its
+// symbols (the lock itself holds only the frames its dials must show). The room a close-up
+// belongs to comes from the game's back tables and its words from `rooms`.
 
 #include <array>
 #include <string>
