@@ -332,6 +332,15 @@ SoundData cue(std::string_view name, const Theme& theme) {
     lowPass(b, 500);
     return toSoundData(b, 0.7);
   }
+  if (name == "nothing") {
+    // Nothing here: a soft hollow knock, two notes stepping down, quieter than a failed use.
+    Buffer b(0.3);
+    voice(b, 0, 0.05, deg(2), 0.5, Timbre::Soft, {0.003, 0.06, 0.2, 0.06});
+    voice(b, 0.08, 0.06, deg(0), 0.45, Timbre::Soft, {0.003, 0.08, 0.2, 0.08});
+    noise(b, 0, 0.02, 0.2, {0.001, 0.02, 0.0, 0.01}, 0.2, 5);
+    lowPass(b, 1800);
+    return toSoundData(b, 0.5);
+  }
   if (name == "click") {
     // A dial turning: a tiny mechanical tick.
     Buffer b(0.06);
@@ -363,7 +372,7 @@ SoundLibrary gameSounds(const Theme& theme) {
   auto it = made.find(key);
   if (it != made.end()) return it->second;
   SoundLibrary lib;
-  for (const char* name : {"button", "catch", "drop", "dropfail", "click", "collect"})
+  for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "collect"})
     lib.add(name, cue(name, theme));
   lib.addLater("bgsnd", [theme] { return toSoundData(backgroundMusic(theme), 0.45); });
   return made.emplace(key, std::move(lib)).first->second;
@@ -371,7 +380,7 @@ SoundLibrary gameSounds(const Theme& theme) {
 
 SoundLibrary makeGameSounds(const Theme& theme) {
   SoundLibrary lib;
-  for (const char* name : {"button", "catch", "drop", "dropfail", "click", "collect"})
+  for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "collect"})
     lib.add(name, cue(name, theme));
   lib.add("bgsnd", toSoundData(backgroundMusic(theme), 0.45));
   return lib;

@@ -1,0 +1,51 @@
+#pragma once
+
+// Decor that answers a press: a thing in a scene that the player may well try (a vase, a
+// painting, a loose board) but that holds nothing. A press on it gives a short sideways wiggle
+// and the soft "nothing" sound, so the player sees the tap was heard and that nothing is there.
+// The answer changes no flag, starts no timer of the game and leaves the object where it stood.
+//
+//   SceneDef{.number = 4, .layout = {backdrop("room4"), decor({"vase", "kelpmoor/vase.svg",
+//            lw::Rect::of(-30, -40, 60, 80), {510, 300}}), ...}}
+
+#include <memory>
+#include <string>
+
+#include "platform/clip.h"
+#include "platform/display.h"
+#include "platform/geometry.h"
+
+namespace lw::engine {
+
+// The sound of the answer, one of every game's cues.
+inline constexpr const char* kNothingSound = "nothing";
+// The name under which the answer listens for presses; the outline of what can be tapped leaves
+// out objects that only answer this way.
+inline constexpr const char* kNothingHandler = "nothing_fun";
+// How long a wiggle lasts and how far it swings either way, in stage pixels.
+inline constexpr double kWiggleSeconds = 0.32;
+inline constexpr double kWiggleSwing = 5;
+
+// Shakes the object sideways for kWiggleSeconds and leaves it at the x it had. A wiggle asked for
+// while one runs starts again from the same resting place, so repeated taps never walk it away.
+// `swing` is in the object's parent's units.
+void wiggle(lw::DisplayObject& obj, double swing = kWiggleSwing);
+// Whether the object is in the middle of a wiggle.
+bool wiggling(const lw::DisplayObject& obj);
+
+// Makes the object answer each press with a wiggle and the "nothing" sound. Calling it again on
+// the same object adds nothing.
+void answerNothing(lw::DisplayObject& obj);
+// Whether the object answers presses only with "nothing here".
+bool answersNothing(const lw::DisplayObject& obj);
+
+// One piece of decor of a scene's layout: a picture at a place in the root, answering presses.
+struct DecorSpec {
+  std::string name;
+  std::string art;  // SVG symbol under assets/
+  lw::Rect box;     // the picture's box around its origin
+  lw::Point at;     // where its origin stands
+};
+lw::Clip::Factory decor(DecorSpec spec);
+
+}  // namespace lw::engine
