@@ -2,7 +2,7 @@
 // walkthrough uses for each. The two stone boards of the tower are side puzzles, played on the
 // way where they stand.
 
-#include "dunwhistle.h"
+#include "game.h"
 #include "engine/steps.h"
 
 namespace dunwhistle {

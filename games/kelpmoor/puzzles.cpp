@@ -5,9 +5,9 @@
 #include <map>
 #include <numbers>
 
-#include "art.h"
+#include "pictures.h"
 #include "engine/puzzles.h"
-#include "kelpmoor.h"
+#include "game.h"
 
 namespace kelpmoor {
 

@@ -2,7 +2,7 @@
 // and what each window's close button does.
 
 #include "engine/game_timeline.h"
-#include "kelpmoor.h"
+#include "game.h"
 
 namespace kelpmoor {
 

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "art.h"
-#include "kelpmoor.h"
+#include "pictures.h"
+#include "game.h"
 
 namespace kelpmoor {
 

@@ -2,7 +2,7 @@
 // walkthrough uses for each.
 
 #include "engine/steps.h"
-#include "kelpmoor.h"
+#include "game.h"
 
 namespace kelpmoor {
 

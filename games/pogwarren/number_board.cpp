@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "art.h"
+#include "pictures.h"
 #include "engine/puzzles.h"
-#include "pogwarren.h"
+#include "game.h"
 
 namespace pogwarren {
 

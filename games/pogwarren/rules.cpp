@@ -3,7 +3,7 @@
 
 #include "engine/game_timeline.h"
 #include "engine/use_rules.h"
-#include "pogwarren.h"
+#include "game.h"
 
 namespace pogwarren {
 

@@ -3,8 +3,8 @@
 // least 44 px each way, clear of the ad band at the top and of the bar at the bottom), and its
 // close-up shows the same object near.
 
-#include "art.h"
-#include "pogwarren.h"
+#include "pictures.h"
+#include "game.h"
 
 namespace pogwarren {
 

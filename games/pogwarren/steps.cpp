@@ -2,7 +2,7 @@
 // words the walkthrough uses for each.
 
 #include "engine/steps.h"
-#include "pogwarren.h"
+#include "game.h"
 
 namespace pogwarren {
 

@@ -1,7 +1,7 @@
 // The words of Pogwarren: the instructions screen and the walkthrough window's complete path, with
 // every combination spelt in the symbols its dials show.
 
-#include "pogwarren.h"
+#include "game.h"
 
 namespace pogwarren {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine_test_support.h"
-#include "fixture/fixture_play.h"
+#include "fixture/game.h"
 
 namespace lw::engine::test {
 

@@ -1,7 +1,7 @@
 // The Kelpmoor module: its configuration, handed to the engine's timeline.
 
 #include "engine/game_timeline.h"
-#include "kelpmoor.h"
+#include "game.h"
 #include "platform/module.h"
 
 namespace kelpmoor {

@@ -1,7 +1,7 @@
 // Pogwarren's configuration: everything the engine needs to run this game, put together from the
 // game's tables.
 
-#include "pogwarren.h"
+#include "game.h"
 
 #include "engine/game_timeline.h"
 #include "platform/module.h"

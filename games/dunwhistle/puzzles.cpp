@@ -1,9 +1,9 @@
-#include "puzzles_dunwhistle.h"
+#include "game.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "art.h"
+#include "pictures.h"
 #include "graph_puzzles.h"
 
 namespace dunwhistle {

@@ -1,6 +1,6 @@
 // Kelpmoor's words: the instructions and the walkthrough.
 
-#include "kelpmoor.h"
+#include "game.h"
 
 namespace kelpmoor {
 

@@ -1,4 +1,4 @@
-#include "art.h"
+#include "pictures.h"
 
 #include <algorithm>
 

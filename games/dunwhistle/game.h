@@ -1,14 +1,34 @@
 #pragma once
 
-// The puzzle clips of Dunwhistle: their rows (the data of each instance) and the art that makes
-// each one a thing in the fort a player can read.
+// Dunwhistle: a hill fort on a windy ridge, three rooms (the gate yard, the great hall, the
+// signal tower), twenty-one close-ups and three zoom windows. The game is its configuration,
+// put together in game.cpp from the tables in scenes.cpp, rules.cpp, puzzles.cpp and
+// walkthrough.cpp; the root only adds what the tower's graph boards ask of it (graph_puzzles.cpp,
+// the puzzles only this game has).
 
 #include <string>
 #include <vector>
 
+#include "engine/game_config.h"
+#include "engine/game_timeline.h"
 #include "engine/puzzles.h"
+#include "graph_puzzles.h"
 
 namespace dunwhistle {
+
+lw::engine::GameConfig makeConfig();
+
+// The parts of the configuration.
+std::vector<lw::engine::SceneDef> scenes();
+lw::engine::VarSpec varSpec();
+lw::engine::HandTables handTables();
+// The order of play (steps.cpp).
+lw::engine::GameSteps makeSteps();
+extern const char* const kInstructions;
+extern const char* const kWalkthrough;
+
+// --- The puzzle clips: their rows (the data of each instance) and the art that makes each one a
+// thing in the fort a player can read.
 
 // A dial lock of the path and where it stands: the close-up, the object it locks, the symbols
 // of its dials, and the combination that its clue spells (the next lock's, or none).
@@ -39,5 +59,17 @@ lw::Clip::Factory swapBoard();     // SwapGraphPuzzle in "p11"
 lw::Clip::Factory slideBoard();    // SlideGraphPuzzle in "p17"
 // The tapestry of "p11": the nine-dial lock's combination in its pennants.
 std::vector<lw::Clip::Factory> tapestryClue();
+
+class DunwhistleTimeline : public lw::engine::GameTimeline, public GraphHost {
+ public:
+  DunwhistleTimeline();
+
+  void graphMouseDisable() override { mouse_disable_fun(); }
+  void graphMouseEnable() override { mouse_enable_fun(); }
+  void graphOffer(lw::DisplayObject* reward) override { add_list_fun(reward); }
+  void graphRemoveItem(std::string_view name) override { remove_inv_item(name); }
+  bool graphFlag(std::string_view name) const override { return Var.flag(name); }
+  void graphSetFlag(std::string_view name) override { Var.flag(name) = true; }
+};
 
 }  // namespace dunwhistle

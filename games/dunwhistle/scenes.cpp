@@ -1,8 +1,8 @@
-#include "dunwhistle.h"
+// Dunwhistle's scenes: the gate yard, the great hall and the signal tower with their hotspots and
+// the pictures of the items that lie in their close-ups, the close-ups, and the three zoom windows.
 
-#include "art.h"
-#include "platform/module.h"
-#include "puzzles_dunwhistle.h"
+#include "game.h"
+#include "pictures.h"
 
 namespace dunwhistle {
 
@@ -137,6 +137,8 @@ SceneDef zoom(int number, std::vector<Factory> layout) {
   return s;
 }
 
+}  // namespace
+
 std::vector<SceneDef> scenes() {
   using H = HotspotHandler;
   std::vector<SceneDef> s;
@@ -188,143 +190,4 @@ std::vector<SceneDef> scenes() {
   return s;
 }
 
-VarSpec varSpec() {
-  VarSpec v;
-  v.flags("rect", 1, 4, "Taken").flags("round", 1, 3, "Taken");
-  v.flags({"axe1", "ball1", "cap1", "cap2", "key1", "paper1", "paper2"}, "Taken");
-  v.flags("rect", 1, 4, "Hitted").flags("round", 1, 3, "Hitted");
-  v.flags({"axe1", "cap1", "cap2", "key1", "star1", "star3"}, "Hitted");
-  v.counters("hittedNum", 1, 2);
-  v.flags("clueseen", 1, 9).flags("coloropen", 1, 9).flags("tf", 1, 3);
-  return v;
-}
-
-HandTables handTables() {
-  HandTables t;
-  // Use rules, in the order the scenes are tested.
-  t.useRules = {
-      singleUse("p17", "axe1", "anim2"),          // the axe cuts the hatch's ropes
-      singleUse("p25", "key1", "anim3.boy1"),     // the key opens the gate: the end
-      secondUse("p29", "cap1", "board2", 8, {}),  // the first cap, once the clasp is off
-      secondUse("p29", "cap2", "board2", 18, {"cap1Hitted"}),  // the second cap, after the first
-      countedPiece("p9", family("rect", 4), "anim1", "hittedNum1", Completion::PlayFrom2),
-      countedPiece("p22", family("round", 3), "round_mc", "hittedNum2", Completion::PlayFrom2),
-  };
-  // Zoom items: pressed outside the windows, each opens its window in the standard form.
-  t.zoomItems = {
-      {{"paper1"}, ZoomForm::Standard, "p27", {}},
-      {{"paper2"}, ZoomForm::Standard, "p28", {}},
-      {{"ball1"}, ZoomForm::Standard, "p29", {}},
-  };
-  // Close cases: the standard one for every window.
-  t.closeCases = {{"p27", {}}, {"p28", {}}, {"p29", {}}};
-  return t;
-}
-
-const char* kInstructions =
-    "The wind has locked you inside the hill fort of Dunwhistle. Tap things in the yard, the "
-    "hall and the signal tower to look closer; tap an item to pick it up, then drag it from the "
-    "bar onto where it belongs. Some items open when you tap them in the bar. Every lock's "
-    "code is shown somewhere in the fort, beside a picture of what it opens.";
-
-const char* kWalkthrough =
-    "THE YARD (start): the gate, the weapon chest, the standing stone, the hay cart, the tile "
-    "board "
-    "and the rain barrel. The door at the back of the hall leads up to the signal tower.\n"
-    "1. Collect the four tiles: the red sun tile on the rain barrel (yard), the green leaf tile in "
-    "the basket (tower), the blue wave tile under the loom (hall) and the gold star tile on the "
-    "pot "
-    "shelf (hall). Drag all four onto the tile board in the yard: it opens and gives the first "
-    "note.\n"
-    "2. Collect the three round stones: the blue spiral stone in the crows' nest (tower), the "
-    "amber "
-    "stone in the hearth (hall) and the white eye stone on the hay cart (yard). Drag them onto the "
-    "standing stone in the yard: it splits and gives the second note.\n"
-    "3. Look at the signal table in the tower. The tapestry shows the signal mast's nine "
-    "pennants: the first three raised, the other six lowered. At the signal mast, tap the first "
-    "three toggles once each so that their flags fly up. The mast opens and shows the cupboard's "
-    "numbers.\n"
-    "4. The cupboard (hall): 2 3 8 7 5. Tap each dial until it shows its number; dials go round "
-    "again after their last symbol. Inside: the carved trunk's shapes.\n"
-    "5. The carved trunk (hall): green triangle, gold star, red circle, blue square. Inside: the "
-    "wind-rose box's arrows.\n"
-    "6. The wind-rose box (hall): arrow down, arrow left, arrow right. Inside: the weapon "
-    "chest's sky signs.\n"
-    "7. The weapon chest (yard): sun, moon, cloud, moon. Inside lies the axe: take it.\n"
-    "8. Drag the axe onto the roped crate in the tower: the ropes part and the hatch shows the "
-    "brazier's tally marks: 2, 4, 1, 3 strokes.\n"
-    "9. The beacon brazier (tower): two strokes, four strokes, one stroke, three strokes. Inside "
-    "lies the first brass cap: take it.\n"
-    "10. Tap the clay pot by the hearth (hall): its lid comes off and shows the sea chest's "
-    "numbers. The sea chest (tower): 8 4 3 4. Inside lies the bronze wind globe: take it (the "
-    "first note is used up).\n"
-    "11. Tap the birch box in the crows' nest (tower): it shows the horn locker's signs. The horn "
-    "locker (tower): sun, moon, lightning, cloud. Inside lies the second, copper cap: take it (the "
-    "second note is used up).\n"
-    "12. Tap the wind globe in the bar to look at it closely. Tap the brass clasp over its vents "
-    "to "
-    "slide it off, drag the brass cap onto the globe, then the copper cap. The globe sings and "
-    "opens: it shows the strongbox's shapes. Close the globe with the cross.\n"
-    "13. The strongbox (hall): green triangle, blue square, red circle, red circle, blue square, "
-    "green triangle. Inside lies the iron key: take it.\n"
-    "14. Drag the iron key onto the lock of the great gate in the yard. The gate opens: you are "
-    "free.\n"
-    "EXTRA: the stone boards of the tower. On the signal table, each stone must show the sign of "
-    "its small badge; a stone takes the sign of the ground it steps onto, and the stone on the "
-    "crossing in the middle may trade places with a lit neighbour (tap it, then the neighbour). "
-    "Solved, the board gives the blue wave tile. On the board beside the roped crate (after the "
-    "hatch is open), tap a stone to slide it into the empty place; bring every stone onto ground "
-    "of its badge's sign with the middle left empty, and it gives the green leaf tile.";
-
-}  // namespace
-
-GameConfig makeConfig() {
-  GameConfig c;
-  c.title = "Dunwhistle";
-  c.instructions = kInstructions;
-  c.walkthrough = kWalkthrough;
-  c.goverFrame = 35;
-  c.roomArrows = {RoomArrows{false, true}, RoomArrows{true, false}, RoomArrows{true, false}};
-  c.pauseRaisesPanel = false;
-  c.visibleSlots = 6;
-  c.gameEndDelayMs = 300;
-  c.backTables = {std::vector<int>{25, 16, 22, 21, 9, 5},
-                  std::vector<int>{8, 13, 24, 15, 20, 7, 14, 3},
-                  std::vector<int>{18, 17, 19, 12, 10, 6, 11, 23}};
-  c.scenes = scenes();
-  c.var = varSpec();
-  c.hand = handTables();
-  c.steps = makeSteps();
-  c.sound.root = 62;
-  c.sound.scale = lw::synth::kDorian;
-  c.sound.tempo = 76;
-  c.sound.timbre = lw::synth::Timbre::Reed;
-  c.theme.backdrop = 0x2a3a2e;
-  c.theme.panel = 0x3b2c22;
-  c.theme.panelEdge = 0xd6ab45;
-  c.theme.button = 0xd6ab45;
-  c.theme.buttonOver = 0xe8c060;
-  c.theme.buttonDown = 0xa88428;
-  c.theme.buttonText = 0x2a1c10;
-  c.theme.text = 0xf6ecd0;
-  c.theme.titleArt = asset("title");
-  c.theme.instructionsArt = asset("instructions");
-  c.theme.goverArt = asset("gover");
-  c.theme.arrowLeft = asset("icon_left");
-  c.theme.arrowRight = asset("icon_right");
-  c.theme.arrowBack = asset("icon_back");
-  c.theme.menuButton = asset("icon_menu");
-  c.theme.soundOn = asset("icon_sound_on");
-  c.theme.soundOff = asset("icon_sound_off");
-  c.theme.pauseIcon = asset("icon_pause");
-  c.theme.resumeIcon = asset("icon_resume");
-  c.theme.bookIcon = asset("icon_book");
-  c.theme.closeIcon = asset("icon_close");
-  return c;
-}
-
-DunwhistleTimeline::DunwhistleTimeline() : GameTimeline(makeConfig()) {}
-
 }  // namespace dunwhistle
-
-LATCHWORK_MODULE(new dunwhistle::DunwhistleTimeline())

@@ -4,7 +4,7 @@
 // root den), twenty-six close-ups, three zoom windows, and the puzzles that chain them.
 //
 // The game is data: its configuration (scenes, back tables, flag store, hand tables, sound and
-// look) is put together in pogwarren.cpp from the tables in scenes.cpp, rules.cpp, locks.cpp and
+// look) is put together in game.cpp from the tables in scenes.cpp, rules.cpp and
 // puzzles.cpp; number_board.cpp holds the one puzzle only this game has.
 
 #include <string>
