@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/menu_panel.h"
+#include "engine/play_controls.h"
 #include "engine/walkthrough_window.h"
 #include "platform/synth.h"
 #include "play_clips.h"
@@ -177,16 +178,16 @@ void GameTimeline::placePlayClips() {
   const PlayTheme t = config_.theme;
   const GameConfig* cfg = &config_;
   place(a, b,
-        [t] { return art::arrow("back_btn", lw::Rect::of(730, 404, 62, 62), t.arrowBack, t); });
-  place(a, b, [t] { return art::arrow("left_btn", lw::Rect::of(6, 196, 56, 88), t.arrowLeft, t); });
+        [t] { return art::arrow("back_btn", controls::kBackArrow, t.arrowBack, t); });
+  place(a, b, [t] { return art::arrow("left_btn", controls::kLeftArrow, t.arrowLeft, t); });
   place(a, b,
-        [t] { return art::arrow("right_btn", lw::Rect::of(738, 196, 56, 88), t.arrowRight, t); });
+        [t] { return art::arrow("right_btn", controls::kRightArrow, t.arrowRight, t); });
   place(a, b, [cfg] { return makeInventoryBar(*cfg); });
   place(a, b, [t] { return art::clockPlate(t); });
   place(a, b, [t] { return art::clock(t); });
   place(a, b, [t] { return art::pauseScreen(t); });
   place(a, b, [t] {
-    return art::iconButton("walkthrough", lw::Rect::of(736, 46, 56, 56), t.menuButton, t);
+    return art::iconButton("walkthrough", controls::kMenuButton, t.menuButton, t);
   });
   place(a, b, [t] { return lw::make<MenuPanel>(t); });
   place(a, b, [cfg] { return lw::make<WalkthroughWindow>(cfg->walkthrough, cfg->theme); });

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/play_controls.h"
+
 namespace lw::engine::art {
 
 namespace {
@@ -81,7 +83,7 @@ std::shared_ptr<lw::Clip> arrow(std::string name, lw::Rect box, const std::strin
 
 std::shared_ptr<lw::DisplayObject> clockPlate(const PlayTheme& t) {
   auto plate = lw::make<lw::Shape>("clockPlate", lw::Shape::Kind::RoundRect,
-                                   lw::Rect::of(8, 48, 112, 40), t.panel, 0.85);
+                                   controls::kClock, t.panel, 0.85);
   plate->setRadius(12);
   plate->setStroke(t.panelEdge, 2);
   plate->setInputEnabled(false);
@@ -115,7 +117,7 @@ std::shared_ptr<lw::Clip> pauseScreen(const PlayTheme& t) {
 }
 
 std::shared_ptr<lw::Clip> closeButton(const PlayTheme& t) {
-  return iconButton("closebtn", lw::Rect::of(736, 112, 56, 56), t.closeIcon, t);
+  return iconButton("closebtn", controls::kCloseButton, t.closeIcon, t);
 }
 
 std::vector<std::string> wrap(const std::string& text, double width, double size) {

@@ -13,8 +13,8 @@
 namespace lw::engine::art {
 
 // Stage layout of the play clips.
-inline constexpr double kStageW = 800;
-inline constexpr double kStageH = 480;
+inline constexpr double kStageW = lw::stage::kWidth;
+inline constexpr double kStageH = lw::stage::kHeight;
 
 // A push button with a word on it. The button itself takes the pointer (its looks do not), so a
 // press and the release that follows land on the same object and make a click.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/scene_rows.h"
+
 namespace dunwhistle {
 
 std::string asset(const std::string& file) {
@@ -43,20 +45,11 @@ lw::Rect fitted(const std::string& object, lw::Rect box) {
 }
 
 std::shared_ptr<lw::Art> picture(std::string name, const std::string& file, lw::Rect box) {
-  auto a = lw::make<lw::Art>(std::move(name), asset(file), box);
-  a->setInputEnabled(false);
-  return a;
+  return lw::engine::still(std::move(name), asset(file), box);
 }
 
 std::shared_ptr<lw::Clip> itemClip(const std::string& item, lw::Point centre, double size) {
-  auto c = std::make_shared<lw::Clip>(item, 1);
-  c->place(1, 1, [item, size] {
-    auto a = lw::make<lw::Art>("art", asset("item_" + item),
-                               lw::Rect::of(-size / 2, -size / 2, size, size));
-    return a;
-  });
-  c->setPosition(centre.x, centre.y);
-  return c;
+  return lw::engine::itemClip(item, asset("item_" + item), centre, size);
 }
 
 const SymbolSet& symbolSet(const std::string& name) {

@@ -1,8 +1,7 @@
 #pragma once
 
-// The pictures of Dunwhistle, built from the SVG files under assets/dunwhistle/, and the places
-// where they stand on the 800 x 480 stage. The top band (the test banner) and the bottom band
-// (the inventory bar and the arrows) hold no hotspot, item or control of the game.
+// The pictures of Dunwhistle: the engine's scene objects drawn with the SVG files under
+// assets/dunwhistle/, and the game's own dials of symbols and clue cards.
 
 #include <memory>
 #include <string>
@@ -12,10 +11,8 @@
 
 namespace dunwhistle {
 
-inline constexpr double kStageW = 800;
-inline constexpr double kStageH = 480;
-inline constexpr double kTopBand = 40;
-inline constexpr double kBarTop = 390;
+inline constexpr double kStageW = lw::stage::kWidth;
+inline constexpr double kStageH = lw::stage::kHeight;
 
 // "dunwhistle/<file>.svg"
 std::string asset(const std::string& file);

@@ -2,6 +2,7 @@
 // the pictures of the items that lie in their close-ups, the close-ups, and the three zoom windows.
 
 #include "game.h"
+#include "engine/scene_rows.h"
 #include "pictures.h"
 
 namespace dunwhistle {
@@ -10,94 +11,76 @@ using namespace lw::engine;
 
 namespace {
 
-// A hotspot: a thing in the room that invites a tap, drawn by obj_<object>.svg in its box.
-struct Hotspot {
-  int number;
-  const char* object;
-  double x, y, w, h;
+// The hotspots of the rooms, hotspot -> close-up as the room's back table lists them, each a
+// thing in the room that invites a tap, drawn by obj_<art>.svg in its box. The arrows, the clock,
+// home and the menu button stand at the edges, so nothing to tap lies under them.
+// clang-format off
+const HotspotRow kHotspots[] = {
+    // "p1", the gate yard
+    {1, 1, {250, 110, 200, 255, false}, "gate"},  // the great gate      -> p25
+    {2, 1, {532, 292, 96, 82, false}, "chest"},  // the weapon chest    -> p16
+    {3, 1, {20, 140, 80, 218, false}, "stone"},  // the standing stone  -> p22
+    {4, 1, {108, 270, 130, 102, false}, "cart"},  // the hay cart        -> p21
+    {5, 1, {640, 168, 76, 195, false}, "board"},  // the tile board      -> p9
+    {6, 1, {462, 305, 60, 69, false}, "barrel"},  // the rain barrel     -> p5
+    // "p2", the great hall
+    {7, 2, {70, 104, 120, 120, false}, "shelf"},  // the pot shelf     -> p8
+    {8, 2, {70, 228, 120, 138, false}, "cupboard"},  // the cupboard      -> p13
+    {9, 2, {205, 302, 105, 72, false}, "strongbox"},  // the strongbox     -> p24
+    {10, 2, {205, 150, 95, 104, false}, "windbox"},  // the wind-rose box -> p15
+    {11, 2, {320, 266, 145, 106, false}, "hearth"},  // the hearth        -> p20
+    {12, 2, {582, 110, 85, 250, false}, "loom"},  // the loom          -> p7
+    {13, 2, {475, 306, 95, 66, false}, "trunk"},  // the carved trunk  -> p14
+    {14, 2, {680, 110, 100, 270, false}, "door"},  // the tower stair   -> p3
+    // "p3", the signal tower
+    {15, 3, {68, 262, 105, 110, false}, "brazier"},  // the beacon brazier -> p18
+    {16, 3, {180, 280, 120, 92, false}, "crate"},  // the roped crate    -> p17
+    {17, 3, {305, 100, 100, 70, false}, "nest"},  // the crows' nest    -> p19
+    {18, 3, {425, 50, 65, 325, false}, "mast"},  // the signal mast    -> p12
+    {19, 3, {500, 298, 115, 77, false}, "seachest"},  // the sea chest      -> p10
+    {20, 3, {625, 302, 62, 72, false}, "basket"},  // the basket         -> p6
+    {21, 3, {305, 282, 110, 91, false}, "table"},  // the signal table   -> p11
+    {22, 3, {697, 175, 75, 205, false}, "locker"},  // the horn locker    -> p23
 };
 
-// A room's picture of an item that lies in one of its close-ups.
-struct RoomPicture {
-  const char* item;
-  double x, y;  // centre
+// The rooms' pictures of the items that lie in their close-ups, 30 px across.
+const RoomPictureRow kRoomPictures[] = {
+    {"rect1", 1, around({492, 300}, 30)},
+    {"round3", 1, around({173, 280}, 30)},
+    {"rect4", 2, around({168, 200}, 30)},
+    {"rect3", 2, around({624, 356}, 30)},
+    {"round2", 2, around({420, 342}, 30)},
+    {"rect2", 3, around({656, 300}, 30)},
+    {"round1", 3, around({355, 114}, 30)},
 };
+// clang-format on
 
-struct RoomLayout {
-  const char* backdrop;
-  std::vector<Hotspot> hotspots;
-  std::vector<RoomPicture> pictures;
-};
-
-// The gate yard: hotspot -> close-up as the room's back table lists them. The arrows, the
-// clock and the menu button stand at the edges, so nothing to tap lies under them.
-const RoomLayout kYard{"room1",
-                       {
-                           {1, "gate", 250, 110, 200, 255},  // the great gate      -> p25
-                           {2, "chest", 532, 292, 96, 82},   // the weapon chest    -> p16
-                           {3, "stone", 20, 140, 80, 218},   // the standing stone  -> p22
-                           {4, "cart", 108, 270, 130, 102},  // the hay cart        -> p21
-                           {5, "board", 640, 168, 76, 195},  // the tile board      -> p9
-                           {6, "barrel", 462, 305, 60, 69},  // the rain barrel     -> p5
-                       },
-                       {{"rect1", 492, 300}, {"round3", 173, 280}}};
-
-const RoomLayout kHall{"room2",
-                       {
-                           {7, "shelf", 70, 104, 120, 120},      // the pot shelf     -> p8
-                           {8, "cupboard", 70, 228, 120, 138},   // the cupboard      -> p13
-                           {9, "strongbox", 205, 302, 105, 72},  // the strongbox     -> p24
-                           {10, "windbox", 205, 150, 95, 104},   // the wind-rose box -> p15
-                           {11, "hearth", 320, 266, 145, 106},   // the hearth        -> p20
-                           {12, "loom", 582, 110, 85, 250},      // the loom          -> p7
-                           {13, "trunk", 475, 306, 95, 66},      // the carved trunk  -> p14
-                           {14, "door", 680, 110, 100, 270},     // the tower stair   -> p3
-                       },
-                       {{"rect4", 168, 200}, {"rect3", 624, 356}, {"round2", 420, 342}}};
-
-const RoomLayout kTower{"room3",
-                        {
-                            {15, "brazier", 68, 262, 105, 110},   // the beacon brazier -> p18
-                            {16, "crate", 180, 280, 120, 92},     // the roped crate    -> p17
-                            {17, "nest", 305, 100, 100, 70},      // the crows' nest    -> p19
-                            {18, "mast", 425, 50, 65, 325},       // the signal mast    -> p12
-                            {19, "seachest", 500, 298, 115, 77},  // the sea chest      -> p10
-                            {20, "basket", 625, 302, 62, 72},     // the basket         -> p6
-                            {21, "table", 305, 282, 110, 91},     // the signal table   -> p11
-                            {22, "locker", 697, 175, 75, 205},    // the horn locker    -> p23
-                        },
-                        {{"rect2", 656, 300}, {"round1", 355, 114}}};
+const char* const kBackdrops[] = {"room1", "room2", "room3"};
 
 Factory backdrop(std::string file) {
   return [file] { return picture("backdrop", file, lw::Rect::of(0, 0, kStageW, kStageH)); };
 }
 
-std::vector<Factory> roomLayout(const RoomLayout& room) {
-  std::vector<Factory> out{backdrop(room.backdrop)};
-  for (const Hotspot& h : room.hotspots) {
-    out.push_back([h] {
-      return lw::make<lw::Art>("hit" + std::to_string(h.number),
-                               asset(std::string("obj_") + h.object),
-                               lw::Rect::of(h.x, h.y, h.w, h.h));
-    });
-  }
-  for (const RoomPicture& p : room.pictures) {
-    out.push_back([p] {
-      return picture(p.item, "item_" + std::string(p.item),
-                     lw::Rect::of(p.x - 15, p.y - 15, 30, 30));
-    });
-  }
+std::vector<Factory> roomLayout(int number) {
+  std::vector<Factory> out{backdrop(kBackdrops[number - 1])};
+  for (const HotspotRow& h : kHotspots)
+    if (h.room == number)
+      out.push_back(hotspotObject(h.number, asset("obj_" + std::string(h.art)), h.box));
+  for (const RoomPictureRow& p : kRoomPictures)
+    if (p.room == number)
+      out.push_back(roomPictureAt(std::string(p.item), asset("item_" + std::string(p.item)), p.box));
   return out;
 }
 
-SceneDef room(int number, HotspotHandler handler, int first, const RoomLayout& layout) {
+SceneDef room(int number, HotspotHandler handler, int first) {
   SceneDef s;
   s.number = number;
   s.kind = SceneKind::Room;
   s.handler = handler;
   s.firstHotspot = first;
-  for (const RoomPicture& p : layout.pictures) s.picturesUntilTaken.push_back(p.item);
-  s.layout = roomLayout(layout);
+  for (const RoomPictureRow& p : kRoomPictures)
+    if (p.room == number) s.picturesUntilTaken.push_back(std::string(p.item));
+  s.layout = roomLayout(number);
   return s;
 }
 
@@ -142,9 +125,9 @@ SceneDef zoom(int number, std::vector<Factory> layout) {
 std::vector<SceneDef> scenes() {
   using H = HotspotHandler;
   std::vector<SceneDef> s;
-  s.push_back(room(1, H::hitfun, 1, kYard));
-  s.push_back(room(2, H::hitfun4, 7, kHall));
-  s.push_back(room(3, H::hitfun5, 15, kTower));
+  s.push_back(room(1, H::hitfun, 1));
+  s.push_back(room(2, H::hitfun4, 7));
+  s.push_back(room(3, H::hitfun5, 15));
   s.push_back(itemCloseUp(5, "rect1", {400, 96}, 80));   // on the rain barrel's lid
   s.push_back(itemCloseUp(6, "rect2", {400, 112}, 80));  // in the basket
   s.push_back(itemCloseUp(7, "rect3", {540, 340}, 80));  // under the loom

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "pictures.h"
+#include "engine/scene_rows.h"
 #include "game.h"
 
 namespace kelpmoor {
@@ -12,55 +13,101 @@ using namespace lw::engine;
 
 namespace {
 
-// What a close-up shows of its object: the picture (obj_<art>, or a picture of its own) drawn
-// large in a box.
-struct NearView {
-  int scene;
-  std::string_view file;
-  layout::Box box;
+// The hotspots of the rooms, each a picture of the object it opens (obj_<art>) drawn in its box.
+// Every box lies below the banner band and above the bar, clear of the clock, home, the menu
+// button and the arrows its room shows.
+// clang-format off
+const HotspotRow kHotspots[] = {
+    // room "p1", the hearth room
+    {1, 1, {195, 66, 80, 120, false}, "clock"},       // tide clock: "p25"
+    {2, 1, {300, 100, 50, 50, false}, "saltbox"},     // salt box on the mantel: "p8"
+    {3, 1, {345, 58, 110, 80, false}, "overmantel"},  // tile panel over the hearth: "p11"
+    {4, 1, {476, 258, 70, 70, false}, "basket"},      // kindling basket: "p21"
+    {5, 1, {30, 222, 150, 110, false}, "dresser"},     // dresser: "p7"
+    {6, 1, {218, 236, 70, 78, false}, "peat"},        // peat stack: "p20"
+    {7, 1, {540, 70, 76, 96, false}, "lampniche"},   // dark lamp in its niche: "p26"
+    {8, 1, {200, 318, 110, 66, false}, "chest"},       // sea chest: "p31"
+    {9, 1, {628, 54, 96, 290, false}, "door"},        // the front door: "p33"
+    {10, 1, {548, 194, 72, 46, false}, "bowl"},        // bowl on the table: "p15"
+    // room "p2", the net loft
+    {11, 2, {30, 300, 110, 75, false}, "tackle"},      // tackle box: "p10"
+    {12, 2, {40, 104, 80, 110, false}, "barometer"},   // barometer box: "p29"
+    {13, 2, {160, 86, 110, 80, false}, "slate"},       // chalk slate: "p18"
+    {14, 2, {160, 290, 100, 90, false}, "lobsterpot"},  // lobster pot: "p13"
+    {15, 2, {290, 296, 110, 78, false}, "strongbox"},   // strongbox: "p27"
+    {16, 2, {420, 306, 90, 70, false}, "rope"},        // coil of rope: "p22"
+    {17, 2, {296, 50, 150, 110, false}, "net"},         // hanging net: "p14"
+    {18, 2, {480, 60, 110, 110, false}, "wheel"},       // tide wheel: "p16"
+    {19, 2, {620, 70, 100, 90, false}, "weatherboard"},// weather board: "p24"
+    {20, 2, {560, 196, 150, 110, false}, "hatch"},       // pegged hatch: "p30"
+    // room "p3", the kelp shed
+    {21, 3, {20, 308, 80, 72, false}, "bucket"},      // bucket: "p12"
+    {22, 3, {128, 50, 150, 180, false}, "ballrun"},     // ball-run machine: "p28"
+    {23, 3, {300, 78, 110, 80, false}, "coffer"},      // gull coffer: "p32"
+    {24, 3, {446, 50, 100, 150, false}, "locker"},      // tool locker: "p19"
+    {25, 3, {116, 276, 80, 100, false}, "barrel"},      // bait barrel: "p9"
+    {26, 3, {206, 312, 120, 70, false}, "kelppile"},    // pile of kelp: "p23"
+    {27, 3, {340, 290, 100, 85, false}, "dicecrate"},   // dice crate: "p5"
+    {28, 3, {450, 306, 100, 75, false}, "baitbox"},     // bait box: "p6"
+    {29, 3, {600, 214, 160, 130, false}, "desk"},        // writing desk: "p17"
 };
 
+// A room's picture of an item stands inside the box of the hotspot whose close-up offers the
+// item.
+const RoomPictureRow kRoomPictures[] = {
+    {"round4", 1, {570, 190, 28, 28, false}},  // in the bowl
+    {"rect2",  1, {304, 124, 36, 26, false}},  // against the salt box
+    {"rect1",  1, {124, 232, 36, 26, false}},  // on the dresser shelf
+    {"stick2", 1, {508, 258, 22, 42, false}},  // in the kindling basket
+    {"stick1", 1, {262, 254, 22, 44, false}},  // on the peat stack
+    {"round3", 2, {338, 96, 28, 28, false}},  // caught in the net
+    {"round2", 2, {196, 316, 28, 28, false}},  // in the lobster pot
+    {"rect4",  2, { 66, 302, 36, 26, false}},  // on the tackle box
+    {"stick3", 2, {456, 308, 20, 40, false}},  // in the coil of rope
+    {"round1", 3, { 46, 312, 28, 28, false}},  // in the bucket
+    {"rect3",  3, {138, 280, 36, 26, false}},  // on the barrel's lid
+    {"stick4", 3, {254, 310, 24, 46, false}},  // in the kelp
+    {"paper1", 3, {632, 222, 40, 34, false}},  // on the desk
+};
+// clang-format on
+
+// What a close-up shows of its object: the picture (obj_<art>, or a picture of its own) drawn
+// large in a box.
 // clang-format off
-const NearView kNearViews[] = {
-    { 5, "clue_p5",         {140,  70, 520, 260}},  // the dice crate's lid: four dice
-    { 7, "obj_dresser",     {160,  30, 480, 352}},
-    { 8, "obj_saltbox",     {250,  50, 300, 300}},
-    { 9, "obj_barrel",      {268,  40, 264, 330}},
-    {10, "obj_tackle",      {180,  60, 440, 300}},
-    {12, "obj_bucket",      {240,  60, 320, 300}},
-    {13, "obj_lobsterpot",  {225,  50, 350, 315}},
-    {14, "obj_net",         {160,  30, 480, 352}},
-    {15, "obj_bowl",        {180,  80, 440, 275}},
-    {17, "obj_desk",        {200,  50, 400, 325}},
-    {18, "clue_p18",        {120,  50, 560, 300}},  // the slate: the strongbox's first shapes
-    {20, "obj_peat",        {260,  50, 280, 312}},
-    {21, "obj_basket",      {246,  50, 308, 308}},
-    {22, "obj_rope",        {202,  60, 396, 308}},
-    {23, "obj_kelppile",    {160,  80, 480, 280}},
-    {24, "clue_p24",        {180,  60, 440, 280}},  // the weather board: three weathers
+const NearViewRow kNearViews[] = {
+    { 5, "clue_p5",         {140, 70, 520, 260, false}},  // the dice crate's lid: four dice
+    { 7, "obj_dresser",     {160, 30, 480, 352, false}},
+    { 8, "obj_saltbox",     {250, 50, 300, 300, false}},
+    { 9, "obj_barrel",      {268, 40, 264, 330, false}},
+    {10, "obj_tackle",      {180, 60, 440, 300, false}},
+    {12, "obj_bucket",      {240, 60, 320, 300, false}},
+    {13, "obj_lobsterpot",  {225, 50, 350, 315, false}},
+    {14, "obj_net",         {160, 30, 480, 352, false}},
+    {15, "obj_bowl",        {180, 80, 440, 275, false}},
+    {17, "obj_desk",        {200, 50, 400, 325, false}},
+    {18, "clue_p18",        {120, 50, 560, 300, false}},  // the slate: the strongbox's first shapes
+    {20, "obj_peat",        {260, 50, 280, 312, false}},
+    {21, "obj_basket",      {246, 50, 308, 308, false}},
+    {22, "obj_rope",        {202, 60, 396, 308, false}},
+    {23, "obj_kelppile",    {160, 80, 480, 280, false}},
+    {24, "clue_p24",        {180, 60, 440, 280, false}},  // the weather board: three weathers
 };
 
 // Where an item lies in its close-up: centre and size of its picture.
-struct PickUp {
-  int scene;
-  std::string_view item;
-  double cx, cy, size;
-};
-
-const PickUp kPickUps[] = {
-    { 7, "rect1",  560, 118,  84},  // leaning on the dresser's plates
-    { 8, "rect2",  470, 300,  96},  // against the salt box
-    { 9, "rect3",  400,  84,  90},  // on the barrel's lid
-    {10, "rect4",  400, 104,  90},  // on the tackle box
-    {12, "round1", 400, 140,  84},  // in the bucket's water
-    {13, "round2", 400, 236,  84},  // inside the lobster pot
-    {14, "round3", 300, 150,  84},  // caught in the net
-    {15, "round4", 400, 150,  90},  // in the bowl
-    {17, "paper1", 300, 124,  96},  // on the desk
-    {20, "stick1", 470, 200, 130},  // on the peat
-    {21, "stick2", 400, 120, 130},  // in the kindling basket
-    {22, "stick3", 400, 170, 120},  // in the coil of rope
-    {23, "stick4", 420, 200, 120},  // among the kelp
+const PickUpRow kPickUps[] = {
+    { 7, "rect1",  {560, 118},  84},  // leaning on the dresser's plates
+    { 8, "rect2",  {470, 300},  96},  // against the salt box
+    { 9, "rect3",  {400, 85},  90},  // on the barrel's lid
+    {10, "rect4",  {400, 104},  90},  // on the tackle box
+    {12, "round1", {400, 140},  84},  // in the bucket's water
+    {13, "round2", {400, 236},  84},  // inside the lobster pot
+    {14, "round3", {300, 150},  84},  // caught in the net
+    {15, "round4", {400, 150},  90},  // in the bowl
+    {17, "paper1", {300, 124},  96},  // on the desk
+    {20, "stick1", {470, 200}, 130},  // on the peat
+    {21, "stick2", {400, 120}, 130},  // in the kindling basket
+    {22, "stick3", {400, 170}, 120},  // in the coil of rope
+    {23, "stick4", {420, 200}, 120},  // among the kelp
 };
 // clang-format on
 
@@ -88,11 +135,11 @@ SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::st
   s.firstHotspot = first;
   s.picturesUntilTaken = pictures;
   s.layout.push_back(pictureAt("backdrop", "room" + std::to_string(number), lw::Rect::of(0, 0, 800, 480)));
-  for (const auto& h : layout::kHotspots) {
-    if (h.room == number) s.layout.push_back(hotspot(h));
+  for (const auto& h : kHotspots) {
+    if (h.room == number) s.layout.push_back(hotspotObject(h.number, symbol("obj_" + std::string(h.art)), h.box));
   }
-  for (const auto& p : layout::kRoomPictures) {
-    if (p.room == number) s.layout.push_back(pictureAt(std::string(p.item), "item_" + std::string(p.item), rectOf(p.box)));
+  for (const auto& p : kRoomPictures) {
+    if (p.room == number) s.layout.push_back(roomPictureAt(std::string(p.item), symbol("item_" + std::string(p.item)), p.box));
   }
   return s;
 }
@@ -105,10 +152,10 @@ SceneDef closeUp(int number, std::vector<std::string> pickUps = {}, std::vector<
   s.onEntry = onEntry;
   s.layout.push_back(pictureAt("backdrop", "close" + std::to_string(roomOf(number)), lw::Rect::of(0, 0, 800, 480)));
   for (const auto& v : kNearViews) {
-    if (v.scene == number) s.layout.push_back(pictureAt("near", v.file, rectOf(v.box)));
+    if (v.scene == number) s.layout.push_back(pictureAt("near", v.art, v.box));
   }
   for (const auto& p : kPickUps) {
-    if (p.scene == number) s.layout.push_back(itemAt(std::string(p.item), p.cx, p.cy, p.size));
+    if (p.scene == number) s.layout.push_back(itemAt(std::string(p.item), p.centre.x, p.centre.y, p.size));
   }
   for (auto& f : puzzlesOf(number)) s.layout.push_back(std::move(f));
   return s;

@@ -1,14 +1,15 @@
 #pragma once
 
-// The pieces Pogwarren's scenes are drawn with: pictures from assets/pogwarren/, hotspot objects,
-// items (centred on their origin, as the bar files them), dials, and the small helpers that its
-// puzzle animations pose their pictures with.
+// The pieces Pogwarren's scenes are drawn with: the engine's scene objects (pictures, hotspot
+// objects, items centred on their origin as the bar files them) drawn with the SVG files under
+// assets/pogwarren/, and the game's own dials.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/game_config.h"
+#include "engine/scene_rows.h"
 #include "platform/clip.h"
 #include "platform/display.h"
 
@@ -43,7 +44,6 @@ Factory roomPicture(const std::string& item, lw::Point centre, double size);
 std::shared_ptr<lw::Clip> makeDial(const std::string& name, std::string_view set, int frames,
                                    lw::Point centre, double diameter);
 
-// Progress of frame f through frames [from, to], clamped to [0, 1].
-double progress(int f, int from, int to);
+using lw::engine::progress;
 
 }  // namespace pogwarren

@@ -1,9 +1,11 @@
 // Pogwarren's scenes: three rooms joined by the arrows, the close-ups their hotspots open and the
 // zoom windows of the bar's paper and twigs. Every hotspot is an object drawn in its room (at
-// least 44 px each way, clear of the ad band at the top and of the bar at the bottom), and its
-// close-up shows the same object near.
+// least 44 px each way, clear of the controls that stand over the room), and its close-up shows
+// the same object near.
 
 #include "pictures.h"
+#include "engine/play_controls.h"
+#include "engine/scene_rows.h"
 #include "game.h"
 
 namespace pogwarren {
@@ -13,24 +15,10 @@ namespace {
 using lw::engine::HotspotHandler;
 using lw::engine::SceneDef;
 using lw::engine::SceneKind;
+using lw::engine::HotspotRow;
+using lw::engine::RoomArrows;
+namespace controls = lw::engine::controls;
 using R = lw::Rect;
-
-// The band of the stage that hotspots keep to: below the ad banner, above the bar.
-constexpr double kTop = 44;
-constexpr double kBottom = 390;
-constexpr bool inBand(R r) { return r.y >= kTop && r.y + r.h <= kBottom && r.w >= 44 && r.h >= 44; }
-
-// The controls that stand over every play scene: the clock plate with the home button beside it
-// (top left), the menu button (top right), and the room arrows at mid-height on either side.
-constexpr R kClockAndHome{8, 44, 176, 56, false};
-constexpr R kMenu{736, 46, 56, 56, false};
-constexpr R kLeftArrow{6, 196, 56, 88, false};
-constexpr R kRightArrow{738, 196, 56, 88, false};
-constexpr bool meet(R a, R b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
-constexpr bool clear(R r, bool left, bool right) {
-  return !meet(r, kClockAndHome) && !meet(r, kMenu) && !(left && meet(r, kLeftArrow)) &&
-         !(right && meet(r, kRightArrow));
-}
 
 // Where a clue picture of 600 x 340 stands in its close-up: clear of the controls at the top.
 constexpr R kClueBox{190, 60, 540, 306, false};
@@ -66,52 +54,55 @@ SceneDef zoom(int number, std::vector<Factory> layout) {
   return s;
 }
 
-// Hotspot boxes, one per hotspot; the objects keep their pictures' aspect.
-constexpr R kHit[27] = {
-    {},
+// The hotspots, one per entry of the rooms' back tables; each object keeps its picture's aspect,
+// is at least 44 px each way and stands clear of the controls over its room.
+// clang-format off
+constexpr HotspotRow kHotspots[] = {
     // "p1", the burrow hall
-    R{30, 236, 220, 147, false},   // hit1  the iron-bound chest        -> p27
-    R{300, 285, 100, 100, false},  // hit2  the sack                    -> p7
-    R{470, 290, 95, 95, false},    // hit3  the basket                  -> p10
-    R{332, 112, 116, 145, false},  // hit4  the carved cupboard         -> p25
-    R{575, 104, 150, 110, false},  // hit5  the brass strongbox         -> p17
-    R{40, 108, 150, 123, false},   // hit6  the sampler                 -> p15
-    R{620, 285, 100, 100, false},  // hit7  the old boot                -> p8
+    {1, 1, {30, 236, 220, 147, false}, "obj/chest.svg"},  // the iron-bound chest -> p27
+    {2, 1, {300, 285, 100, 100, false}, "obj/sack.svg"},  // the sack -> p7
+    {3, 1, {470, 290, 95, 95, false}, "obj/basket.svg"},  // the basket -> p10
+    {4, 1, {332, 112, 116, 145, false}, "obj/cupboard.svg"},  // the carved cupboard -> p25
+    {5, 1, {575, 104, 150, 110, false}, "obj/strongbox.svg"},  // the brass strongbox -> p17
+    {6, 1, {40, 108, 150, 123, false}, "obj/sampler.svg"},  // the sampler -> p15
+    {7, 1, {620, 285, 100, 100, false}, "obj/boot.svg"},  // the old boot -> p8
     // "p2", the larder
-    R{320, 64, 180, 180, false},   // hit8  the round front door        -> p30
-    R{70, 302, 104, 87, false},    // hit9  the crate                   -> p5
-    R{215, 140, 90, 58, false},    // hit10 the tin box on the shelf    -> p23
-    R{80, 206, 120, 83, false},    // hit11 the tile board              -> p9
-    R{70, 104, 126, 90, false},    // hit12 the portrait                -> p22
-    R{560, 127, 150, 85, false},   // hit13 the jars on the shelf       -> p24
-    R{340, 286, 110, 99, false},   // hit14 the cooking pot             -> p12
-    R{560, 226, 160, 72, false},   // hit15 the ear box                 -> p21
-    R{520, 310, 130, 75, false},   // hit16 the drawer                  -> p11
+    {8, 2, {320, 64, 180, 180, false}, "obj/frontdoor.svg"},  // the round front door -> p30
+    {9, 2, {70, 302, 104, 87, false}, "obj/crate.svg"},  // the crate -> p5
+    {10, 2, {215, 140, 90, 58, false}, "obj/spicebox.svg"},  // the tin box on the shelf -> p23
+    {11, 2, {80, 206, 120, 83, false}, "obj/tileboard.svg"},  // the tile board -> p9
+    {12, 2, {70, 104, 126, 90, false}, "obj/portrait.svg"},  // the portrait -> p22
+    {13, 2, {560, 127, 150, 85, false}, "obj/jars.svg"},  // the jars on the shelf -> p24
+    {14, 2, {340, 286, 110, 99, false}, "obj/pot.svg"},  // the cooking pot -> p12
+    {15, 2, {560, 226, 160, 72, false}, "obj/earbox.svg"},  // the ear box -> p21
+    {16, 2, {520, 310, 130, 75, false}, "obj/drawer.svg"},  // the drawer -> p11
     // "p3", the root den
-    R{70, 290, 130, 89, false},    // hit17 the pebble board            -> p14
-    R{345, 250, 110, 75, false},   // hit18 the pip box                 -> p29
-    R{560, 60, 160, 96, false},    // hit19 the number board            -> p20
-    R{560, 170, 110, 80, false},   // hit20 the moon box                -> p16
-    R{315, 60, 170, 170, false},   // hit21 the root gate               -> p28
-    R{215, 280, 100, 100, false},  // hit22 the glowing mushrooms       -> p6
-    R{70, 104, 100, 100, false},   // hit23 the round window            -> p18
-    R{640, 275, 110, 110, false},  // hit24 the burrow hole             -> p13
-    R{180, 110, 110, 110, false},  // hit25 the almanac on its lectern  -> p26
-    R{684, 172, 100, 73, false},   // hit26 the weather box             -> p19
+    {17, 3, {70, 290, 130, 89, false}, "obj/pebbleboard.svg"},  // the pebble board -> p14
+    {18, 3, {345, 250, 110, 75, false}, "obj/pipbox.svg"},  // the pip box -> p29
+    {19, 3, {560, 60, 160, 96, false}, "obj/numberboard.svg"},  // the number board -> p20
+    {20, 3, {560, 170, 110, 80, false}, "obj/moonbox.svg"},  // the moon box -> p16
+    {21, 3, {315, 60, 170, 170, false}, "obj/rootgate.svg"},  // the root gate -> p28
+    {22, 3, {215, 280, 100, 100, false}, "obj/mushrooms.svg"},  // the glowing mushrooms -> p6
+    {23, 3, {70, 104, 100, 100, false}, "obj/window.svg"},  // the round window -> p18
+    {24, 3, {640, 275, 110, 110, false}, "obj/burrowhole.svg"},  // the burrow hole -> p13
+    {25, 3, {180, 110, 110, 110, false}, "obj/almanac.svg"},  // the almanac on its lectern -> p26
+    {26, 3, {684, 172, 100, 73, false}, "obj/weatherbox.svg"},  // the weather box -> p19
 };
+// clang-format on
 
-constexpr const char* kHitArt[27] = {
-    "",
-    "obj/chest.svg", "obj/sack.svg", "obj/basket.svg", "obj/cupboard.svg", "obj/strongbox.svg",
-    "obj/sampler.svg", "obj/boot.svg",
-    "obj/frontdoor.svg", "obj/crate.svg", "obj/spicebox.svg", "obj/tileboard.svg",
-    "obj/portrait.svg", "obj/jars.svg", "obj/pot.svg", "obj/earbox.svg", "obj/drawer.svg",
-    "obj/pebbleboard.svg", "obj/pipbox.svg", "obj/numberboard.svg", "obj/moonbox.svg",
-    "obj/rootgate.svg", "obj/mushrooms.svg", "obj/window.svg", "obj/burrowhole.svg",
-    "obj/almanac.svg", "obj/weatherbox.svg",
-};
+constexpr RoomArrows kArrows[] = {{false, true}, {true, true}, {true, false}};
+static_assert([] {
+  for (const HotspotRow& h : kHotspots)
+    if (h.box.w < controls::kMinTouch || h.box.h < controls::kMinTouch ||
+        !controls::clearOf(h.box, SceneKind::Room, kArrows[h.room - 1]))
+      return false;
+  return true;
+}(), "every hotspot is at least 44 px each way and no control of the play stands over it");
 
-Factory hit(int k) { return hotspot(k, kHitArt[k], kHit[k]); }
+Factory hit(int k) {
+  const HotspotRow& h = kHotspots[k - 1];
+  return hotspot(h.number, h.art, h.box);
+}
 
 std::vector<Factory> hits(int first, int last) {
   std::vector<Factory> v;
@@ -141,19 +132,6 @@ std::array<std::vector<int>, 3> backTables() {
 }
 
 std::vector<SceneDef> scenes() {
-  static_assert([] {
-    for (int k = 1; k <= 26; ++k)
-      if (!inBand(kHit[k])) return false;
-    return true;
-  }(), "every hotspot stands in the play band and is at least 44 px each way");
-  static_assert([] {
-    for (int k = 1; k <= 26; ++k) {
-      const int room = k < 8 ? 1 : k < 17 ? 2 : 3;
-      if (!clear(kHit[k], room != 1, room != 3)) return false;
-    }
-    return true;
-  }(), "no control of the play stands over a hotspot");
-
   const auto near = [](const char* file, R box) { return scenery(file, box); };
   return {
       // --- Rooms ---

@@ -3,16 +3,13 @@
 #include "bind.h"
 #include "looks.h"
 #include "platform/runtime.h"
+#include "platform/stage.h"
 
 namespace shell {
 
 using namespace looks;
 
 namespace {
-
-// The home button: a round control in the top-left corner, just below the band that the banner
-// takes and beside the games' clock plate (8, 48, 112 x 40), clear of their arrows and menu.
-constexpr lw::Rect kHomeBox = lw::Rect{128, 44, 56, 56, false};
 
 // The games that the selection screen offers, one card each.
 struct Card {
@@ -110,7 +107,7 @@ GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
   place(firstSlot, lastSlot, [] {
     ButtonLook s;
     s.symbol = "shell/home.svg";
-    s.box = kHomeBox;
+    s.box = lw::stage::kHomeButton;
     s.round = true;
     return button("home", s);
   });

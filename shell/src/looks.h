@@ -7,11 +7,12 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/stage.h"
 
 namespace shell::looks {
 
-inline constexpr double kStageW = 800;
-inline constexpr double kStageH = 480;
+inline constexpr double kStageW = lw::stage::kWidth;
+inline constexpr double kStageH = lw::stage::kHeight;
 
 // Palette shared by every shell screen.
 inline constexpr std::uint32_t kCream = 0xF7EEDB;

@@ -19,17 +19,17 @@ struct Rect {
   double h = 0;
   bool empty = true;
 
-  static Rect of(double x, double y, double w, double h) { return Rect{x, y, w, h, false}; }
+  static constexpr Rect of(double x, double y, double w, double h) { return Rect{x, y, w, h, false}; }
 
-  double right() const { return x + w; }
-  double bottom() const { return y + h; }
+  constexpr double right() const { return x + w; }
+  constexpr double bottom() const { return y + h; }
   Point center() const { return {x + w / 2, y + h / 2}; }
 
   bool contains(Point p) const {
     return !empty && p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
   }
   // Boxes that only touch along an edge do not overlap.
-  bool overlaps(const Rect& o) const {
+  constexpr bool overlaps(const Rect& o) const {
     return !empty && !o.empty && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
   }
   Rect united(const Rect& o) const {

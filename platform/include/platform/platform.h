@@ -8,4 +8,5 @@
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "platform/sound.h"
+#include "platform/stage.h"
 #include "platform/tween.h"
