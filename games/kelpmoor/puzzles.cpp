@@ -449,7 +449,7 @@ Factory boardFactory() {
 // The tobacco tin on the desk ("p17"): a tap lifts its lid on the strongbox's last three shapes.
 PuzzleArt tinArt() {
   PuzzleArt art;
-  art.at = {440, 44};
+  art.at = {436, 44};  // its right edge meets the menu button's left edge
   art.build = [](lw::Clip& c) {
     c.place(1, 1, [] {
       auto box = std::make_shared<lw::Clip>("box1", 1);
