@@ -27,6 +27,7 @@
 #include "kelpmoor_fixture.h"
 #include "platform/platform.h"
 #include "pogwarren_play.h"
+#include "shell/game_catalog.h"
 
 namespace bench {
 
@@ -126,9 +127,9 @@ struct GameOf : Game {
 };
 
 inline const char* const kGames[] = {"kelpmoor", "dunwhistle", "pogwarren"};
-inline const char* moduleOf(int game) {
-  static const char* const files[] = {"Game1", "Game2", "Game3"};
-  return files[game];
+// The game's module file, Game<slot>, by the slot of its descriptor.
+inline std::string moduleOf(int game) {
+  return "Game" + std::to_string(shell::gameNamed(kGames[game])->slot);
 }
 
 // The game loaded on a fresh harness (its title screen).

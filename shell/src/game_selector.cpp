@@ -1,6 +1,7 @@
 #include "shell/game_selector.h"
 
 #include "bind.h"
+#include "shell/game_catalog.h"
 #include "looks.h"
 #include "platform/runtime.h"
 #include "platform/stage.h"
@@ -11,34 +12,23 @@ using namespace looks;
 
 namespace {
 
-// The games that the selection screen offers, one card each.
-struct Card {
-  const char* button;
-  const char* symbol;
-  const char* name;
-  const char* line;
-  void (GameSelector::*handler)(const lw::Event&);
-  const char* handlerName;
-};
-constexpr double kCardW = 230, kCardH = 318, kCardY = 116;
-const Card kCards[] = {
-    {"b1", "shell/card_kelpmoor.svg", "Kelpmoor", "A cottage by the sea", &GameSelector::Firstload,
-     "Firstload"},
-    {"b2", "shell/card_dunwhistle.svg", "Dunwhistle", "A fort on a windy hill",
-     &GameSelector::Secondload, "Secondload"},
-    {"b3", "shell/card_pogwarren.svg", "Pogwarren", "A warren under the hill",
-     &GameSelector::Thirdload, "Thirdload"},
-};
+// The selection screen offers the games of the catalog, one card each, in slot order; the card of
+// slot N is the button b<N>.
+constexpr double kCardW = 230, kCardH = 318, kCardY = 116, kCardGap = 30;
 
-std::shared_ptr<lw::DisplayObject> makeCard(int i) {
-  const Card& c = kCards[i];
+std::string cardButton(int slot) {
+  return "b" + std::to_string(slot);
+}
+
+std::shared_ptr<lw::DisplayObject> makeCard(const CatalogEntry& c, int i, int count) {
+  const double rowW = count * kCardW + (count - 1) * kCardGap;
   ButtonLook s;
-  s.symbol = c.symbol;
-  s.box = lw::Rect::of(25 + i * (kCardW + 30), kCardY, kCardW, kCardH);
+  s.symbol = c.card;
+  s.box = lw::Rect::of((kStageW - rowW) / 2 + i * (kCardW + kCardGap), kCardY, kCardW, kCardH);
   s.radius = 22;
   s.label = {c.name, lw::Rect::of(0, 232, kCardW, 40), 30, kInk, true};
   s.caption = {c.line, lw::Rect::of(0, 272, kCardW, 26), 16, 0x4A4030};
-  return button(c.button, s);
+  return button(cardButton(c.slot), s);
 }
 
 }  // namespace
@@ -91,7 +81,9 @@ GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
     return words("heading",
                  {"Choose your escape", lw::Rect::of(0, 56, kStageW, 46), 34, kCream, true});
   });
-  for (int i = 0; i < 3; ++i) place(2, 2, [i] { return makeCard(i); });
+  const auto& games = gameCatalog();
+  for (std::size_t i = 0; i < games.size(); ++i)
+    place(2, 2, [&games, i] { return makeCard(games[i], int(i), int(games.size())); });
 
   // The slot screens: the module shows in m1, with home above it.
   const int firstSlot = slotFrame(1), lastSlot = slotFrame(kSlots);
@@ -133,9 +125,20 @@ void GameSelector::nextbtnfn(const lw::Event&) {
 
 void GameSelector::selectionFrame() {
   stop();
-  for (const Card& c : kCards)
-    if (auto* b = childByName(c.button))
-      b->on(lw::EventType::Click, c.handlerName, bindHandler(this, c.handler));
+  for (const CatalogEntry& c : gameCatalog()) {
+    auto* b = childByName(cardButton(c.slot));
+    if (!b) continue;
+    if (c.slot == 1) {
+      b->on(lw::EventType::Click, "Firstload", bindHandler(this, &GameSelector::Firstload));
+    } else if (c.slot == 2) {
+      b->on(lw::EventType::Click, "Secondload", bindHandler(this, &GameSelector::Secondload));
+    } else if (c.slot == 3) {
+      b->on(lw::EventType::Click, "Thirdload", bindHandler(this, &GameSelector::Thirdload));
+    } else {
+      b->on(lw::EventType::Click, "loader" + std::to_string(c.slot),
+            bindWeak(this, [n = c.slot](GameSelector& s, const lw::Event&) { s.loader(n); }));
+    }
+  }
 }
 
 void GameSelector::Firstload(const lw::Event&) {

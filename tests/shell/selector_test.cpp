@@ -1,6 +1,10 @@
 // The game selector: intro, selection, and slot screens hosting real module files.
 #include "shell_fixture.h"
 
+#include <functional>
+
+#include "shell/game_catalog.h"
+
 namespace shell::test {
 namespace {
 
@@ -213,6 +217,40 @@ TEST_F(ShellTest, ControlsAreLargeAndClearOfTheBannerBand) {
   check("home");
   h->rt().deactivate();
   check("back_btn");
+}
+
+// The selection screen offers the games of the catalog that the build made from each game's
+// descriptor: one card b<slot> per game, left to right in slot order, with the game's name, its
+// line and its card art.
+TEST_F(ShellTest, OffersEachGameOfTheCatalogOnACardOfItsSlot) {
+  const auto& games = gameCatalog();
+  std::vector<std::pair<std::string, int>> listed;
+  for (const auto& g : games) listed.emplace_back(g.folder, g.slot);
+  EXPECT_EQ(listed, (std::vector<std::pair<std::string, int>>{
+                        {"kelpmoor", 1}, {"dunwhistle", 2}, {"pogwarren", 3}}));
+  EXPECT_EQ(gameNamed("dunwhistle"), gameInSlot(2));
+  EXPECT_EQ(gameInSlot(4), nullptr);
+
+  start();
+  toSelection();
+  double lastX = -1;
+  for (const auto& g : games) {
+    SCOPED_TRACE(g.folder);
+    const auto& card = h->get("b" + std::to_string(g.slot));
+    std::vector<std::string> texts, symbols;
+    std::function<void(const lw::DisplayObject&)> walk = [&](const lw::DisplayObject& o) {
+      if (auto* t = dynamic_cast<const lw::TextField*>(&o)) texts.push_back(t->text());
+      if (auto* a = dynamic_cast<const lw::Art*>(&o)) symbols.push_back(a->symbol());
+      if (auto* c = dynamic_cast<const lw::Container*>(&o))
+        for (const auto& child : c->children()) walk(*child);
+    };
+    walk(card);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), g.name), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), g.line), texts.end());
+    EXPECT_NE(std::find(symbols.begin(), symbols.end(), g.card), symbols.end());
+    EXPECT_GT(card.stageBounds().x, lastX);
+    lastX = card.stageBounds().x;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// What the tools know of each game: its slot and the items that a rule takes out of the bar
+// What the tools know of each game: its slot (from the catalog) and the items that a rule takes out of the bar
 // without a Hitted flag. Every game adds itself here; the order of play comes from the module.
 #include <string_view>
 #include <sys/stat.h>
 
 #include "harness/harness.h"
 #include "playthrough.h"
+#include "shell/game_catalog.h"
 
 namespace lw::monkey {
 
@@ -29,7 +30,7 @@ std::vector<GameProfile> makeGames() {
   // Kelpmoor.
   GameProfile kelp;
   kelp.name = "kelpmoor";
-  kelp.slot = 1;
+  kelp.slot = shell::gameNamed(kelp.name)->slot;
   kelp.removals = {
       {"paper1", "coloropen2"},  // the strongbox takes the paper as it opens
   };
@@ -42,7 +43,7 @@ std::vector<GameProfile> makeGames() {
   // Pogwarren.
   GameProfile pog;
   pog.name = "pogwarren";
-  pog.slot = 3;
+  pog.slot = shell::gameNamed(pog.name)->slot;
   pog.removals = {
       {"paper1", "coloropen2"},  // the chest takes the paper back as it opens
       {"stick1", "stick2Taken"},  // the bundle is spent once its twig was taken

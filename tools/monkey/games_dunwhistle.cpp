@@ -6,6 +6,7 @@
 #include "graph_puzzles.h"
 #include "graph_solver.h"
 #include "playthrough.h"
+#include "shell/game_catalog.h"
 
 namespace lw::monkey {
 
@@ -68,7 +69,7 @@ bool solveBoard(Player& p, const lw::engine::Step& row) {
 GameProfile dunwhistleProfile() {
   GameProfile d;
   d.name = "dunwhistle";
-  d.slot = 2;
+  d.slot = shell::gameNamed(d.name)->slot;
   d.solve = solveBoard;
   d.removals = {
       {"paper2", "star1Hitted"},  // the solved slide board takes the second note
