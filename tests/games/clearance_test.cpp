@@ -1,6 +1,6 @@
 // No control that stands over a play scene covers anything a player must press there: every
-// scene of every game, each puzzle clip also at its end frame (where its reward is offered), and
-// the zoom windows.
+// scene of every game of the catalog and of the engine's fixture, each puzzle clip also at its end
+// frame (where its reward is offered), and the zoom windows.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/game_timeline.h"
 #include "engine/play_controls.h"
 #include "harness/harness.h"
+#include "shell/game_catalog.h"
 
 namespace {
 
@@ -23,17 +24,19 @@ using lw::engine::SceneKind;
 namespace controls = lw::engine::controls;
 
 struct GameFile {
-  const char* name;
-  const char* folder;  // under bin/; empty: the real modules
-  const char* module;
+  std::string name;
+  std::string folder;  // under bin/; empty: the real modules
+  std::string module;
 };
 
-const GameFile kGames[] = {
-    {"kelpmoor", "", "Game1"},
-    {"dunwhistle", "", "Game2"},
-    {"pogwarren", "", "Game3"},
-    {"fixture", "engine-test-modules", "Game1"},
-};
+// Every game of the catalog, and the engine's fixture game.
+std::vector<GameFile> games() {
+  std::vector<GameFile> out;
+  for (const auto& g : shell::gameCatalog())
+    out.push_back({g.folder, "", "Game" + std::to_string(g.slot)});
+  out.push_back({"fixture", "engine-test-modules", "Game1"});
+  return out;
+}
 
 void PrintTo(const GameFile& g, std::ostream* os) { *os << g.name; }
 
@@ -45,7 +48,7 @@ class Clearance : public ::testing::TestWithParam<GameFile> {
 
   static lw::test::HarnessOptions options() {
     lw::test::HarnessOptions o;
-    if (*GetParam().folder) o.moduleDir = lw::test::Harness::binDir() + "/" + GetParam().folder;
+    if (!GetParam().folder.empty()) o.moduleDir = lw::test::Harness::binDir() + "/" + GetParam().folder;
     return o;
   }
 
@@ -119,8 +122,8 @@ TEST_P(Clearance, NoControlCoversAnythingToPressInAnyScene) {
   EXPECT_GT(ends, 0) << "no puzzle clip was seen at its end frame";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, Clearance, ::testing::ValuesIn(kGames),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryGame, Clearance, ::testing::ValuesIn(games()),
+                         [](const auto& info) { return info.param.name; });
 
 // The check itself, on a small stage of its own: what it must find and what it must pass over.
 struct Case {
