@@ -56,8 +56,7 @@ void visit(const lw::DisplayObject& o, const std::string& path, const std::vecto
       if (box.overlaps(c.box)) out.push_back({path, box, c.name});
   }
   if (const auto* c = dynamic_cast<const lw::Container*>(&o))
-    for (const auto& child : c->children())
-      visit(*child, path + "." + child->name(), over, out);
+    for (const auto& child : c->children()) visit(*child, path + "." + child->name(), over, out);
 }
 
 }  // namespace

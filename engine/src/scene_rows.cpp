@@ -39,9 +39,8 @@ std::shared_ptr<lw::Clip> itemClip(std::string item, std::string symbol, lw::Poi
 }
 
 Factory pickUpAt(std::string item, std::string symbol, lw::Point centre, double size) {
-  return [=]() -> std::shared_ptr<lw::DisplayObject> {
-    return itemClip(item, symbol, centre, size);
-  };
+  return
+      [=]() -> std::shared_ptr<lw::DisplayObject> { return itemClip(item, symbol, centre, size); };
 }
 
 Factory roomPictureAt(std::string item, std::string symbol, lw::Rect box) {

@@ -1,8 +1,8 @@
 // Dunwhistle's scenes: the gate yard, the great hall and the signal tower with their hotspots and
 // the pictures of the items that lie in their close-ups, the close-ups, and the three zoom windows.
 
-#include "game.h"
 #include "engine/scene_rows.h"
+#include "game.h"
 #include "pictures.h"
 
 namespace dunwhistle {
@@ -68,7 +68,8 @@ std::vector<Factory> roomLayout(int number) {
       out.push_back(hotspotObject(h.number, asset("obj_" + std::string(h.art)), h.box));
   for (const RoomPictureRow& p : kRoomPictures)
     if (p.room == number)
-      out.push_back(roomPictureAt(std::string(p.item), asset("item_" + std::string(p.item)), p.box));
+      out.push_back(
+          roomPictureAt(std::string(p.item), asset("item_" + std::string(p.item)), p.box));
   return out;
 }
 

@@ -2,7 +2,9 @@
 
 namespace kelpmoor {
 
-std::string symbol(std::string_view file) { return "kelpmoor/" + std::string(file) + ".svg"; }
+std::string symbol(std::string_view file) {
+  return "kelpmoor/" + std::string(file) + ".svg";
+}
 
 std::shared_ptr<lw::Art> picture(std::string name, std::string_view file, lw::Rect box) {
   return lw::engine::still(std::move(name), symbol(file), box);

@@ -4,7 +4,9 @@
 
 namespace pogwarren {
 
-std::string symbol(std::string_view file) { return "pogwarren/" + std::string(file); }
+std::string symbol(std::string_view file) {
+  return "pogwarren/" + std::string(file);
+}
 
 std::shared_ptr<lw::Art> still(std::string name, std::string_view file, lw::Rect box) {
   return lw::engine::still(std::move(name), symbol(file), box);

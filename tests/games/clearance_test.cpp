@@ -38,7 +38,9 @@ std::vector<GameFile> games() {
   return out;
 }
 
-void PrintTo(const GameFile& g, std::ostream* os) { *os << g.name; }
+void PrintTo(const GameFile& g, std::ostream* os) {
+  *os << g.name;
+}
 
 class Clearance : public ::testing::TestWithParam<GameFile> {
  protected:
@@ -48,7 +50,8 @@ class Clearance : public ::testing::TestWithParam<GameFile> {
 
   static lw::test::HarnessOptions options() {
     lw::test::HarnessOptions o;
-    if (!GetParam().folder.empty()) o.moduleDir = lw::test::Harness::binDir() + "/" + GetParam().folder;
+    if (!GetParam().folder.empty())
+      o.moduleDir = lw::test::Harness::binDir() + "/" + GetParam().folder;
     return o;
   }
 
@@ -113,8 +116,8 @@ TEST_P(Clearance, NoControlCoversAnythingToPressInAnyScene) {
       if (!clip) continue;
       clip->stopAt(clip->totalFrames());
       ++ends;
-      overlaps += report(s, " with " + path + " at its frame " +
-                                std::to_string(clip->totalFrames()));
+      overlaps +=
+          report(s, " with " + path + " at its frame " + std::to_string(clip->totalFrames()));
     }
   }
   EXPECT_EQ(overlaps, "") << "pressable objects under the controls:\n" << overlaps;

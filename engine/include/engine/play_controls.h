@@ -17,7 +17,7 @@ inline constexpr lw::Rect kClock{8, 48, 112, 40, false};        // the clock pla
 inline constexpr lw::Rect kMenuButton{736, 46, 56, 56, false};  // opens the menu panel
 inline constexpr lw::Rect kLeftArrow{6, 196, 56, 88, false};    // rooms with a room on the left
 inline constexpr lw::Rect kRightArrow{738, 196, 56, 88, false};
-inline constexpr lw::Rect kBackArrow{730, 404, 62, 62, false};  // close-ups: back to the room
+inline constexpr lw::Rect kBackArrow{730, 404, 62, 62, false};    // close-ups: back to the room
 inline constexpr lw::Rect kCloseButton{736, 112, 56, 56, false};  // zoom windows
 // The bar's band along the bottom: its tray, its arrows and the items filed in it.
 inline constexpr lw::Rect kBar{0, 402, lw::stage::kWidth, 78, false};

@@ -11,11 +11,11 @@
 namespace shell {
 
 struct CatalogEntry {
-  int slot;             // the slot it loads into; its module file is Game<slot>
-  const char* folder;   // its folder under games/, which the tools name it by
-  const char* name;     // shown on its card
-  const char* line;     // the line under the name
-  const char* card;     // the card's art, an SVG symbol under assets/
+  int slot;            // the slot it loads into; its module file is Game<slot>
+  const char* folder;  // its folder under games/, which the tools name it by
+  const char* name;    // shown on its card
+  const char* line;    // the line under the name
+  const char* card;    // the card's art, an SVG symbol under assets/
 };
 
 // Every game, in slot order.
