@@ -71,11 +71,9 @@ const RoomPictureRow kRoomPictures[] = {
 };
 // clang-format on
 
-// What a close-up shows of its object: the picture (obj_<art>, or a picture of its own) drawn
-// large in a box.
+// What a close-up shows of its object: its picture obj_<art> drawn large in a box.
 // clang-format off
 const NearViewRow kNearViews[] = {
-    { 5, "clue_p5",         {140, 70, 520, 260, false}},  // the dice crate's lid: four dice
     { 7, "obj_dresser",     {160, 30, 480, 352, false}},
     { 8, "obj_saltbox",     {250, 50, 300, 300, false}},
     { 9, "obj_barrel",      {268, 40, 264, 330, false}},
@@ -85,12 +83,17 @@ const NearViewRow kNearViews[] = {
     {14, "obj_net",         {160, 30, 480, 352, false}},
     {15, "obj_bowl",        {180, 80, 440, 275, false}},
     {17, "obj_desk",        {200, 50, 400, 325, false}},
-    {18, "clue_p18",        {120, 50, 560, 300, false}},  // the slate: the strongbox's first shapes
     {20, "obj_peat",        {260, 50, 280, 312, false}},
     {21, "obj_basket",      {246, 50, 308, 308, false}},
     {22, "obj_rope",        {202, 60, 396, 308, false}},
     {23, "obj_kelppile",    {160, 80, 480, 280, false}},
-    {24, "clue_p24",        {180, 60, 440, 280, false}},  // the weather board: three weathers
+};
+
+// The clue pictures, each in the close-up that sets its clue flag.
+const ClueRow kClues[] = {
+    { 5, "clue_p5",  {140, 70, 520, 260, false}},  // the dice crate's lid: four dice
+    {18, "clue_p18", {120, 50, 560, 300, false}},  // the slate: the strongbox's first shapes
+    {24, "clue_p24", {180, 60, 440, 280, false}},  // the weather board: three weathers
 };
 
 // Where an item lies in its close-up: centre and size of its picture.
@@ -153,6 +156,9 @@ SceneDef closeUp(int number, std::vector<std::string> pickUps = {}, std::vector<
   s.layout.push_back(pictureAt("backdrop", "close" + std::to_string(roomOf(number)), lw::Rect::of(0, 0, 800, 480)));
   for (const auto& v : kNearViews) {
     if (v.scene == number) s.layout.push_back(pictureAt("near", v.art, v.box));
+  }
+  for (const auto& c : kClues) {
+    if (c.scene == number) s.layout.push_back(pictureAt("near", c.art, c.box));
   }
   for (const auto& p : kPickUps) {
     if (p.scene == number) s.layout.push_back(itemAt(std::string(p.item), p.centre.x, p.centre.y, p.size));

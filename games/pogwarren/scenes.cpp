@@ -4,6 +4,8 @@
 // the same object near.
 
 #include "pictures.h"
+#include <stdexcept>
+
 #include "engine/play_controls.h"
 #include "engine/scene_rows.h"
 #include "game.h"
@@ -15,6 +17,7 @@ namespace {
 using lw::engine::HotspotHandler;
 using lw::engine::SceneDef;
 using lw::engine::SceneKind;
+using lw::engine::ClueRow;
 using lw::engine::HotspotRow;
 using lw::engine::RoomArrows;
 namespace controls = lw::engine::controls;
@@ -22,6 +25,23 @@ using R = lw::Rect;
 
 // Where a clue picture of 600 x 340 stands in its close-up: clear of the controls at the top.
 constexpr R kClueBox{190, 60, 540, 306, false};
+
+// The clue close-ups' pictures; each close-up sets its clue flag on every entry.
+// clang-format off
+constexpr ClueRow kClues[] = {
+    {15, "clue/sampler.svg",  kClueBox},                       // the strongbox's digits
+    {18, "clue/moons.svg",    kClueBox},                       // the moon box's moons
+    {22, "clue/portrait.svg", R{190, 86, 540, 255, false}},    // the ear box's rabbits
+    {24, "clue/jars.svg",     R{190, 90, 540, 270, false}},    // the tin box's digits
+    {26, "clue/almanac.svg",  kClueBox},                       // the weather box's weathers
+};
+// clang-format on
+
+Factory clue(int scene) {
+  for (const ClueRow& c : kClues)
+    if (c.scene == scene) return scenery(c.art, c.box);
+  throw std::logic_error("no clue picture for p" + std::to_string(scene));
+}
 
 SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::string> pictures,
               std::vector<Factory> layout) {
@@ -196,19 +216,19 @@ std::vector<SceneDef> scenes() {
 
       // --- Clue close-ups: each sets its clue flag on every entry ---
       // "p15" (back to p1): the sampler; clueseen1
-      closeUp(15, {backdrop("near1.svg"), near("clue/sampler.svg", kClueBox)}, {},
+      closeUp(15, {backdrop("near1.svg"), clue(15)}, {},
               {"clueseen1"}),
       // "p18" (back to p3): the moon window; clueseen3
-      closeUp(18, {backdrop("near3.svg"), near("clue/moons.svg", kClueBox)}, {},
+      closeUp(18, {backdrop("near3.svg"), clue(18)}, {},
               {"clueseen3"}),
       // "p22" (back to p2): the portrait of eight rabbits; clueseen5
-      closeUp(22, {backdrop("near2.svg"), near("clue/portrait.svg", R{190, 86, 540, 255, false})}, {},
+      closeUp(22, {backdrop("near2.svg"), clue(22)}, {},
               {"clueseen5"}),
       // "p24" (back to p2): the jars; clueseen6
-      closeUp(24, {backdrop("near2.svg"), near("clue/jars.svg", R{190, 90, 540, 270, false})}, {},
+      closeUp(24, {backdrop("near2.svg"), clue(24)}, {},
               {"clueseen6"}),
       // "p26" (back to p3): the almanac; clueseen7
-      closeUp(26, {backdrop("near3.svg"), near("clue/almanac.svg", kClueBox)}, {},
+      closeUp(26, {backdrop("near3.svg"), clue(26)}, {},
               {"clueseen7"}),
 
       // --- Close-ups of the dial locks, one lock each ---
