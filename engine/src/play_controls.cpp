@@ -1,5 +1,6 @@
 #include "engine/play_controls.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace lw::engine::controls {
@@ -43,29 +44,36 @@ bool reachable(const lw::DisplayObject& o) {
   return true;
 }
 
-bool pressable(const lw::DisplayObject& o) {
-  return reachable(o) && (o.hasListeners(lw::EventType::Press) ||
-                          o.hasListeners(lw::EventType::Click) || isHotspotName(o.name()));
+bool pressable(const lw::DisplayObject& o, const std::vector<std::string>& items) {
+  if (!reachable(o)) return false;
+  return o.hasListeners(lw::EventType::Press) || o.hasListeners(lw::EventType::Click) ||
+         isHotspotName(o.name()) || std::find(items.begin(), items.end(), o.name()) != items.end();
 }
 
 void visit(const lw::DisplayObject& o, const std::string& path, const std::vector<Control>& over,
-           std::vector<Overlap>& out) {
-  if (pressable(o)) {
-    const lw::Rect box = o.boundsIn(nullptr);
+           const std::vector<std::string>& items, std::vector<Overlap>& out) {
+  if (pressable(o, items)) {
+    const lw::Rect box = o.stageBounds();
+    // Part of it off the stage is out of a finger's reach as surely as under a control.
+    if (box.x < 0 || box.y < 0 || box.right() > lw::stage::kWidth ||
+        box.bottom() > lw::stage::kHeight)
+      out.push_back({path, box, "stage's edge"});
     for (const Control& c : over)
       if (box.overlaps(c.box)) out.push_back({path, box, c.name});
   }
   if (const auto* c = dynamic_cast<const lw::Container*>(&o))
-    for (const auto& child : c->children()) visit(*child, path + "." + child->name(), over, out);
+    for (const auto& child : c->children())
+      visit(*child, path + "." + child->name(), over, items, out);
 }
 
 }  // namespace
 
 std::vector<Overlap> overlaps(const std::vector<const lw::DisplayObject*>& objects,
-                              const std::vector<Control>& over) {
+                              const std::vector<Control>& over,
+                              const std::vector<std::string>& items) {
   std::vector<Overlap> out;
   for (const lw::DisplayObject* o : objects)
-    if (o) visit(*o, o->name(), over, out);
+    if (o) visit(*o, o->name(), over, items, out);
   return out;
 }
 

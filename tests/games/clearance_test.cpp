@@ -83,7 +83,7 @@ class Clearance : public ::testing::TestWithParam<GameFile> {
     const lw::engine::RoomArrows a =
         s.kind == SceneKind::Room ? arrows[std::size_t(s.number - 1)] : lw::engine::RoomArrows{};
     std::ostringstream out;
-    for (const auto& o : controls::overlaps(sceneObjects(), controls::over(s.kind, a)))
+    for (const auto& o : controls::overlaps(sceneObjects(), controls::over(s.kind, a), items))
       out << "  p" << s.number << when << ": " << o.object << " (" << o.box.x << ", " << o.box.y
           << ", " << o.box.w << " x " << o.box.h << ") meets the " << o.control << "\n";
     return out.str();
@@ -94,12 +94,17 @@ class Clearance : public ::testing::TestWithParam<GameFile> {
   lw::test::Harness h;
   GameTimeline* game = nullptr;
   std::set<const lw::DisplayObject*> playClips;
+  std::vector<std::string> items;  // every item of the game: the names of its Taken flags
 };
 
 TEST_P(Clearance, NoControlCoversAnythingToPressInAnyScene) {
   ASSERT_NE(game, nullptr);
   game->stopAt("init");
   for (const auto& c : game->children()) playClips.insert(c.get());
+  const std::string taken = "Taken";
+  for (const std::string& f : game->config().var.booleans())
+    if (f.size() > taken.size() && f.ends_with(taken)) items.push_back(f.substr(0, f.size() - 5));
+  ASSERT_FALSE(items.empty());
   ASSERT_NE(game->find("invMc"), nullptr) << "the play clips stand on the init frame";
 
   std::string overlaps;
@@ -136,6 +141,7 @@ struct Case {
   bool visible;
   SceneKind kind;
   const char* expected;  // the control it meets, or "" for none
+  bool isItem = false;   // named after one of the game's items
 };
 
 class ClearanceCheck : public ::testing::TestWithParam<Case> {};
@@ -153,13 +159,16 @@ TEST_P(ClearanceCheck, FindsWhatAControlCovers) {
   root->addChild(holder);
   h.stage().addChild(root);
 
-  const auto found = controls::overlaps({holder.get()}, controls::over(c.kind, {true, true}));
+  const std::vector<std::string> items = {"ring1"};
+  if (c.isItem) thing->setName("ring1");
+  const auto found =
+      controls::overlaps({holder.get()}, controls::over(c.kind, {true, true}), items);
   if (*c.expected == 0) {
     EXPECT_TRUE(found.empty()) << found.front().control;
   } else {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].control, c.expected);
-    EXPECT_EQ(found[0].object, "holder.thing");
+    EXPECT_EQ(found[0].object, c.isItem ? "holder.ring1" : "holder.thing");
   }
 }
 
@@ -181,7 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"in the bar", lw::Rect::of(300, 400, 60, 60), true, true, SceneKind::Room, "bar"},
         Case{"a picture that takes no press", lw::Rect::of(300, 0, 50, 50), false, true,
              SceneKind::Room, ""},
-        Case{"a hidden object", lw::Rect::of(300, 0, 50, 50), true, false, SceneKind::Room, ""}),
+        Case{"a hidden object", lw::Rect::of(300, 0, 50, 50), true, false, SceneKind::Room, ""},
+        Case{"an item shown at a puzzle's end, before it listens", lw::Rect::of(300, 20, 50, 50),
+             false, true, SceneKind::CloseUp, "banner band", true},
+        Case{"past the stage's right edge", lw::Rect::of(760, 300, 50, 50), true, true,
+             SceneKind::CloseUp, "stage's edge"}),
     [](const auto& info) {
       std::string n;
       for (const char* p = info.param.what; *p; ++p)

@@ -60,10 +60,13 @@ struct Overlap {
   std::string control;
 };
 
-// Every pressable object among `objects` and inside them (visible, taking input, listening to a
-// press or a click, or named hit<K>) whose box on the stage meets one of `over`. The boxes are
-// read from the live display tree, through every ancestor's transform.
+// Every pressable object among `objects` and inside them whose box on the stage meets one of
+// `over`. Pressable: visible with its ancestors and taking input, and listening to a press or a
+// click, or named hit<K>, or named after one of `items` (a reward a puzzle shows at its end
+// frame listens only once it is offered). The boxes are read from the live display tree, through
+// every ancestor's transform; one that reaches past the stage's edge is reported too.
 std::vector<Overlap> overlaps(const std::vector<const lw::DisplayObject*>& objects,
-                              const std::vector<Control>& over);
+                              const std::vector<Control>& over,
+                              const std::vector<std::string>& items = {});
 
 }  // namespace lw::engine::controls
