@@ -31,8 +31,8 @@ const HotspotRow kHotspots[] = {
     {10, 1, {548, 194, 72, 46, false}, "bowl"},        // bowl on the table: "p15"
     // room "p2", the net loft
     {11, 2, {30, 300, 110, 75, false}, "tackle"},      // tackle box: "p10"
-    {12, 2, {40, 104, 80, 110, false}, "barometer"},   // barometer box: "p29"
-    {13, 2, {160, 86, 110, 80, false}, "slate"},       // chalk slate: "p18"
+    {12, 2, {62, 104, 80, 110, false}, "barometer"},   // barometer box: "p29"; clear of the left arrow
+    {13, 2, {160, 100, 110, 80, false}, "slate"},      // chalk slate: "p18"; below home
     {14, 2, {160, 290, 100, 90, false}, "lobsterpot"},  // lobster pot: "p13"
     {15, 2, {290, 296, 110, 78, false}, "strongbox"},   // strongbox: "p27"
     {16, 2, {420, 306, 90, 70, false}, "rope"},        // coil of rope: "p22"
@@ -42,7 +42,7 @@ const HotspotRow kHotspots[] = {
     {20, 2, {560, 196, 150, 110, false}, "hatch"},       // pegged hatch: "p30"
     // room "p3", the kelp shed
     {21, 3, {20, 308, 80, 72, false}, "bucket"},      // bucket: "p12"
-    {22, 3, {128, 50, 150, 180, false}, "ballrun"},     // ball-run machine: "p28"
+    {22, 3, {128, 100, 150, 180, false}, "ballrun"},    // ball-run machine: "p28"; below home
     {23, 3, {300, 78, 110, 80, false}, "coffer"},      // gull coffer: "p32"
     {24, 3, {446, 50, 100, 150, false}, "locker"},      // tool locker: "p19"
     {25, 3, {116, 276, 80, 100, false}, "barrel"},      // bait barrel: "p9"

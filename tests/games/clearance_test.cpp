@@ -60,7 +60,7 @@ class Clearance : public ::testing::TestWithParam<GameFile> {
   std::vector<const lw::DisplayObject*> sceneObjects() const {
     std::vector<const lw::DisplayObject*> out;
     for (const auto& c : game->children())
-      if (!playClips.count(c.get()) && c->name() != "closebtn") out.push_back(c.get());
+      if (!playClips.count(c) && c->name() != "closebtn") out.push_back(c.get());
     return out;
   }
 
@@ -93,14 +93,16 @@ class Clearance : public ::testing::TestWithParam<GameFile> {
 
   lw::test::Harness h;
   GameTimeline* game = nullptr;
-  std::set<const lw::DisplayObject*> playClips;
+  // Held, not only remembered: an object of the init frame that is gone could leave its address
+  // to a hotspot of a scene.
+  std::set<std::shared_ptr<lw::DisplayObject>> playClips;
   std::vector<std::string> items;  // every item of the game: the names of its Taken flags
 };
 
 TEST_P(Clearance, NoControlCoversAnythingToPressInAnyScene) {
   ASSERT_NE(game, nullptr);
   game->stopAt("init");
-  for (const auto& c : game->children()) playClips.insert(c.get());
+  for (const auto& c : game->children()) playClips.insert(c);
   const std::string taken = "Taken";
   for (const std::string& f : game->config().var.booleans())
     if (f.size() > taken.size() && f.ends_with(taken)) items.push_back(f.substr(0, f.size() - 5));
