@@ -27,7 +27,7 @@ lw::engine::GameSteps makeSteps();
 extern const char* const kInstructions;
 extern const char* const kWalkthrough;
 
-// --- The puzzle clips: their rows (the data of each instance) and the art that makes each one a
+// The puzzle clips: their rows (the data of each instance) and the art that makes each one a
 // thing in the fort a player can read.
 
 // A dial lock of the path and where it stands: the close-up, the object it locks, the symbols

@@ -320,8 +320,6 @@ Factory clueBox() {
 
 }  // namespace pogwarren
 
-// --- Dial locks ---------------------------------------------------------------------------------
-//
 // The eight dial locks. Each stands alone in a close-up of its own, drawn as a box whose dials
 // show one set of symbols; the clue that its clue flag stands for spells its combination in the
 // same symbols, left to right as the dials stand:
