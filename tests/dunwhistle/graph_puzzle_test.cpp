@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "engine/play_controls.h"
 #include "graph_puzzles.h"
 #include "graph_solver.h"
 #include "harness/harness.h"
@@ -105,8 +106,8 @@ TEST(GraphLayouts, NodesDoNotOverlapAndNeighboursAreClose) {
       // Clear of the controls at the top: the clock, the shell's home button, the menu button.
       const double r = layout.tokenSize / 2;
       lw::Rect token = lw::Rect::of(p.x - r, p.y - r, 2 * r, 2 * r);
-      for (lw::Rect control : {lw::Rect::of(8, 48, 112, 40), lw::Rect::of(128, 44, 56, 56),
-                               lw::Rect::of(736, 46, 56, 56)})
+      for (lw::Rect control : {lw::engine::controls::kClock, lw::stage::kHomeButton,
+                               lw::engine::controls::kMenuButton})
         EXPECT_FALSE(token.overlaps(control)) << "node " << a << " under a control";
       for (int b = a + 1; b <= n; ++b) {
         const auto& q = layout.nodes[b];

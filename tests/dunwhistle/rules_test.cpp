@@ -16,7 +16,7 @@ namespace {
 constexpr double kTopBand = 40;  // the test banner
 constexpr double kBarTop = 390;  // the inventory bar and the arrows
 // The shell's home button stands over every game, beside the clock.
-const lw::Rect kShellHome = lw::Rect::of(128, 44, 56, 56);
+constexpr lw::Rect kShellHome = lw::stage::kHomeButton;
 
 class Scenes : public DunwhistleTest {
  protected:
