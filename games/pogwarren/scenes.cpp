@@ -3,8 +3,8 @@
 // least 44 px each way, clear of the controls that stand over the room), and its close-up shows
 // the same object near.
 
-#include "pictures.h"
 #include <stdexcept>
+#include "pictures.h"
 
 #include "engine/play_controls.h"
 #include "engine/scene_rows.h"
@@ -14,12 +14,14 @@ namespace pogwarren {
 
 namespace {
 
+using lw::engine::ClueRow;
 using lw::engine::HotspotHandler;
+using lw::engine::HotspotRow;
+using lw::engine::NearViewRow;
+using lw::engine::PickUpRow;
+using lw::engine::RoomArrows;
 using lw::engine::SceneDef;
 using lw::engine::SceneKind;
-using lw::engine::ClueRow;
-using lw::engine::HotspotRow;
-using lw::engine::RoomArrows;
 namespace controls = lw::engine::controls;
 using R = lw::Rect;
 
@@ -74,6 +76,43 @@ SceneDef zoom(int number, std::vector<Factory> layout) {
   return s;
 }
 
+// The close-ups with an item to pick up: what each shows of its object, and where the item lies.
+// clang-format off
+constexpr NearViewRow kNearViews[] = {
+    {5, "obj/crate.svg", R{220, 80, 360, 300, false}},  // the crate
+    {6, "obj/mushrooms.svg", R{230, 50, 320, 320, false}},  // the glowing mushrooms
+    {7, "obj/sack.svg", R{250, 70, 310, 310, false}},  // the sack
+    {8, "obj/boot.svg", R{240, 60, 320, 320, false}},  // the old boot
+    {10, "obj/basket.svg", R{240, 50, 320, 320, false}},  // the basket
+    {11, "obj/drawer_open.svg", R{150, 60, 500, 365, false}},  // the drawer
+    {12, "obj/pot.svg", R{230, 70, 340, 306, false}},  // the cooking pot
+    {13, "obj/burrowhole.svg", R{250, 60, 300, 300, false}},  // the burrow hole
+};
+constexpr PickUpRow kPickUps[] = {
+    {5, "rect1", {400, 130}, 110},
+    {6, "rect2", {520, 330}, 100},
+    {7, "rect3", {405, 130}, 100},
+    {8, "rect4", {392, 100}, 90},
+    {10, "round1", {400, 160}, 100},
+    {11, "round2", {400, 292}, 90},
+    {12, "round3", {400, 175}, 100},
+    {13, "round4", {400, 240}, 100},
+};
+// clang-format on
+
+SceneDef itemCloseUp(int number, const char* backdropFile) {
+  std::vector<Factory> layout{backdrop(backdropFile)};
+  std::vector<std::string> items;
+  for (const NearViewRow& v : kNearViews)
+    if (v.scene == number) layout.push_back(scenery(v.art, v.box));
+  for (const PickUpRow& p : kPickUps) {
+    if (p.scene != number) continue;
+    layout.push_back(pickUp(std::string(p.item), p.centre, p.size));
+    items.emplace_back(p.item);
+  }
+  return closeUp(number, std::move(layout), std::move(items));
+}
+
 // The hotspots, one per entry of the rooms' back tables; each object keeps its picture's aspect,
 // is at least 44 px each way and stands clear of the controls over its room.
 // clang-format off
@@ -111,13 +150,15 @@ constexpr HotspotRow kHotspots[] = {
 // clang-format on
 
 constexpr RoomArrows kArrows[] = {{false, true}, {true, true}, {true, false}};
-static_assert([] {
-  for (const HotspotRow& h : kHotspots)
-    if (h.box.w < controls::kMinTouch || h.box.h < controls::kMinTouch ||
-        !controls::clearOf(h.box, SceneKind::Room, kArrows[h.room - 1]))
-      return false;
-  return true;
-}(), "every hotspot is at least 44 px each way and no control of the play stands over it");
+static_assert(
+    [] {
+      for (const HotspotRow& h : kHotspots)
+        if (h.box.w < controls::kMinTouch || h.box.h < controls::kMinTouch ||
+            !controls::clearOf(h.box, SceneKind::Room, kArrows[h.room - 1]))
+          return false;
+      return true;
+    }(),
+    "every hotspot is at least 44 px each way and no control of the play stands over it");
 
 Factory hit(int k) {
   const HotspotRow& h = kHotspots[k - 1];
@@ -145,62 +186,45 @@ std::vector<Factory> concat(std::vector<Factory> a, const std::vector<Factory>& 
 
 std::array<std::vector<int>, 3> backTables() {
   return {{
-      {27, 7, 10, 25, 17, 15, 8},             // bg1Array: the close-ups of "p1", hit1..hit7
-      {30, 5, 23, 9, 22, 24, 12, 21, 11},     // bg2Array: the close-ups of "p2", hit8..hit16
-      {14, 29, 20, 16, 28, 6, 18, 13, 26, 19} // bg3Array: the close-ups of "p3", hit17..hit26
+      {27, 7, 10, 25, 17, 15, 8},              // bg1Array: the close-ups of "p1", hit1..hit7
+      {30, 5, 23, 9, 22, 24, 12, 21, 11},      // bg2Array: the close-ups of "p2", hit8..hit16
+      {14, 29, 20, 16, 28, 6, 18, 13, 26, 19}  // bg3Array: the close-ups of "p3", hit17..hit26
   }};
 }
 
 std::vector<SceneDef> scenes() {
-  const auto near = [](const char* file, R box) { return scenery(file, box); };
   return {
       // --- Rooms ---
       // "p1": arrows right; hit1..hit7 by hitfun; shows round1, rect3, rect4 until taken
       room(1, HotspotHandler::hitfun, 1, {"round1", "rect3", "rect4"},
            with(concat({backdrop("room1.svg")}, hits(1, 7)), roomPicture("round1", {517, 318}, 40),
                 roomPicture("rect3", {350, 300}, 44), roomPicture("rect4", {667, 290}, 40))),
-      // "p2": arrows left and right; hit8..hit16 by hitfun3; shows round3, round2, rect1 until taken
+      // "p2": both arrows; hit8..hit16 by hitfun3; shows round3, round2, rect1 until taken
       room(2, HotspotHandler::hitfun3, 8, {"round3", "round2", "rect1"},
            with(concat({backdrop("room2.svg")}, hits(8, 16)), roomPicture("round3", {395, 318}, 40),
                 roomPicture("rect1", {122, 306}, 42), roomPicture("round2", {600, 312}, 32))),
       // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken
       room(3, HotspotHandler::hitfun5, 17, {"round4", "rect2"},
-           with(concat({backdrop("room3.svg")}, hits(17, 26)), roomPicture("round4", {695, 345}, 38),
-                roomPicture("rect2", {285, 355}, 38))),
+           with(concat({backdrop("room3.svg")}, hits(17, 26)),
+                roomPicture("round4", {695, 345}, 38), roomPicture("rect2", {285, 355}, 38))),
 
       // --- Close-ups with an item to pick up ---
       // "p5" (back to p2): the crate; rect1
-      closeUp(5, {backdrop("near2.svg"), near("obj/crate.svg", R{220, 80, 360, 300, false}),
-                  pickUp("rect1", {400, 130}, 110)},
-              {"rect1"}),
+      itemCloseUp(5, "near2.svg"),
       // "p6" (back to p3): the glowing mushrooms; rect2
-      closeUp(6, {backdrop("near3.svg"), near("obj/mushrooms.svg", R{230, 50, 320, 320, false}),
-                  pickUp("rect2", {520, 330}, 100)},
-              {"rect2"}),
+      itemCloseUp(6, "near3.svg"),
       // "p7" (back to p1): the sack; rect3
-      closeUp(7, {backdrop("near1.svg"), near("obj/sack.svg", R{250, 70, 310, 310, false}),
-                  pickUp("rect3", {405, 130}, 100)},
-              {"rect3"}),
+      itemCloseUp(7, "near1.svg"),
       // "p8" (back to p1): the old boot; rect4
-      closeUp(8, {backdrop("near1.svg"), near("obj/boot.svg", R{240, 60, 320, 320, false}),
-                  pickUp("rect4", {392, 100}, 90)},
-              {"rect4"}),
+      itemCloseUp(8, "near1.svg"),
       // "p10" (back to p1): the basket; round1
-      closeUp(10, {backdrop("near1.svg"), near("obj/basket.svg", R{240, 50, 320, 320, false}),
-                   pickUp("round1", {400, 160}, 100)},
-              {"round1"}),
+      itemCloseUp(10, "near1.svg"),
       // "p11" (back to p2): the drawer; round2
-      closeUp(11, {backdrop("near2.svg"), near("obj/drawer_open.svg", R{150, 60, 500, 365, false}),
-                   pickUp("round2", {400, 292}, 90)},
-              {"round2"}),
+      itemCloseUp(11, "near2.svg"),
       // "p12" (back to p2): the cooking pot; round3
-      closeUp(12, {backdrop("near2.svg"), near("obj/pot.svg", R{230, 70, 340, 306, false}),
-                   pickUp("round3", {400, 175}, 100)},
-              {"round3"}),
+      itemCloseUp(12, "near2.svg"),
       // "p13" (back to p3): the burrow hole; round4
-      closeUp(13, {backdrop("near3.svg"), near("obj/burrowhole.svg", R{250, 60, 300, 300, false}),
-                   pickUp("round4", {400, 240}, 100)},
-              {"round4"}),
+      itemCloseUp(13, "near3.svg"),
 
       // --- Close-ups with a board or an animation ---
       // "p9" (back to p2): the tile board anim1
@@ -216,20 +240,15 @@ std::vector<SceneDef> scenes() {
 
       // --- Clue close-ups: each sets its clue flag on every entry ---
       // "p15" (back to p1): the sampler; clueseen1
-      closeUp(15, {backdrop("near1.svg"), clue(15)}, {},
-              {"clueseen1"}),
+      closeUp(15, {backdrop("near1.svg"), clue(15)}, {}, {"clueseen1"}),
       // "p18" (back to p3): the moon window; clueseen3
-      closeUp(18, {backdrop("near3.svg"), clue(18)}, {},
-              {"clueseen3"}),
+      closeUp(18, {backdrop("near3.svg"), clue(18)}, {}, {"clueseen3"}),
       // "p22" (back to p2): the portrait of eight rabbits; clueseen5
-      closeUp(22, {backdrop("near2.svg"), clue(22)}, {},
-              {"clueseen5"}),
+      closeUp(22, {backdrop("near2.svg"), clue(22)}, {}, {"clueseen5"}),
       // "p24" (back to p2): the jars; clueseen6
-      closeUp(24, {backdrop("near2.svg"), clue(24)}, {},
-              {"clueseen6"}),
+      closeUp(24, {backdrop("near2.svg"), clue(24)}, {}, {"clueseen6"}),
       // "p26" (back to p3): the almanac; clueseen7
-      closeUp(26, {backdrop("near3.svg"), clue(26)}, {},
-              {"clueseen7"}),
+      closeUp(26, {backdrop("near3.svg"), clue(26)}, {}, {"clueseen7"}),
 
       // --- Close-ups of the dial locks, one lock each ---
       // "p16" (back to p3): the moon box, gives num4
