@@ -97,12 +97,32 @@ SceneDef closeUp(int number, std::vector<Factory> layout, std::vector<std::strin
   return s;
 }
 
-// A close-up with an item lying in it, offered for pick-up on every entry.
-SceneDef itemCloseUp(int number, const std::string& item, lw::Point at, double size,
-                     std::vector<Factory> more = {}) {
-  std::vector<Factory> layout = std::move(more);
-  layout.push_back([item, at, size] { return itemClip(item, at, size); });
-  return closeUp(number, std::move(layout), {item});
+// Where the items lie in their close-ups: centre and size of each picture. Each is offered for
+// pick-up on every entry.
+// clang-format off
+const PickUpRow kPickUps[] = {
+    { 5, "rect1",  {400,  96}, 80},  // on the rain barrel's lid
+    { 6, "rect2",  {400, 112}, 80},  // in the basket
+    { 7, "rect3",  {540, 340}, 80},  // under the loom
+    { 8, "rect4",  {560, 318}, 72},  // on the lower shelf
+    {19, "round1", {400, 262}, 80},  // in the crows' nest, beside the birch box
+    {20, "round2", {250, 348}, 64},  // in the hearth, beside the clay pot
+    {21, "round3", {400, 150}, 80},  // on the hay cart
+};
+// clang-format on
+
+// A close-up with an item lying in it, above whatever else stands there.
+SceneDef itemCloseUp(int number, Factory more = nullptr) {
+  std::vector<Factory> layout;
+  if (more) layout.push_back(std::move(more));
+  std::vector<std::string> items;
+  for (const PickUpRow& p : kPickUps) {
+    if (p.scene != number) continue;
+    const std::string item(p.item);
+    layout.push_back([item, at = p.centre, size = p.size] { return itemClip(item, at, size); });
+    items.push_back(item);
+  }
+  return closeUp(number, std::move(layout), std::move(items));
 }
 
 SceneDef lockCloseUp(int number) {
@@ -129,10 +149,10 @@ std::vector<SceneDef> scenes() {
   s.push_back(room(1, H::hitfun, 1));
   s.push_back(room(2, H::hitfun4, 7));
   s.push_back(room(3, H::hitfun5, 15));
-  s.push_back(itemCloseUp(5, "rect1", {400, 96}, 80));   // on the rain barrel's lid
-  s.push_back(itemCloseUp(6, "rect2", {400, 112}, 80));  // in the basket
-  s.push_back(itemCloseUp(7, "rect3", {540, 340}, 80));  // under the loom
-  s.push_back(itemCloseUp(8, "rect4", {560, 318}, 72));  // on the lower shelf
+  s.push_back(itemCloseUp(5));
+  s.push_back(itemCloseUp(6));
+  s.push_back(itemCloseUp(7));
+  s.push_back(itemCloseUp(8));
   s.push_back(closeUp(9, {tabletBoard()}));              // anim1
   s.push_back(lockCloseUp(10));                          // coloropen1
   std::vector<Factory> p11 = tapestryClue();             // the nine-dial lock's clue
@@ -141,9 +161,9 @@ std::vector<SceneDef> scenes() {
   for (int n : {12, 13, 14, 15, 16}) s.push_back(lockCloseUp(n));
   s.push_back(closeUp(17, {hatchAnim(), slideBoard()}));  // anim2 beside the slide board
   s.push_back(lockCloseUp(18));                           // coloropen6
-  s.push_back(itemCloseUp(19, "round1", {400, 262}, 80, {birchClueBox()}));
-  s.push_back(itemCloseUp(20, "round2", {250, 348}, 64, {potClueBox()}));
-  s.push_back(itemCloseUp(21, "round3", {400, 150}, 80));
+  s.push_back(itemCloseUp(19, birchClueBox()));  // the tf2 clue box, then round1
+  s.push_back(itemCloseUp(20, potClueBox()));    // the tf1 clue box, then round2
+  s.push_back(itemCloseUp(21));
   s.push_back(closeUp(22, {stoneBoard()}));  // round_mc
   s.push_back(lockCloseUp(23));              // coloropen7
   s.push_back(lockCloseUp(24));              // coloropen8
