@@ -17,9 +17,7 @@ GameConfig makeConfig() {
   c.pauseRaisesPanel = false;
   c.visibleSlots = 6;
   c.gameEndDelayMs = 300;
-  c.backTables = {std::vector<int>{25, 16, 22, 21, 9, 5},
-                  std::vector<int>{8, 13, 24, 15, 20, 7, 14, 3},
-                  std::vector<int>{18, 17, 19, 12, 10, 6, 11, 23}};
+  c.backTables = backTables();
   c.scenes = scenes();
   c.var = varSpec();
   c.hand = handTables();

@@ -6,6 +6,7 @@
 // walkthrough.cpp; the root only adds what the tower's graph boards ask of it (graph_puzzles.cpp,
 // the puzzles only this game has).
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ lw::engine::GameConfig makeConfig();
 
 // The parts of the configuration.
 std::vector<lw::engine::SceneDef> scenes();
+// The close-ups of rooms "p1", "p2" and "p3", in the order of their hotspots.
+std::array<std::vector<int>, 3> backTables();
 lw::engine::VarSpec varSpec();
 lw::engine::HandTables handTables();
 // The order of play (steps.cpp).

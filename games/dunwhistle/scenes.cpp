@@ -194,4 +194,10 @@ std::vector<SceneDef> scenes() {
   return s;
 }
 
+std::array<std::vector<int>, 3> backTables() {
+  return {std::vector<int>{25, 16, 22, 21, 9, 5},         // the yard's hit1..hit6
+          std::vector<int>{8, 13, 24, 15, 20, 7, 14, 3},   // the hall's hit7..hit14
+          std::vector<int>{18, 17, 19, 12, 10, 6, 11, 23}};  // the tower's hit15..hit22
+}
+
 }  // namespace dunwhistle
