@@ -1,5 +1,6 @@
-// What the tools know of each game: its slot (from the catalog) and the items that a rule takes out of the bar
-// without a Hitted flag. Every game adds itself here; the order of play comes from the module.
+// What the tools know of each game: its slot (from the catalog) and the items that a rule takes
+// out of the bar without a Hitted flag. Every game adds itself here; the order of play comes from
+// the module.
 #include <string_view>
 #include <sys/stat.h>
 
