@@ -11,55 +11,18 @@
 #include <sstream>
 
 #include "frontend/canvas.h"
+#include "frontend/dirty_rects.h"
+#include "frontend/shape_raster.h"
 #include "frontend/svg.h"
 #include "platform/services.h"
 
 namespace lw::frontend {
-
-// A cached picture: the surface stays for composing filtered objects on the CPU, the texture is
-// what the GPU (or the software renderer) draws. An image that failed to make has neither, so
-// the failure is not retried every frame.
-struct Renderer::Image {
-  std::uint64_t id = 0;
-  SDL_Surface* surface = nullptr;
-  SDL_Texture* texture = nullptr;
-  std::size_t bytes = 0;
-  std::uint64_t used = 0;
-  ~Image() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (surface) SDL_FreeSurface(surface);
-  }
-};
-
-// One draw: a picture (image != nullptr) or a solid rectangle, in output pixels. Items compare
-// by the image's serial id, never by its address, so a picture dropped from the cache and a new
-// one made at the same address are never taken for each other.
-struct Renderer::Item {
-  Image* image = nullptr;
-  std::uint64_t imageId = 0;
-  SDL_Rect dst{};
-  SDL_Rect clip{};
-  std::uint32_t color = 0;
-  std::uint8_t alpha = 255;
-  std::uint8_t flip = SDL_FLIP_NONE;
-
-  SDL_Rect bounds() const {
-    SDL_Rect r{};
-    if (!SDL_IntersectRect(&dst, &clip, &r)) return SDL_Rect{0, 0, 0, 0};
-    return r;
-  }
-  bool sameAs(const Item& o) const {
-    return imageId == o.imageId && SDL_RectEquals(&dst, &o.dst) && SDL_RectEquals(&clip, &o.clip) &&
-           color == o.color && alpha == o.alpha && flip == o.flip;
-  }
-};
 
 namespace {
 
 constexpr int kCoordLimit = 1 << 24;
 constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxDepth = 64;
-constexpr std::size_t kMaxDirtyRects = 12;
 
 // A box in output pixels, or nothing when it is empty or not a real number.
 std::optional<SDL_Rect> pixelBox(const Rect& r) {
@@ -100,71 +63,6 @@ void hashIn(std::uint64_t& h, double v) {
   hashIn(h, bits);
 }
 
-// Coverage of a pixel whose centre is at signed distance d from an edge (negative inside).
-float coverage(double d) {
-  return float(std::clamp(0.5 - d, 0.0, 1.0));
-}
-
-double roundRectDistance(double px, double py, double hx, double hy, double r) {
-  double qx = std::abs(px) - (hx - r), qy = std::abs(py) - (hy - r);
-  double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
-  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
-}
-
-double ellipseDistance(double px, double py, double a, double b) {
-  if (a <= 0 || b <= 0) return 1;
-  double k0 = std::sqrt((px * px) / (a * a) + (py * py) / (b * b));
-  double k1 = std::sqrt((px * px) / (a * a * a * a) + (py * py) / (b * b * b * b));
-  if (k1 <= 0) return -std::min(a, b);
-  return k0 * (k0 - 1.0) / k1;
-}
-
-// A shape drawn with anti-aliased edges into a new ARGB8888 surface. The outline lies inside
-// the box, so the shape never spills past what its bounds say.
-SDL_Surface* rasteriseShape(Shape::Kind kind, int w, int h, std::uint32_t fill, double fillAlpha,
-                            double radius, std::uint32_t stroke, double strokeWidth) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  double sw = std::max(0.0, strokeWidth);
-  double hx = w / 2.0 - sw / 2.0, hy = h / 2.0 - sw / 2.0;
-  double r = std::clamp(kind == Shape::Kind::RoundRect ? radius : 0.0, 0.0,
-                        std::max(0.0, std::min(hx, hy)));
-  float fa = float(std::clamp(fillAlpha, 0.0, 1.0));
-  auto* base = static_cast<std::uint8_t*>(s->pixels);
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(base + std::size_t(y) * s->pitch);
-    double py = y + 0.5 - h / 2.0;
-    for (int x = 0; x < w; ++x) {
-      double px = x + 0.5 - w / 2.0;
-      double d = kind == Shape::Kind::Ellipse ? ellipseDistance(px, py, hx, hy)
-                                              : roundRectDistance(px, py, hx, hy, r);
-      float inFill = coverage(d) * fa;
-      float inStroke = sw > 0 ? coverage(std::abs(d) - sw / 2.0) : 0.0f;
-      // Stroke over fill, in straight alpha.
-      float a = inStroke + inFill * (1 - inStroke);
-      if (a <= 0) {
-        row[x] = 0;
-        continue;
-      }
-      auto mix = [&](int shift) {
-        float f = float((fill >> shift) & 0xFF), k = float((stroke >> shift) & 0xFF);
-        float v = (k * inStroke + f * inFill * (1 - inStroke)) / a;
-        return std::uint32_t(std::clamp(std::lround(v), 0L, 255L));
-      };
-      row[x] =
-          (std::uint32_t(std::lround(a * 255)) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
-    }
-  }
-  return s;
-}
-
-SDL_Surface* toArgb(SDL_Surface* s) {
-  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  return c;
-}
-
 bool readFile(const std::string& path, std::string& out) {
   std::ifstream f(path, std::ios::binary);
   if (!f) return false;
@@ -190,7 +88,7 @@ bool safeSymbol(const std::string& s) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
-    : sdl_(sdl), options_(std::move(options)) {
+    : sdl_(sdl), options_(std::move(options)), images_(sdl) {
   targetsSupported_ = SDL_RenderTargetSupported(sdl_) == SDL_TRUE;
   SDL_RendererInfo info{};
   persistent_ = !options_.keepInTexture && SDL_GetRendererInfo(sdl_, &info) == 0 &&
@@ -218,35 +116,10 @@ void Renderer::invalidate(bool texturesLost) {
   targetValid_ = false;
   if (texturesLost) {
     images_.clear();
-    bytes_ = 0;
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     previous_.clear();
   }
-}
-
-Renderer::Image* Renderer::cached(const std::string& key) {
-  auto it = images_.find(key);
-  if (it == images_.end()) return nullptr;
-  it->second->used = frame_;
-  return it->second.get();
-}
-
-Renderer::Image* Renderer::store(const std::string& key, SDL_Surface* surface) {
-  auto img = std::make_unique<Image>();
-  img->id = nextImageId_++;
-  img->used = frame_;
-  img->surface = toArgb(surface);
-  if (img->surface) {
-    img->texture = SDL_CreateTextureFromSurface(sdl_, img->surface);
-    if (img->texture) SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_BLEND);
-    img->bytes = std::size_t(img->surface->pitch) * img->surface->h * 2;
-  }
-  bytes_ += img->bytes;
-  ++stats_.rasterised;
-  Image* raw = img.get();
-  images_[key] = std::move(img);
-  return raw;
 }
 
 const std::string* Renderer::svgText(const std::string& symbol) {
@@ -267,37 +140,30 @@ const std::string* Renderer::svgText(const std::string& symbol) {
 }
 
 void Renderer::adopt(const std::string& key, SDL_Surface* surface) {
-  if (!surface) return;
-  if (images_.count(key)) {
-    SDL_FreeSurface(surface);
-    return;
-  }
-  store(key, surface);
+  images_.adopt(key, surface);
 }
 
-Renderer::Image* Renderer::artImage(const std::string& symbol, int w, int h) {
+CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   keyBuf_.assign("A|").append(symbol).append("|");
   keyBuf_.append(std::to_string(w)).append("x").append(std::to_string(h));
-  if (Image* img = cached(keyBuf_)) return img;
-  std::string key = keyBuf_;
-  SDL_Surface* s = nullptr;
-  if (const std::string* text = svgText(symbol)) {
-    s = rasteriseSvg(*text, w, h);
+  return images_.getOrMake(keyBuf_, [&]() -> SDL_Surface* {
+    const std::string* text = svgText(symbol);
+    if (!text) return nullptr;
+    SDL_Surface* s = rasteriseSvg(*text, w, h);
     if (!s) logOnce("art: cannot draw " + symbol + ": " + IMG_GetError());
-  }
-  return store(key, s);
+    return s;
+  });
 }
 
-Renderer::Image* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
+CachedImage* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
   double radius = sh.radius() * scale, stroke = sh.strokeWidth() * scale;
   char buf[160];
   std::snprintf(buf, sizeof buf, "S|%d|%dx%d|%06x|%.3f|%.2f|%06x|%.2f", int(sh.kind()), w, h,
                 unsigned(sh.fill()), sh.fillAlpha(), radius, unsigned(sh.stroke()), stroke);
   keyBuf_.assign(buf);
-  if (Image* img = cached(keyBuf_)) return img;
-  std::string key = keyBuf_;
-  return store(
-      key, rasteriseShape(sh.kind(), w, h, sh.fill(), sh.fillAlpha(), radius, sh.stroke(), stroke));
+  return images_.getOrMake(keyBuf_, [&] {
+    return rasteriseShape(sh.kind(), w, h, sh.fill(), sh.fillAlpha(), radius, sh.stroke(), stroke);
+  });
 }
 
 TTF_Font* Renderer::font(bool bold, int pixelSize) {
@@ -328,27 +194,25 @@ TTF_Font* Renderer::font(bool bold, int pixelSize) {
   return f;
 }
 
-Renderer::Image* Renderer::textImage(const TextField& t, int pixelSize, int wrapWidth) {
+CachedImage* Renderer::textImage(const TextField& t, int pixelSize, int wrapWidth) {
   char head[96];
   std::snprintf(head, sizeof head, "T|%d|%d|%06x|%d|%d|", t.bold() ? 1 : 0, pixelSize,
                 unsigned(t.color()), int(t.align()), wrapWidth);
   keyBuf_.assign(head).append(t.text());
-  if (Image* img = cached(keyBuf_)) return img;
-  std::string key = keyBuf_;
-  SDL_Surface* s = nullptr;
-  if (TTF_Font* f = font(t.bold(), pixelSize)) {
+  return images_.getOrMake(keyBuf_, [&]() -> SDL_Surface* {
+    TTF_Font* f = font(t.bold(), pixelSize);
+    if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, t.align() == TextField::Align::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                : t.align() == TextField::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Color c{std::uint8_t(t.color() >> 16), std::uint8_t(t.color() >> 8),
                 std::uint8_t(t.color()), 255};
-    s = TTF_RenderUTF8_Blended_Wrapped(f, t.text().c_str(), c, std::uint32_t(wrapWidth));
-  }
-  return store(key, s);
+    return TTF_RenderUTF8_Blended_Wrapped(f, t.text().c_str(), c, std::uint32_t(wrapWidth));
+  });
 }
 
 void Renderer::collect(const DisplayObject& obj, const Transform& toPixels, double alpha,
-                       SDL_Rect clip, std::vector<Item>& out, int depth, bool ignoreFilters) {
+                       SDL_Rect clip, std::vector<DrawItem>& out, int depth, bool ignoreFilters) {
   if (depth > kMaxDepth || !obj.visible() || obj.isMask()) return;
   double a = alpha * std::clamp(std::isfinite(obj.alpha()) ? obj.alpha() : 0.0, 0.0, 1.0);
   if (a <= 0) return;
@@ -373,8 +237,8 @@ void Renderer::collect(const DisplayObject& obj, const Transform& toPixels, doub
 }
 
 void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double alpha,
-                           SDL_Rect clip, std::vector<Item>& out) {
-  Item item;
+                           SDL_Rect clip, std::vector<DrawItem>& out) {
+  DrawItem item;
   item.clip = clip;
   item.alpha = alphaByte(alpha);
   if (item.alpha == 0) return;
@@ -394,7 +258,7 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
     int wrap = 0;
     if (text->multiline())
       wrap = std::max(1, int(std::lround((box->w - 2 * gutterX) / std::max(ratio, 1e-6))));
-    Image* img = textImage(*text, px, wrap);
+    CachedImage* img = textImage(*text, px, wrap);
     if (!img->surface) return;
     int w = int(std::lround(img->surface->w * ratio)), h = img->surface->h;
     int x = box->x + int(std::lround(gutterX));
@@ -433,7 +297,7 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
     double f = double(kMaxPictureSide) / std::max(w, h);
     w = std::max(1, int(w * f)), h = std::max(1, int(h * f));
   }
-  Image* img = art ? artImage(art->symbol(), w, h) : shapeImage(*shape, w, h, scale);
+  CachedImage* img = art ? artImage(art->symbol(), w, h) : shapeImage(*shape, w, h, scale);
   if (!img->texture) return;
   item.image = img;
   item.imageId = img->id;
@@ -441,15 +305,15 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
 }
 
 void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parentToPixels,
-                               double alpha, SDL_Rect clip, std::vector<Item>& out, int depth) {
+                               double alpha, SDL_Rect clip, std::vector<DrawItem>& out, int depth) {
   // The object's own drawing, unclipped and at full alpha: its filters see all of it, and its
   // alpha and clip apply to the composite, as they would to a single picture.
-  std::vector<Item> sub;
+  std::vector<DrawItem> sub;
   const SDL_Rect open{-kCoordLimit, -kCoordLimit, 2 * kCoordLimit, 2 * kCoordLimit};
   collect(obj, parentToPixels, 1.0, open, sub, depth, true);
   if (sub.empty()) return;
   SDL_Rect area{0, 0, 0, 0};
-  for (const Item& i : sub) area = unite(area, i.bounds());
+  for (const DrawItem& i : sub) area = unite(area, i.bounds());
   int margin = 0;
   for (const Filter& f : obj.filters()) margin += Canvas::margin(f, lastView_.sx, lastView_.sy);
   area.x -= margin, area.y -= margin, area.w += 2 * margin, area.h += 2 * margin;
@@ -457,7 +321,7 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
   if (!SDL_IntersectRect(&area, &clip, &visible)) return;
   if (std::int64_t(area.w) * area.h > std::int64_t(kMaxPictureSide) * kMaxPictureSide / 4) {
     // Too big to compose on the CPU every time it changes: draw it without its filters.
-    for (Item i : sub) {
+    for (DrawItem i : sub) {
       SDL_Rect c;
       if (!SDL_IntersectRect(&i.clip, &clip, &c)) continue;
       i.clip = c;
@@ -468,7 +332,7 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
   }
 
   std::uint64_t h = 0x51ED2701;
-  for (const Item& i : sub) {
+  for (const DrawItem& i : sub) {
     hashIn(h, i.imageId);
     hashIn(h, std::uint64_t(i.dst.x - area.x) << 32 | std::uint32_t(i.dst.y - area.y));
     hashIn(h, std::uint64_t(i.dst.w) << 32 | std::uint32_t(i.dst.h));
@@ -496,11 +360,9 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
   char key[64];
   std::snprintf(key, sizeof key, "F|%dx%d|%016llx", area.w, area.h, (unsigned long long)h);
   keyBuf_.assign(key);
-  Image* img = cached(keyBuf_);
-  if (!img) {
-    std::string k = keyBuf_;
+  CachedImage* img = images_.getOrMake(keyBuf_, [&] {
     Canvas canvas(area.w, area.h);
-    for (const Item& i : sub) {
+    for (const DrawItem& i : sub) {
       SDL_Rect d{i.dst.x - area.x, i.dst.y - area.y, i.dst.w, i.dst.h};
       SDL_Rect c{i.clip.x - area.x, i.clip.y - area.y, i.clip.w, i.clip.h};
       if (i.image && i.image->surface)
@@ -509,10 +371,10 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
         canvas.fill(d, c, i.color, i.alpha / 255.0f);
     }
     for (const Filter& f : obj.filters()) canvas.apply(f, lastView_.sx, lastView_.sy);
-    img = store(k, canvas.toSurface());
-  }
+    return canvas.toSurface();
+  });
   if (!img->texture) return;
-  Item item;
+  DrawItem item;
   item.image = img;
   item.imageId = img->id;
   item.dst = area;
@@ -524,7 +386,7 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
 // Copies only the part of a picture inside the clip: a picture stretched far past the screen
 // (a close zoom) must not make the renderer scale all of it, which the software renderer does
 // into a temporary surface as large as the destination.
-void Renderer::copyVisiblePart(const Item& i, const SDL_Rect& clip) {
+void Renderer::copyVisiblePart(const DrawItem& i, const SDL_Rect& clip) {
   SDL_Rect vis;
   if (!SDL_IntersectRect(&i.dst, &clip, &vis)) return;
   int tw = 0, th = 0;
@@ -581,7 +443,7 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
     SDL_SetRenderDrawColor(sdl_, br, bg, bb, 255);
     SDL_RenderFillRect(sdl_, &area);
     SDL_Rect current = area;
-    for (const Item& i : items_) {
+    for (const DrawItem& i : items_) {
       SDL_Rect b = i.bounds();
       if (!overlaps(b, area)) continue;
       SDL_Rect c;
@@ -607,66 +469,32 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
 }
 
 bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force) {
-  ++frame_;
+  images_.beginFrame();
   stats_ = Stats{};
   bool viewChanged = !(view == lastView_);
   lastView_ = view;
   items_.clear();
   SDL_Rect screen{0, 0, std::max(0, view.width), std::max(0, view.height)};
   if (screen.w == 0 || screen.h == 0) return false;
-  // The root's own transform is part of the picture (the stage normally has none).
+
+  // Collect: the tree flattened into draw items. The root's own transform is part of the
+  // picture (the stage normally has none).
   collect(root, view.transform(), 1.0, screen, items_, 0, false);
   stats_.items = items_.size();
 
-  // Where the last picture is kept: the software renderer draws into the window's own surface,
-  // which stays as it was between frames; a GPU renderer keeps it in the stage texture; without
-  // either, every change redraws the whole stage.
+  // Diff: where the last picture is kept, only the boxes that changed are drawn again. The
+  // software renderer draws into the window's own surface, which stays as it was between
+  // frames; a GPU renderer keeps it in the stage texture; without either, every change redraws
+  // the whole stage.
   bool direct = persistent_;
   bool haveTarget = !direct && ensureTarget(screen.w, screen.h);
   bool kept = direct || haveTarget;
   std::vector<SDL_Rect> dirty;
   bool full = !targetValid_ || viewChanged;
   if (!full) {
-    // The lists agree at both ends in the usual frame; only the middle is compared, pair by
-    // pair when it has the same length (objects that moved), as a whole when not (objects
-    // added or removed).
-    std::size_t n = items_.size(), m = previous_.size();
-    std::size_t head = 0;
-    while (head < n && head < m && items_[head].sameAs(previous_[head])) ++head;
-    std::size_t tail = 0;
-    while (tail < n - head && tail < m - head &&
-           items_[n - 1 - tail].sameAs(previous_[m - 1 - tail]))
-      ++tail;
-    auto mark = [&](const SDL_Rect& r) {
-      SDL_Rect b;
-      if (r.w > 0 && r.h > 0 && SDL_IntersectRect(&r, &screen, &b)) dirty.push_back(b);
-    };
-    if (n - head - tail == m - head - tail) {
-      for (std::size_t i = head; i < n - tail; ++i) {
-        if (items_[i].sameAs(previous_[i])) continue;
-        mark(items_[i].bounds());
-        mark(previous_[i].bounds());
-      }
-    } else {
-      for (std::size_t i = head; i < n - tail; ++i) mark(items_[i].bounds());
-      for (std::size_t i = head; i < m - tail; ++i) mark(previous_[i].bounds());
-    }
-    // Merge boxes that overlap, and give up on boxes past a handful or most of the screen.
-    bool merged = true;
-    while (merged) {
-      merged = false;
-      for (std::size_t i = 0; i < dirty.size() && !merged; ++i)
-        for (std::size_t j = i + 1; j < dirty.size(); ++j)
-          if (overlaps(dirty[i], dirty[j])) {
-            dirty[i] = unite(dirty[i], dirty[j]);
-            dirty.erase(dirty.begin() + std::ptrdiff_t(j));
-            merged = true;
-            break;
-          }
-    }
-    std::int64_t area = 0;
-    for (const SDL_Rect& r : dirty) area += std::int64_t(r.w) * r.h;
-    if (dirty.size() > kMaxDirtyRects || area * 2 > std::int64_t(screen.w) * screen.h) full = true;
+    DirtyRects diff = diffFrames(items_, previous_, screen);
+    dirty = std::move(diff.boxes);
+    full = diff.full;
   }
   if (!kept && !dirty.empty()) full = true;
   if (!kept && force) full = true;
@@ -674,6 +502,7 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   stats_.full = full;
   stats_.dirtyRects = dirty.size();
 
+  // Draw.
   bool changed = !dirty.empty();
   if (changed) {
     if (haveTarget) SDL_SetRenderTarget(sdl_, target_);
@@ -684,24 +513,11 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   bool copied = changed || force;
   if (copied && haveTarget) SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
   previous_.swap(items_);
-  evict(viewChanged);
+  stats_.rasterised = images_.madeThisFrame();
+  images_.evict(options_.cacheBytes, viewChanged);
   stats_.images = images_.size();
-  stats_.cacheBytes = bytes_;
+  stats_.cacheBytes = images_.bytes();
   return copied;
-}
-
-void Renderer::evict(bool dropUnused) {
-  if (!dropUnused && bytes_ <= options_.cacheBytes) return;
-  std::vector<std::pair<std::uint64_t, const std::string*>> old;
-  for (const auto& [key, img] : images_)
-    if (img->used < frame_) old.emplace_back(img->used, &key);
-  std::sort(old.begin(), old.end());
-  for (const auto& [used, key] : old) {
-    if (!dropUnused && bytes_ <= options_.cacheBytes) break;
-    auto it = images_.find(*key);
-    bytes_ -= it->second->bytes;
-    images_.erase(it);
-  }
 }
 
 }  // namespace lw::frontend

@@ -2,13 +2,14 @@
 
 // Draws the display tree with an SDL renderer.
 //
-// Each frame the tree is flattened into a list of draw items (a cached picture or a solid
-// rectangle, its pixel box, its clip, its alpha) and compared with the previous frame's list.
-// The picture of the stage is kept (in the window's own surface with the software renderer, in
-// a texture with a GPU renderer) and only the boxes that changed are drawn again, so a frame in
-// which nothing moved draws nothing and needs no present. Pictures are cached by what they show and
-// their pixel size: art rasterised from SVG, text from the font, shapes, and the composites of
-// filtered objects (glow, blur).
+// A frame is collect -> diff -> draw. Collect flattens the tree into a list of draw items (a
+// cached picture or a solid rectangle, its pixel box, its clip, its alpha); diff compares it with
+// the previous frame's list (dirty_rects.h); draw paints only the boxes that changed into the
+// kept picture of the stage (the window's own surface with the software renderer, a texture
+// with a GPU renderer), so a frame in which nothing moved draws nothing and needs no present.
+// Pictures come from the image cache (image_cache.h) by what they show and their pixel size: art
+// rasterised from SVG, text from the font, shapes (shape_raster.h), and the composites of
+// filtered objects (glow, blur, canvas.h).
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -21,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/dirty_rects.h"
+#include "frontend/image_cache.h"
 #include "frontend/stage_view.h"
 #include "platform/display.h"
 
@@ -69,41 +72,32 @@ class Renderer {
   const Stats& stats() const { return stats_; }
 
  private:
-  struct Image;
-  struct Item;
-  struct Walk;
   void collect(const DisplayObject& obj, const Transform& toPixels, double alpha, SDL_Rect clip,
-               std::vector<Item>& out, int depth, bool ignoreFilters);
+               std::vector<DrawItem>& out, int depth, bool ignoreFilters);
   void collectLeaf(const DisplayObject& obj, const Transform& t, double alpha, SDL_Rect clip,
-                   std::vector<Item>& out);
+                   std::vector<DrawItem>& out);
   void collectFiltered(const DisplayObject& obj, const Transform& parentToPixels, double alpha,
-                       SDL_Rect clip, std::vector<Item>& out, int depth);
-  Image* cached(const std::string& key);
-  Image* store(const std::string& key, SDL_Surface* surface);
-  Image* artImage(const std::string& symbol, int w, int h);
-  Image* shapeImage(const Shape& s, int w, int h, double scale);
-  Image* textImage(const TextField& t, int pixelSize, int wrapWidth);
+                       SDL_Rect clip, std::vector<DrawItem>& out, int depth);
+  CachedImage* artImage(const std::string& symbol, int w, int h);
+  CachedImage* shapeImage(const Shape& s, int w, int h, double scale);
+  CachedImage* textImage(const TextField& t, int pixelSize, int wrapWidth);
   TTF_Font* font(bool bold, int pixelSize);
   const std::string* svgText(const std::string& symbol);
   bool ensureTarget(int w, int h);
   void drawItems(const std::vector<SDL_Rect>& dirty);
-  void copyVisiblePart(const Item& i, const SDL_Rect& clip);
-  void evict(bool dropUnused);
+  void copyVisiblePart(const DrawItem& i, const SDL_Rect& clip);
   void logOnce(const std::string& line);
 
   SDL_Renderer* sdl_;
   RendererOptions options_;
-  std::uint64_t frame_ = 0;
-  std::uint64_t nextImageId_ = 1;
-  std::unordered_map<std::string, std::unique_ptr<Image>> images_;
-  std::size_t bytes_ = 0;
+  ImageCache images_;
   std::unordered_map<std::string, std::optional<std::string>> svgs_;
   std::vector<char> fontData_[2];
   bool fontsLoaded_ = false;
   std::map<int, TTF_Font*> fonts_;
   std::vector<std::string> logged_;
   std::string keyBuf_;
-  std::vector<Item> items_, previous_;
+  std::vector<DrawItem> items_, previous_;
   SDL_Texture* target_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
   bool targetValid_ = false;

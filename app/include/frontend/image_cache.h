@@ -1,0 +1,76 @@
+#pragma once
+
+// The renderer's pictures, by a key that says what they show and at what pixel size. Each one is
+// made once, on first use, through getOrMake; the least recently drawn go first when the cache
+// is over its byte budget.
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace lw::frontend {
+
+// A cached picture: the surface stays for composing filtered objects on the CPU, the texture is
+// what the GPU (or the software renderer) draws. An image that failed to make has neither, so
+// the failure is not retried every frame. Its serial id is never reused, so a picture dropped
+// from the cache and a new one made at the same address are never taken for each other.
+struct CachedImage {
+  std::uint64_t id = 0;
+  SDL_Surface* surface = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::size_t bytes = 0;
+  std::uint64_t used = 0;  // the frame it was last drawn in
+  CachedImage() = default;
+  CachedImage(const CachedImage&) = delete;
+  CachedImage& operator=(const CachedImage&) = delete;
+  ~CachedImage();
+};
+
+class ImageCache {
+ public:
+  explicit ImageCache(SDL_Renderer* sdl) : sdl_(sdl) {}
+
+  // Starts a frame: pictures used from now on count as drawn in it.
+  void beginFrame() {
+    ++frame_;
+    made_ = 0;
+  }
+  // The picture under key, made by make() (a new surface, or nullptr when it cannot be made)
+  // when there is none yet.
+  template <class Make>
+  CachedImage* getOrMake(const std::string& key, Make&& make) {
+    auto it = images_.find(key);
+    if (it != images_.end()) {
+      it->second->used = frame_;
+      return it->second.get();
+    }
+    return store(key, make());
+  }
+  // Takes over a surface made elsewhere, unless the key already has a picture (then the surface
+  // is freed).
+  void adopt(const std::string& key, SDL_Surface* surface);
+  // Drops the pictures not drawn in this frame, least recently drawn first, until the cache is
+  // within budget; every one of them with dropUnused.
+  void evict(std::size_t budget, bool dropUnused);
+  void clear();
+
+  std::size_t size() const { return images_.size(); }
+  std::size_t bytes() const { return bytes_; }
+  std::size_t madeThisFrame() const { return made_; }
+
+ private:
+  CachedImage* store(const std::string& key, SDL_Surface* surface);
+
+  SDL_Renderer* sdl_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t nextId_ = 1;
+  std::unordered_map<std::string, std::unique_ptr<CachedImage>> images_;
+  std::size_t bytes_ = 0;
+  std::size_t made_ = 0;
+};
+
+}  // namespace lw::frontend
