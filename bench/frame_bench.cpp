@@ -7,9 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "frontend/app.h"
 #include "frontend/renderer.h"
+#include "frontend/svg.h"
 #include "platform/platform.h"
 #include "platform/synth.h"
 
@@ -183,6 +186,19 @@ void BM_BusyStageFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BusyStageFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One full-screen room picture rasterised from its SVG at a width of state.range(0) pixels (the
+// height in the stage's proportions): what a first visit pays, and what a coarse first picture
+// made at a fraction of the size saves.
+void BM_RasteriseRoom(benchmark::State& state) {
+  std::ifstream f(std::string(BENCH_ART) + "/room.svg", std::ios::binary);
+  std::ostringstream text;
+  text << f.rdbuf();
+  std::string svg = text.str();
+  int w = int(state.range(0)), h = w * 9 / 20;
+  for (auto _ : state) SDL_FreeSurface(lw::frontend::rasteriseSvg(svg, w, h));
+}
+BENCHMARK(BM_RasteriseRoom)->Arg(2400)->Arg(600)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // Every cue and the tune of one theme made from nothing (gameSounds keeps each theme's library
 // once made, so calling it again would only measure a lookup).

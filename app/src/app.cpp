@@ -52,11 +52,19 @@ struct SdlSession {
 class FrameLoop {
  public:
   FrameLoop(SDL_Window* window, SDL_Renderer* sdl, Runtime& rt, bool vsync)
-      : window_(window), sdl_(sdl), rt_(rt), vsync_(vsync), renderer_(sdl, {assetDir()}) {
+      : window_(window), sdl_(sdl), rt_(rt), vsync_(vsync), renderer_(sdl, rendererOptions()) {
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
       frameMs_ = 1000.0 / std::clamp(mode.refresh_rate, 30, 240);
+  }
+  // A first visit of a scene draws at once from what is ready and refines as the worker
+  // finishes its pictures.
+  static RendererOptions rendererOptions() {
+    RendererOptions o;
+    o.assetDir = assetDir();
+    o.artOnWorker = true;
+    return o;
   }
   // Pictures made before the renderer existed.
   void adopt(const std::vector<std::pair<std::string, SDL_Surface*>>& pictures) {

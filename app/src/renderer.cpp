@@ -23,6 +23,11 @@ namespace {
 constexpr int kCoordLimit = 1 << 24;
 constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxDepth = 64;
+// With art on the worker, pictures up to this many pixels are still made at once (an item, a
+// button: well under a millisecond each), and larger ones are first drawn from a copy this many
+// times smaller on each side (a full-screen room in a few milliseconds instead of tens).
+constexpr std::int64_t kArtNowPixels = 256 * 256;
+constexpr int kCoarseFactor = 8;
 
 // A box in output pixels, or nothing when it is empty or not a real number.
 std::optional<SDL_Rect> pixelBox(const Rect& r) {
@@ -94,6 +99,7 @@ Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
   persistent_ = !options_.keepInTexture && SDL_GetRendererInfo(sdl_, &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE);
   if (!options_.assetDir.empty() && options_.assetDir.back() != '/') options_.assetDir += '/';
+  if (options_.artOnWorker) worker_ = std::make_unique<ArtWorker>();
   if (options_.fontDir.empty()) options_.fontDir = options_.assetDir + "fonts";
   if (options_.fontDir.back() != '/') options_.fontDir += '/';
 }
@@ -102,6 +108,7 @@ Renderer::~Renderer() {
   if (TTF_WasInit())
     for (auto& [key, f] : fonts_)
       if (f) TTF_CloseFont(f);
+  worker_.reset();
   images_.clear();
   if (target_) SDL_DestroyTexture(target_);
 }
@@ -143,16 +150,46 @@ void Renderer::adopt(const std::string& key, SDL_Surface* surface) {
   images_.adopt(key, surface);
 }
 
-CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
-  keyBuf_.assign("A|").append(symbol).append("|");
-  keyBuf_.append(std::to_string(w)).append("x").append(std::to_string(h));
-  return images_.getOrMake(keyBuf_, [&]() -> SDL_Surface* {
+CachedImage* Renderer::artNow(const std::string& key, const std::string& symbol, int w, int h) {
+  return images_.getOrMake(key, [&]() -> SDL_Surface* {
     const std::string* text = svgText(symbol);
     if (!text) return nullptr;
     SDL_Surface* s = rasteriseSvg(*text, w, h);
     if (!s) logOnce("art: cannot draw " + symbol + ": " + IMG_GetError());
     return s;
   });
+}
+
+CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
+  keyBuf_.assign("A|").append(symbol).append("|");
+  keyBuf_.append(std::to_string(w)).append("x").append(std::to_string(h));
+  if (!worker_ || std::int64_t(w) * h <= kArtNowPixels) return artNow(keyBuf_, symbol, w, h);
+  if (CachedImage* img = images_.find(keyBuf_)) return img;
+  const std::string* text = svgText(symbol);
+  if (!text) return artNow(keyBuf_, symbol, w, h);
+  worker_->request(keyBuf_, *text, w, h);
+  // Meanwhile a coarse copy, stretched to the box when drawn.
+  int cw = std::max(1, w / kCoarseFactor), ch = std::max(1, h / kCoarseFactor);
+  ++stats_.coarse;
+  std::string coarse = "A|" + symbol + "|" + std::to_string(cw) + "x" + std::to_string(ch);
+  return artNow(coarse, symbol, cw, ch);
+}
+
+void Renderer::adoptFinishedArt() {
+  if (!worker_) return;
+  for (auto& [key, surface] : worker_->take()) {
+    if (surface) {
+      images_.adopt(key, surface);
+      continue;
+    }
+    // Remembered as a failure, so that it is not asked for again every frame.
+    images_.getOrMake(key, []() -> SDL_Surface* { return nullptr; });
+    logOnce("art: cannot draw " + key.substr(2));
+  }
+}
+
+void Renderer::finishArt() {
+  if (worker_) worker_->wait();
 }
 
 CachedImage* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
@@ -471,6 +508,7 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
 bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force) {
   images_.beginFrame();
   stats_ = Stats{};
+  adoptFinishedArt();
   bool viewChanged = !(view == lastView_);
   lastView_ = view;
   items_.clear();
@@ -514,6 +552,7 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   if (copied && haveTarget) SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
   previous_.swap(items_);
   stats_.rasterised = images_.madeThisFrame();
+  if (worker_) stats_.artPending = worker_->busy();
   images_.evict(options_.cacheBytes, viewChanged);
   stats_.images = images_.size();
   stats_.cacheBytes = images_.bytes();

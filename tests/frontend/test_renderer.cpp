@@ -30,7 +30,9 @@ class RendererTest : public SdlTest {
   // The same picture from a new renderer, drawn from scratch.
   std::vector<std::uint32_t> drawFresh(int pw, int ph) {
     SDL_Renderer* r = makeRenderer(pw, ph);
-    Renderer fresh(r, options());
+    RendererOptions o = options();
+    o.artOnWorker = false;
+    Renderer fresh(r, o);
     fresh.draw(h.stage(), view(pw, ph));
     return pixels(r, pw, ph);
   }
@@ -40,6 +42,7 @@ class RendererTest : public SdlTest {
   RendererOptions options() const {
     RendererOptions o;
     o.keepInTexture = keepInTexture_;
+    o.artOnWorker = artOnWorker_;
     o.assetDir = FRONTEND_TEST_ART;
     o.fontDir = FRONTEND_FONTS;
     return o;
@@ -60,6 +63,7 @@ class RendererTest : public SdlTest {
 
   SDL_Renderer* sdl_ = nullptr;
   bool keepInTexture_ = false;
+  bool artOnWorker_ = false;
   int w_ = 0, h_ = 0;
   std::unique_ptr<Renderer> renderer_;
 };
@@ -229,6 +233,45 @@ TEST_F(RendererTest, ArtIsDrawnAgainAtANewWindowSize) {
   // The ring's stroke at its new size: 10 units wide at 2x is 20 pixels.
   EXPECT_GT(green(at(px, 100, 180)), 200);
   EXPECT_EQ(at(px, 100, 100), kBlack);
+}
+
+TEST_F(RendererTest, LargeArtOnTheWorkerShowsACoarseCopyAndThenExactlyTheFullPicture) {
+  artOnWorker_ = true;
+  add(make<Art>("room", "gradient.svg", Rect::of(0, 0, 800, 480)));
+  add(make<Art>("ring", "ring.svg", Rect::of(600, 300, 100, 100)));
+  bool copied = false;
+  auto first = draw(800, 480, &copied);
+  EXPECT_TRUE(copied);
+  EXPECT_EQ(renderer_->stats().coarse, 1u) << "the room; the ring is small enough to make at once";
+  EXPECT_GT(red(at(first, 4, 240)), 200) << "the coarse room already shows its colours";
+  EXPECT_GT(blue(at(first, 795, 240)), 200);
+  renderer_->finishArt();
+  auto full = draw(800, 480, &copied);
+  EXPECT_TRUE(copied) << "the full picture is drawn when it arrives";
+  EXPECT_EQ(renderer_->stats().coarse, 0u);
+  EXPECT_EQ(renderer_->stats().artPending, 0u);
+  auto fresh = drawFresh(800, 480);
+  std::size_t differing = 0;
+  for (std::size_t p = 0; p < full.size(); ++p) differing += full[p] != fresh[p];
+  EXPECT_EQ(differing, 0u);
+  draw(800, 480, &copied);
+  EXPECT_FALSE(copied) << "and then nothing more";
+}
+
+TEST_F(RendererTest, LargeArtTheWorkerCannotDrawIsAskedForOnceAndSaidOnce) {
+  artOnWorker_ = true;
+  add(make<Art>("broken", "broken.svg", Rect::of(0, 0, 800, 480)));
+  for (int i = 0; i < 3; ++i) {
+    auto px = draw(800, 480);
+    renderer_->finishArt();
+    if (i > 0) {
+      EXPECT_EQ(renderer_->stats().coarse, 0u) << "the failure is kept: no new attempt";
+      for (std::uint32_t p : px) ASSERT_EQ(p, kBlack);
+    }
+  }
+  int n = 0;
+  for (const auto& l : h.log()) n += l.find("art: cannot draw") != std::string::npos;
+  EXPECT_EQ(n, 2) << "the coarse copy and the full picture, once each";
 }
 
 TEST_F(RendererTest, BadArtAndBadNumbersDrawNothingAndSayWhatOnce) {

@@ -43,12 +43,15 @@ class ImageCache {
   // when there is none yet.
   template <class Make>
   CachedImage* getOrMake(const std::string& key, Make&& make) {
-    auto it = images_.find(key);
-    if (it != images_.end()) {
-      it->second->used = frame_;
-      return it->second.get();
-    }
+    if (CachedImage* img = find(key)) return img;
     return store(key, make());
+  }
+  // The picture under key if there is one (it counts as drawn in this frame).
+  CachedImage* find(const std::string& key) {
+    auto it = images_.find(key);
+    if (it == images_.end()) return nullptr;
+    it->second->used = frame_;
+    return it->second.get();
   }
   // Takes over a surface made elsewhere, unless the key already has a picture (then the surface
   // is freed).

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/art_worker.h"
 #include "frontend/dirty_rects.h"
 #include "frontend/image_cache.h"
 #include "frontend/stage_view.h"
@@ -38,6 +39,11 @@ struct RendererOptions {
   std::size_t cacheBytes = std::size_t(192) << 20;
   // The colour around and below the stage.
   std::uint32_t background = 0x000000;
+  // Rasterise large art on a worker thread: a picture not yet made is drawn from a coarse copy
+  // (a fraction of its size, quick to make) until the worker has the full one, and the frame
+  // that then shows it draws it again. Off, every picture is made in the frame that first
+  // shows it.
+  bool artOnWorker = false;
   // Keep the picture in a texture even where the window's own surface would keep it (the way a
   // GPU renderer works, here on any renderer that has render targets).
   bool keepInTexture = false;
@@ -56,6 +62,8 @@ class Renderer {
   bool draw(const DisplayObject& root, const StageView& view, bool force = false);
   // Takes over a picture made elsewhere under the key the renderer would give it.
   void adopt(const std::string& key, SDL_Surface* surface);
+  // Waits until the worker has drawn every picture asked of it; the next draw shows them.
+  void finishArt();
   // Forgets the stage picture (the next draw redraws everything); with texturesLost, every
   // cached texture too (after the device was reset).
   void invalidate(bool texturesLost = false);
@@ -68,6 +76,8 @@ class Renderer {
     std::size_t images = 0;      // cached pictures
     std::size_t cacheBytes = 0;
     std::size_t rasterised = 0;  // pictures made in the last frame
+    std::size_t coarse = 0;      // pictures drawn from a coarse copy in it
+    std::size_t artPending = 0;  // pictures the worker has still to draw
   };
   const Stats& stats() const { return stats_; }
 
@@ -79,6 +89,8 @@ class Renderer {
   void collectFiltered(const DisplayObject& obj, const Transform& parentToPixels, double alpha,
                        SDL_Rect clip, std::vector<DrawItem>& out, int depth);
   CachedImage* artImage(const std::string& symbol, int w, int h);
+  CachedImage* artNow(const std::string& key, const std::string& symbol, int w, int h);
+  void adoptFinishedArt();
   CachedImage* shapeImage(const Shape& s, int w, int h, double scale);
   CachedImage* textImage(const TextField& t, int pixelSize, int wrapWidth);
   TTF_Font* font(bool bold, int pixelSize);
@@ -91,6 +103,7 @@ class Renderer {
   SDL_Renderer* sdl_;
   RendererOptions options_;
   ImageCache images_;
+  std::unique_ptr<ArtWorker> worker_;
   std::unordered_map<std::string, std::optional<std::string>> svgs_;
   std::vector<char> fontData_[2];
   bool fontsLoaded_ = false;

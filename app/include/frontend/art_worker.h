@@ -1,0 +1,64 @@
+#pragma once
+
+// Art rasterised on a thread of its own, so that a first visit of a scene never holds up the
+// frame that shows it. The renderer asks for a picture by its cache key and takes the finished
+// surfaces at the start of a later frame; it alone makes textures of them (SDL's renderer is
+// used on the main thread only).
+//
+// Ownership: the queue and the finished list belong to the worker object and are touched only
+// under its mutex; a job owns a copy of its SVG text, and a finished surface belongs to the
+// worker until take() hands it to the caller.
+
+#include <SDL2/SDL.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace lw::frontend {
+
+class ArtWorker {
+ public:
+  ArtWorker() = default;
+  ~ArtWorker();
+  ArtWorker(const ArtWorker&) = delete;
+  ArtWorker& operator=(const ArtWorker&) = delete;
+
+  // Queues the document to be drawn at w x h under key, unless that key is already queued,
+  // being drawn or finished and not yet taken. The thread starts on the first request.
+  void request(const std::string& key, std::string svg, int w, int h);
+  bool requested(const std::string& key) const;
+  // The pictures finished since the last call (nullptr for a document that could not be
+  // drawn), owned by the caller from now on.
+  std::vector<std::pair<std::string, SDL_Surface*>> take();
+  // Drops the jobs not yet started (the picture being drawn still finishes).
+  void dropQueued();
+  // Waits until nothing is queued or being drawn.
+  void wait();
+  // Jobs queued or being drawn.
+  std::size_t busy() const;
+
+ private:
+  struct Job {
+    std::string key, svg;
+    int w, h;
+  };
+  void run();
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> queue_;
+  std::unordered_set<std::string> keys_;  // queued, being drawn, or finished and not taken
+  std::vector<std::pair<std::string, SDL_Surface*>> done_;
+  std::size_t drawing_ = 0;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+}  // namespace lw::frontend

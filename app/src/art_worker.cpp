@@ -1,0 +1,76 @@
+#include "frontend/art_worker.h"
+
+#include "frontend/svg.h"
+
+namespace lw::frontend {
+
+ArtWorker::~ArtWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+  for (auto& [key, s] : done_)
+    if (s) SDL_FreeSurface(s);
+}
+
+void ArtWorker::request(const std::string& key, std::string svg, int w, int h) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!keys_.insert(key).second) return;
+    queue_.push_back({key, std::move(svg), w, h});
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+  wake_.notify_one();
+}
+
+bool ArtWorker::requested(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  return keys_.count(key) != 0;
+}
+
+std::vector<std::pair<std::string, SDL_Surface*>> ArtWorker::take() {
+  std::lock_guard lock(mutex_);
+  for (const auto& d : done_) keys_.erase(d.first);
+  return std::exchange(done_, {});
+}
+
+void ArtWorker::dropQueued() {
+  std::lock_guard lock(mutex_);
+  for (const Job& j : queue_) keys_.erase(j.key);
+  queue_.clear();
+  if (drawing_ == 0) idle_.notify_all();
+}
+
+void ArtWorker::wait() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [&] { return queue_.empty() && drawing_ == 0; });
+}
+
+std::size_t ArtWorker::busy() const {
+  std::lock_guard lock(mutex_);
+  return queue_.size() + drawing_;
+}
+
+void ArtWorker::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+    if (stop_) break;
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    ++drawing_;
+    lock.unlock();
+    SDL_Surface* s = rasteriseSvg(job.svg, job.w, job.h);
+    lock.lock();
+    --drawing_;
+    done_.emplace_back(std::move(job.key), s);
+    if (queue_.empty() && drawing_ == 0) idle_.notify_all();
+  }
+  lock.unlock();
+  SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
+}
+
+}  // namespace lw::frontend
