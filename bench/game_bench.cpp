@@ -58,6 +58,8 @@ void BM_GameFrame(benchmark::State& state) {
   game->harness().advance(600);
   Busy busy = makeBusy(*game);
   renderer.draw(game->harness().stage(), view(), true);
+  renderer.finishArt();
+  renderer.draw(game->harness().stage(), view(), true);
   SDL_RenderPresent(w.r);
   std::vector<double> wall, cpu, tick;
   std::size_t drawn = 0;
@@ -94,6 +96,8 @@ void BM_GameFrameFullRedraw(benchmark::State& state) {
   game->harness().advance(600);
   Busy busy = makeBusy(*game);
   renderer.draw(game->harness().stage(), view(), true);
+  renderer.finishArt();
+  renderer.draw(game->harness().stage(), view(), true);
   std::vector<double> wall, cpu;
   for (auto _ : state) {
     double t0 = nowUs(), c0 = cpuUs();
@@ -118,9 +122,11 @@ void BM_ModuleLoad(benchmark::State& state) {
   lw::frontend::Renderer renderer(w.r, rendererOptions());
   lw::test::Harness h;
   renderer.draw(h.stage(), view(), true);
-  std::vector<double> wall, unload, build, cpu;
+  std::vector<double> wall, unload, build, cpu, refined;
   std::size_t rasterised = 0;
   for (auto _ : state) {
+    renderer.finishArt();
+    renderer.draw(h.stage(), view());
     if (!warm) renderer.invalidate(true);
     double t0 = nowUs(), c0 = cpuUs();
     lw::ModuleLoader& loader = h.loadModule(moduleOf(int(state.range(0))));
@@ -129,15 +135,22 @@ void BM_ModuleLoad(benchmark::State& state) {
     SDL_RenderPresent(w.r);
     double t1 = nowUs();
     cpu.push_back(cpuUs() - c0);
+    const double firstFrame = t1 - t0;
     rasterised = renderer.stats().rasterised;
     if (!loader.content()) state.SkipWithError("the module did not load");
+    // The title's full pictures, where the first frame drew coarse copies.
+    renderer.finishArt();
+    renderer.draw(h.stage(), view());
+    SDL_RenderPresent(w.r);
+    refined.push_back(nowUs() - t0);
+    t1 = nowUs();
     loader.unloadAndStop();
     h.advance(1);
     renderer.draw(h.stage(), view());
     SDL_RenderPresent(w.r);
     double t2 = nowUs();
-    state.SetIterationTime((t1 - t0) / 1e6);
-    wall.push_back(t1 - t0);
+    state.SetIterationTime(firstFrame / 1e6);
+    wall.push_back(firstFrame);
     unload.push_back(t2 - t1);
   }
   state.counters["load_p50_ms"] = quantile(wall, 0.5) / 1000;
@@ -145,6 +158,7 @@ void BM_ModuleLoad(benchmark::State& state) {
   // The process's CPU time, the worker threads that rasterise art included.
   state.counters["load_cpu_p50_ms"] = quantile(cpu, 0.5) / 1000;
   state.counters["pictures_made"] = double(rasterised);
+  state.counters["refined_p50_ms"] = quantile(refined, 0.5) / 1000;
   state.counters["build_p50_ms"] = quantile(build, 0.5) / 1000;
   state.counters["unload_p50_ms"] = quantile(unload, 0.5) / 1000;
   state.counters["unload_max_ms"] = quantile(unload, 1.0) / 1000;
@@ -188,13 +202,15 @@ void BM_InputToFrame(benchmark::State& state) {
     state.PauseTiming();
     g.stopAt("p1");
     for (std::size_t i = 1; i < g.invArr.size(); ++i) g.remov_glow_fun(g.invArr[i].get());
-    input.handle([] {
-      SDL_Event e{};
-      e.type = SDL_MOUSEMOTION;
-      e.motion.x = 1;
-      e.motion.y = kHeight - 1;
-      return e;
-    }(), h.rt(), view());
+    input.handle(
+        [] {
+          SDL_Event e{};
+          e.type = SDL_MOUSEMOTION;
+          e.motion.x = 1;
+          e.motion.y = screen().height - 1;
+          return e;
+        }(),
+        h.rt(), view());
     h.advance(100);
     renderer.draw(h.stage(), view(), true);
     SDL_RenderPresent(w.r);
@@ -204,7 +220,7 @@ void BM_InputToFrame(benchmark::State& state) {
       break;
     }
     const lw::Point p = h.pointOn(*target);
-    const int x = int(p.x * kWidth / 800), y = int(p.y * kHeight / 480);
+    const int x = int(p.x * screen().width / 800), y = int(p.y * screen().height / 480);
     state.ResumeTiming();
     double t0 = nowUs();
     SDL_Event e{};
@@ -250,6 +266,7 @@ BENCHMARK(BM_InputToFrame)
 }  // namespace
 
 int main(int argc, char** argv) {
+  takeSizeArgument(argc, argv);
   if (!initSdl()) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -10,13 +10,13 @@
 #include <malloc.h>
 #include <time.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "dunwhistle_test_support.h"
@@ -31,10 +31,31 @@
 
 namespace bench {
 
-constexpr int kWidth = 1600, kHeight = 960;
+// The window the benchmarks draw into: 1600 x 960 unless a benchmark sets another size first
+// (a phone's 2400 x 1080).
+struct ScreenSize {
+  int width = 1600, height = 960;
+};
+inline ScreenSize& screen() {
+  static ScreenSize s;
+  return s;
+}
+// Reads "--size=WxH" from the command line, taking it out of argv.
+inline void takeSizeArgument(int& argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    int w = 0, h = 0;
+    if (std::sscanf(argv[i], "--size=%dx%d", &w, &h) == 2 && w > 0 && h > 0)
+      screen() = {w, h};
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+}
 
 // SDL on the offscreen driver, the software renderer drawing into the window's own surface.
 inline bool initSdl() {
+  lw::frontend::returnLargeBlocksToTheSystem();  // as the app does
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_Init(SDL_INIT_VIDEO) == 0 && TTF_Init() == 0;
@@ -43,8 +64,9 @@ inline bool initSdl() {
 struct Window {
   SDL_Window* win = nullptr;
   SDL_Renderer* r = nullptr;
-  Window() {
-    win = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+  Window() : Window(screen().width, screen().height) {}
+  Window(int width, int height) {
+    win = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_HIDDEN);
     r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!r) {
       std::fprintf(stderr, "bench: no SDL window: %s\n", SDL_GetError());
@@ -59,11 +81,17 @@ struct Window {
   Window& operator=(const Window&) = delete;
 };
 
-inline lw::frontend::RendererOptions rendererOptions() { return {lw::frontend::assetDir()}; }
+// The renderer as the app sets it up: large art on its worker thread.
+inline lw::frontend::RendererOptions rendererOptions() {
+  lw::frontend::RendererOptions o;
+  o.assetDir = lw::frontend::assetDir();
+  o.artOnWorker = true;
+  return o;
+}
 
 inline const lw::frontend::StageView& view() {
-  static const lw::frontend::StageView v =
-      lw::frontend::StageView::fit(lw::ScaleMode::ExactFit, 800, 480, kWidth, kHeight);
+  static const lw::frontend::StageView v = lw::frontend::StageView::fit(
+      lw::ScaleMode::ExactFit, 800, 480, screen().width, screen().height);
   return v;
 }
 
@@ -144,7 +172,9 @@ inline std::unique_ptr<Game> makeGame(int game) {
   }
 }
 
-inline int barCount(lw::engine::GameTimeline& g) { return int(g.invArr.size()) - 1; }
+inline int barCount(lw::engine::GameTimeline& g) {
+  return int(g.invArr.size()) - 1;
+}
 
 // The scene numbers of the game's play frames ("p1", "p2", ...).
 inline std::vector<int> sceneNumbers(lw::engine::GameTimeline& g) {
@@ -163,6 +193,8 @@ inline int busiestScene(Game& game, lw::frontend::Renderer& renderer, std::size_
   for (int n : sceneNumbers(g)) {
     g.stopAt("p" + std::to_string(n));
     game.harness().advance(600);
+    renderer.draw(game.harness().stage(), view(), true);
+    renderer.finishArt();
     renderer.draw(game.harness().stage(), view(), true);
     if (renderer.stats().items > most) {
       most = renderer.stats().items;
@@ -192,14 +224,12 @@ inline Busy makeBusy(Game& game) {
   *b.bob = [rt, item, weak](bool up) {
     auto obj = item.lock();
     if (!obj) return;
-    rt->tween(obj, lw::TweenSpec{{{"y", up ? -12.0 : 0.0}},
-                                 0.5,
-                                 lw::Ease::QuadOut,
-                                 std::nullopt,
-                                 nullptr,
-                                 [weak, up] {
-                                   if (auto f = weak.lock()) (*f)(!up);
-                                 }});
+    rt->tween(
+        obj,
+        lw::TweenSpec{
+            {{"y", up ? -12.0 : 0.0}}, 0.5, lw::Ease::QuadOut, std::nullopt, nullptr, [weak, up] {
+              if (auto f = weak.lock()) (*f)(!up);
+            }});
   };
   rt->withScope(g.scope(), [&] { (*b.bob)(true); });
   return b;
@@ -213,6 +243,13 @@ inline double nowUs() {
 inline double cpuUs() {
   timespec ts;
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
+}
+
+// The calling thread's own CPU time: what a frame cost its thread, whatever else the machine runs.
+inline double threadCpuUs() {
+  timespec ts;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
 }
 
@@ -234,6 +271,8 @@ inline long statusKb(const char* field) {
   return -1;
 }
 // Bytes the allocator has handed out and not had back.
-inline double heapInUse() { return double(mallinfo2().uordblks); }
+inline double heapInUse() {
+  return double(mallinfo2().uordblks);
+}
 
 }  // namespace bench

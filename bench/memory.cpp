@@ -108,6 +108,7 @@ int cycles(int index, bool draw) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  takeSizeArgument(argc, argv);
   if (!initSdl()) return 1;
   int rc = 2;
   if (argc == 2 && std::strcmp(argv[1], "bare") == 0) {

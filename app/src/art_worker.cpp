@@ -37,11 +37,19 @@ std::vector<std::pair<std::string, SDL_Surface*>> ArtWorker::take() {
   return std::exchange(done_, {});
 }
 
-void ArtWorker::dropQueued() {
+void ArtWorker::keepOnly(const std::vector<std::string>& keys) {
   std::lock_guard lock(mutex_);
-  for (const Job& j : queue_) keys_.erase(j.key);
-  queue_.clear();
-  if (drawing_ == 0) idle_.notify_all();
+  if (queue_.empty()) return;
+  std::unordered_set<std::string> keep(keys.begin(), keys.end());
+  std::deque<Job> kept;
+  for (Job& j : queue_) {
+    if (keep.count(j.key))
+      kept.push_back(std::move(j));
+    else
+      keys_.erase(j.key);
+  }
+  queue_.swap(kept);
+  if (queue_.empty() && drawing_ == 0) idle_.notify_all();
 }
 
 void ArtWorker::wait() {

@@ -1,5 +1,7 @@
 #include "frontend/image_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -17,9 +19,40 @@ SDL_Surface* toArgb(SDL_Surface* s) {
 
 }  // namespace
 
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+  // A fixed threshold also stops glibc from raising it after each large free, which would
+  // otherwise keep every later picture in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+  mallopt(M_ARENA_MAX, 4);
+#endif
+}
+
 CachedImage::~CachedImage() {
+  if (view) SDL_FreeSurface(view);
   if (texture) SDL_DestroyTexture(texture);
   if (surface) SDL_FreeSurface(surface);
+}
+
+ImageCache::ImageCache(SDL_Renderer* sdl) : sdl_(sdl) {
+  // Whether a streaming texture hands back the pixels it was given when locked (the software
+  // renderer's keep them in memory; a GPU renderer's give a buffer to write into): tried once
+  // on one pixel rather than assumed from the renderer's name.
+  SDL_Texture* t =
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 1, 1);
+  SDL_RendererInfo info{};
+  if (t && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    const std::uint32_t probe = 0x80A1B2C3;
+    void* px = nullptr;
+    int pitch = 0;
+    if (SDL_UpdateTexture(t, nullptr, &probe, 4) == 0 &&
+        SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
+      readableTextures_ = *static_cast<const std::uint32_t*>(px) == probe;
+      SDL_UnlockTexture(t);
+    }
+  }
+  if (t) SDL_DestroyTexture(t);
 }
 
 CachedImage* ImageCache::store(const std::string& key, SDL_Surface* surface) {
@@ -28,9 +61,23 @@ CachedImage* ImageCache::store(const std::string& key, SDL_Surface* surface) {
   img->used = frame_;
   img->surface = toArgb(surface);
   if (img->surface) {
-    img->texture = SDL_CreateTextureFromSurface(sdl_, img->surface);
+    SDL_Surface* s = img->surface;
+    img->w = s->w, img->h = s->h;
+    std::size_t one = std::size_t(s->pitch) * s->h;
+    if (readableTextures_) {
+      img->texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       s->w, s->h);
+      if (img->texture && SDL_UpdateTexture(img->texture, nullptr, s->pixels, s->pitch) == 0) {
+        SDL_FreeSurface(s);
+        img->surface = nullptr;
+      } else if (img->texture) {
+        SDL_DestroyTexture(img->texture);
+        img->texture = nullptr;
+      }
+    }
+    if (!img->texture) img->texture = SDL_CreateTextureFromSurface(sdl_, s);
     if (img->texture) SDL_SetTextureBlendMode(img->texture, SDL_BLENDMODE_BLEND);
-    img->bytes = std::size_t(img->surface->pitch) * img->surface->h * 2;
+    img->bytes = one * (img->surface ? 2 : 1);
   }
   bytes_ += img->bytes;
   ++made_;
@@ -60,6 +107,20 @@ void ImageCache::evict(std::size_t budget, bool dropUnused) {
     bytes_ -= it->second->bytes;
     images_.erase(it);
   }
+}
+
+const SDL_Surface* ImageCache::pixels(CachedImage& img) {
+  if (img.surface) return img.surface;
+  if (img.view) return img.view;
+  if (!img.texture || !readableTextures_) return nullptr;
+  void* px = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(img.texture, nullptr, &px, &pitch) != 0) return nullptr;
+  // The software renderer's texture memory stays where it is until the texture is destroyed.
+  img.view =
+      SDL_CreateRGBSurfaceWithFormatFrom(px, img.w, img.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_UnlockTexture(img.texture);
+  return img.view;
 }
 
 void ImageCache::clear() {

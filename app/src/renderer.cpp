@@ -27,7 +27,9 @@ constexpr int kMaxDepth = 64;
 // button: well under a millisecond each), and larger ones are first drawn from a copy this many
 // times smaller on each side (a full-screen room in a few milliseconds instead of tens).
 constexpr std::int64_t kArtNowPixels = 256 * 256;
-constexpr int kCoarseFactor = 8;
+constexpr int kCoarseFactor = 12;
+// Composites of filtered objects in motion are made at most this many pixels large.
+constexpr std::int64_t kCompositeNowPixels = 256 * 256;
 
 // A box in output pixels, or nothing when it is empty or not a real number.
 std::optional<SDL_Rect> pixelBox(const Rect& r) {
@@ -151,6 +153,7 @@ void Renderer::adopt(const std::string& key, SDL_Surface* surface) {
 }
 
 CachedImage* Renderer::artNow(const std::string& key, const std::string& symbol, int w, int h) {
+  if (CachedImage* img = images_.find(key)) return img;
   return images_.getOrMake(key, [&]() -> SDL_Surface* {
     const std::string* text = svgText(symbol);
     if (!text) return nullptr;
@@ -163,22 +166,62 @@ CachedImage* Renderer::artNow(const std::string& key, const std::string& symbol,
 CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   keyBuf_.assign("A|").append(symbol).append("|");
   keyBuf_.append(std::to_string(w)).append("x").append(std::to_string(h));
-  if (!worker_ || std::int64_t(w) * h <= kArtNowPixels) return artNow(keyBuf_, symbol, w, h);
+  if (!worker_) return artNow(keyBuf_, symbol, w, h);
   if (CachedImage* img = images_.find(keyBuf_)) return img;
+  CachedImage* near = nearestArt(symbol, w, h);
+  if (!near && std::int64_t(w) * h <= kArtNowPixels) {
+    CachedImage* img = artNow(keyBuf_, symbol, w, h);
+    artSizes_[symbol].push_back({w, h});
+    return img;
+  }
   const std::string* text = svgText(symbol);
   if (!text) return artNow(keyBuf_, symbol, w, h);
   worker_->request(keyBuf_, *text, w, h);
-  // Meanwhile a coarse copy, stretched to the box when drawn.
-  int cw = std::max(1, w / kCoarseFactor), ch = std::max(1, h / kCoarseFactor);
+  wanted_.push_back(keyBuf_);
   ++stats_.coarse;
+  // Meanwhile the same art at another size (an object growing or sliding in is drawn at a new
+  // size every frame), or else a coarse copy, stretched to the box when drawn.
+  if (near) return near;
+  int cw = std::max(1, w / kCoarseFactor), ch = std::max(1, h / kCoarseFactor);
   std::string coarse = "A|" + symbol + "|" + std::to_string(cw) + "x" + std::to_string(ch);
-  return artNow(coarse, symbol, cw, ch);
+  CachedImage* img = artNow(coarse, symbol, cw, ch);
+  artSizes_[symbol].push_back({cw, ch});
+  return img;
+}
+
+// The picture of the symbol already made at the size closest to w x h, or nullptr.
+CachedImage* Renderer::nearestArt(const std::string& symbol, int w, int h) {
+  auto it = artSizes_.find(symbol);
+  if (it == artSizes_.end()) return nullptr;
+  CachedImage* best = nullptr;
+  double bestDistance = 0;
+  auto& sizes = it->second;
+  for (std::size_t i = 0; i < sizes.size();) {
+    auto [sw, sh] = sizes[i];
+    CachedImage* img =
+        images_.find("A|" + symbol + "|" + std::to_string(sw) + "x" + std::to_string(sh));
+    if (!img) {  // dropped from the cache since
+      sizes[i] = sizes.back();
+      sizes.pop_back();
+      continue;
+    }
+    ++i;
+    if (!img->texture) continue;
+    double d = std::abs(std::log(double(sw) / w)) + std::abs(std::log(double(sh) / h));
+    if (!best || d < bestDistance) best = img, bestDistance = d;
+  }
+  return best;
 }
 
 void Renderer::adoptFinishedArt() {
   if (!worker_) return;
   for (auto& [key, surface] : worker_->take()) {
     if (surface) {
+      // The size, for drawing this art stretched while another size of it is being made.
+      std::size_t bar = key.rfind('|'), x = key.rfind('x');
+      if (bar != std::string::npos && x != std::string::npos && x > bar)
+        artSizes_[key.substr(2, bar - 2)].push_back(
+            {std::atoi(key.c_str() + bar + 1), std::atoi(key.c_str() + x + 1)});
       images_.adopt(key, surface);
       continue;
     }
@@ -296,8 +339,8 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
     if (text->multiline())
       wrap = std::max(1, int(std::lround((box->w - 2 * gutterX) / std::max(ratio, 1e-6))));
     CachedImage* img = textImage(*text, px, wrap);
-    if (!img->surface) return;
-    int w = int(std::lround(img->surface->w * ratio)), h = img->surface->h;
+    if (!img->texture) return;
+    int w = int(std::lround(img->w * ratio)), h = img->h;
     int x = box->x + int(std::lround(gutterX));
     if (text->align() == TextField::Align::Center) x = box->x + (box->w - w) / 2;
     if (text->align() == TextField::Align::Right) x = box->x + box->w - int(gutterX) - w;
@@ -394,20 +437,42 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
   }
   hashIn(h, lastView_.sx);
   hashIn(h, lastView_.sy);
-  char key[64];
-  std::snprintf(key, sizeof key, "F|%dx%d|%016llx", area.w, area.h, (unsigned long long)h);
+  // An object whose composite changes from frame to frame (a flight with its motion blur, a
+  // glow growing) is composed at a reduced size when it is large, and at full size once it
+  // holds still: a blurred picture in motion shows no detail that the reduction loses.
+  compositesNow_[&obj] = h;
+  double f = 1;
+  if (std::int64_t(area.w) * area.h > kCompositeNowPixels) {
+    auto before = compositesBefore_.find(&obj);
+    if (before == compositesBefore_.end() || before->second != h)
+      f = std::sqrt(double(kCompositeNowPixels) / (double(area.w) * area.h));
+  }
+  const int cw = std::max(1, int(area.w * f)), ch = std::max(1, int(area.h * f));
+  char key[72];
+  std::snprintf(key, sizeof key, "F|%dx%d|%016llx%s", cw, ch, (unsigned long long)h,
+                f < 1 ? "|reduced" : "");
   keyBuf_.assign(key);
   CachedImage* img = images_.getOrMake(keyBuf_, [&] {
-    Canvas canvas(area.w, area.h);
+    Canvas canvas(cw, ch);
+    const double kx = double(cw) / area.w, ky = double(ch) / area.h;
+    auto scaled = [&](const SDL_Rect& r) {
+      int x0 = int(std::floor((r.x - area.x) * kx)), y0 = int(std::floor((r.y - area.y) * ky));
+      int x1 = int(std::ceil((r.x + r.w - area.x) * kx)),
+          y1 = int(std::ceil((r.y + r.h - area.y) * ky));
+      return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    };
     for (const DrawItem& i : sub) {
-      SDL_Rect d{i.dst.x - area.x, i.dst.y - area.y, i.dst.w, i.dst.h};
-      SDL_Rect c{i.clip.x - area.x, i.clip.y - area.y, i.clip.w, i.clip.h};
-      if (i.image && i.image->surface)
-        canvas.blit(*i.image->surface, d, c, i.alpha / 255.0f);
-      else if (!i.image)
+      SDL_Rect d = scaled(i.dst), c = scaled(i.clip);
+      if (f == 1) {
+        d = SDL_Rect{i.dst.x - area.x, i.dst.y - area.y, i.dst.w, i.dst.h};
+        c = SDL_Rect{i.clip.x - area.x, i.clip.y - area.y, i.clip.w, i.clip.h};
+      }
+      if (!i.image)
         canvas.fill(d, c, i.color, i.alpha / 255.0f);
+      else if (const SDL_Surface* px = images_.pixels(*i.image))
+        canvas.blit(*px, d, c, i.alpha / 255.0f);
     }
-    for (const Filter& f : obj.filters()) canvas.apply(f, lastView_.sx, lastView_.sy);
+    for (const Filter& flt : obj.filters()) canvas.apply(flt, lastView_.sx * kx, lastView_.sy * ky);
     return canvas.toSurface();
   });
   if (!img->texture) return;
@@ -551,8 +616,15 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   bool copied = changed || force;
   if (copied && haveTarget) SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
   previous_.swap(items_);
+  compositesBefore_.swap(compositesNow_);
+  compositesNow_.clear();
   stats_.rasterised = images_.madeThisFrame();
-  if (worker_) stats_.artPending = worker_->busy();
+  if (worker_) {
+    // Sizes asked for in earlier frames and no longer wanted are not drawn.
+    worker_->keepOnly(wanted_);
+    wanted_.clear();
+    stats_.artPending = worker_->busy();
+  }
   images_.evict(options_.cacheBytes, viewChanged);
   stats_.images = images_.size();
   stats_.cacheBytes = images_.bytes();

@@ -37,29 +37,47 @@ SDL_Surface* rasteriseShape(Shape::Kind kind, int w, int h, std::uint32_t fill, 
   double r = std::clamp(kind == Shape::Kind::RoundRect ? radius : 0.0, 0.0,
                         std::max(0.0, std::min(hx, hy)));
   float fa = float(std::clamp(fillAlpha, 0.0, 1.0));
+  auto pixel = [&](double d) -> std::uint32_t {
+    float inFill = coverage(d) * fa;
+    float inStroke = sw > 0 ? coverage(std::abs(d) - sw / 2.0) : 0.0f;
+    // Stroke over fill, in straight alpha.
+    float a = inStroke + inFill * (1 - inStroke);
+    if (a <= 0) return 0;
+    auto mix = [&](int shift) {
+      float f = float((fill >> shift) & 0xFF), k = float((stroke >> shift) & 0xFF);
+      float v = (k * inStroke + f * inFill * (1 - inStroke)) / a;
+      return std::uint32_t(std::clamp(std::lround(v), 0L, 255L));
+    };
+    return (std::uint32_t(std::lround(a * 255)) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+  };
+  // Deep inside (past the stroke and the anti-aliased edge) every pixel is the same; of a
+  // rectangle's rows outside its corners only the ends need the distance. This keeps a large
+  // panel from costing milliseconds.
+  const std::uint32_t inside = pixel(-1e9);
+  const double deep = sw / 2.0 + 0.5 + 1e-6;
   auto* base = static_cast<std::uint8_t*>(s->pixels);
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(base + std::size_t(y) * s->pitch);
     double py = y + 0.5 - h / 2.0;
+    int spanBegin = w, spanEnd = w;
+    if (kind != Shape::Kind::Ellipse && std::abs(py) <= hy - r && std::abs(py) <= hy - deep) {
+      // |px| <= hx - deep, that is px + w/2 - 0.5 within [w/2 - 0.5 - (hx - deep), ...].
+      double lim = hx - deep;
+      if (lim > 0) {
+        spanBegin = std::max(0, int(std::ceil(w / 2.0 - 0.5 - lim)));
+        spanEnd = std::min(w, int(std::floor(w / 2.0 - 0.5 + lim)) + 1);
+      }
+    }
     for (int x = 0; x < w; ++x) {
+      if (x == spanBegin && spanBegin < spanEnd) {
+        std::fill(row + spanBegin, row + spanEnd, inside);
+        x = spanEnd - 1;
+        continue;
+      }
       double px = x + 0.5 - w / 2.0;
       double d = kind == Shape::Kind::Ellipse ? ellipseDistance(px, py, hx, hy)
                                               : roundRectDistance(px, py, hx, hy, r);
-      float inFill = coverage(d) * fa;
-      float inStroke = sw > 0 ? coverage(std::abs(d) - sw / 2.0) : 0.0f;
-      // Stroke over fill, in straight alpha.
-      float a = inStroke + inFill * (1 - inStroke);
-      if (a <= 0) {
-        row[x] = 0;
-        continue;
-      }
-      auto mix = [&](int shift) {
-        float f = float((fill >> shift) & 0xFF), k = float((stroke >> shift) & 0xFF);
-        float v = (k * inStroke + f * inFill * (1 - inStroke)) / a;
-        return std::uint32_t(std::clamp(std::lround(v), 0L, 255L));
-      };
-      row[x] =
-          (std::uint32_t(std::lround(a * 255)) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+      row[x] = pixel(d);
     }
   }
   return s;

@@ -37,8 +37,9 @@ class ArtWorker {
   // The pictures finished since the last call (nullptr for a document that could not be
   // drawn), owned by the caller from now on.
   std::vector<std::pair<std::string, SDL_Surface*>> take();
-  // Drops the jobs not yet started (the picture being drawn still finishes).
-  void dropQueued();
+  // Drops the jobs not yet started whose key is not among keys (the picture being drawn still
+  // finishes).
+  void keepOnly(const std::vector<std::string>& keys);
   // Waits until nothing is queued or being drawn.
   void wait();
   // Jobs queued or being drawn.

@@ -14,14 +14,24 @@
 
 namespace lw::frontend {
 
-// A cached picture: the surface stays for composing filtered objects on the CPU, the texture is
-// what the GPU (or the software renderer) draws. An image that failed to make has neither, so
-// the failure is not retried every frame. Its serial id is never reused, so a picture dropped
-// from the cache and a new one made at the same address are never taken for each other.
+// Has the allocator take every large block (a picture, a band of one) straight from the system
+// and give it back when freed, so that the resident set follows the picture cache's budget
+// rather than the highest it ever reached; also keeps the worker threads to a few shared
+// arenas. Process-wide: called once at start-up by the program.
+void returnLargeBlocksToTheSystem();
+
+// A cached picture: the texture is what the GPU (or the software renderer) draws; the surface
+// stays for composing filtered objects on the CPU, except where the texture's own pixels can be
+// read back (the software renderer's), so that a picture is held once, not twice. An image that
+// failed to make has neither, so the failure is not retried every frame. Its serial id is never
+// reused, so a picture dropped from the cache and a new one made at the same address are never
+// taken for each other.
 struct CachedImage {
   std::uint64_t id = 0;
   SDL_Surface* surface = nullptr;
   SDL_Texture* texture = nullptr;
+  SDL_Surface* view = nullptr;  // the texture's own pixels, when they are read back
+  int w = 0, h = 0;
   std::size_t bytes = 0;
   std::uint64_t used = 0;  // the frame it was last drawn in
   CachedImage() = default;
@@ -32,7 +42,7 @@ struct CachedImage {
 
 class ImageCache {
  public:
-  explicit ImageCache(SDL_Renderer* sdl) : sdl_(sdl) {}
+  explicit ImageCache(SDL_Renderer* sdl);
 
   // Starts a frame: pictures used from now on count as drawn in it.
   void beginFrame() {
@@ -60,6 +70,9 @@ class ImageCache {
   // within budget; every one of them with dropUnused.
   void evict(std::size_t budget, bool dropUnused);
   void clear();
+  // The picture's pixels for the CPU (straight-alpha ARGB8888), or nullptr; valid while the
+  // picture is cached.
+  const SDL_Surface* pixels(CachedImage& img);
 
   std::size_t size() const { return images_.size(); }
   std::size_t bytes() const { return bytes_; }
@@ -69,6 +82,7 @@ class ImageCache {
   CachedImage* store(const std::string& key, SDL_Surface* surface);
 
   SDL_Renderer* sdl_;
+  bool readableTextures_ = false;
   std::uint64_t frame_ = 0;
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::string, std::unique_ptr<CachedImage>> images_;

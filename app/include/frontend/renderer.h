@@ -36,7 +36,7 @@ struct RendererOptions {
   // The folder of DejaVu Sans; empty: the assets folder's fonts/.
   std::string fontDir;
   // Pictures past this many bytes are dropped, least recently drawn first.
-  std::size_t cacheBytes = std::size_t(192) << 20;
+  std::size_t cacheBytes = std::size_t(64) << 20;
   // The colour around and below the stage.
   std::uint32_t background = 0x000000;
   // Rasterise large art on a worker thread: a picture not yet made is drawn from a coarse copy
@@ -90,6 +90,7 @@ class Renderer {
                        SDL_Rect clip, std::vector<DrawItem>& out, int depth);
   CachedImage* artImage(const std::string& symbol, int w, int h);
   CachedImage* artNow(const std::string& key, const std::string& symbol, int w, int h);
+  CachedImage* nearestArt(const std::string& symbol, int w, int h);
   void adoptFinishedArt();
   CachedImage* shapeImage(const Shape& s, int w, int h, double scale);
   CachedImage* textImage(const TextField& t, int pixelSize, int wrapWidth);
@@ -104,6 +105,10 @@ class Renderer {
   RendererOptions options_;
   ImageCache images_;
   std::unique_ptr<ArtWorker> worker_;
+  std::unordered_map<std::string, std::vector<std::pair<int, int>>> artSizes_;
+  std::vector<std::string> wanted_;
+  // The filtered objects composed in this frame and the last, by the hash of what they showed.
+  std::unordered_map<const DisplayObject*, std::uint64_t> compositesNow_, compositesBefore_;
   std::unordered_map<std::string, std::optional<std::string>> svgs_;
   std::vector<char> fontData_[2];
   bool fontsLoaded_ = false;
