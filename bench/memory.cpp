@@ -1,6 +1,6 @@
 // Memory, one figure per process so that each peak is its own:
 //
-//   bench_memory bare          the floor: SDL with a 1600 x 960 window and the software renderer,
+//   bench_memory bare          the floor: SDL with a window and the software renderer,
 //                              one clear and present
 //   bench_memory play GAME     GAME (kelpmoor, dunwhistle, pogwarren) played to a full bar, then
 //                              every scene shown and drawn, then 300 frames of the busiest one
@@ -9,7 +9,8 @@
 //                              after cycles 10, 100 and 200
 //   bench_memory cycles-undrawn GAME   the same without drawing: the game and the shell alone
 //
-// Each prints one line of key=value pairs (kB).
+// Each prints one line of key=value pairs (kB). The window is 1600 x 960 unless --size=WxH says
+// otherwise.
 #include <cstring>
 
 #include "game_session.h"
@@ -31,7 +32,8 @@ int bare() {
   SDL_SetRenderDrawColor(w.r, 0, 0, 0, 255);
   SDL_RenderClear(w.r);
   SDL_RenderPresent(w.r);
-  std::printf("what=bare peak_kb=%ld rss_kb=%ld\n", statusKb("VmHWM"), statusKb("VmRSS"));
+  std::printf("what=bare size=%dx%d peak_kb=%ld rss_kb=%ld\n", screen().width, screen().height,
+              statusKb("VmHWM"), statusKb("VmRSS"));
   return 0;
 }
 
@@ -49,9 +51,9 @@ int play(int index) {
     game->harness().rt().advanceFrame();
     if (renderer.draw(game->harness().stage(), view())) SDL_RenderPresent(w.r);
   }
-  std::printf("what=play game=%s peak_kb=%ld rss_kb=%ld pictures=%zu picture_kb=%zu\n",
-              kGames[index], statusKb("VmHWM"), statusKb("VmRSS"), renderer.stats().images,
-              renderer.stats().cacheBytes / 1024);
+  std::printf("what=play game=%s size=%dx%d peak_kb=%ld rss_kb=%ld pictures=%zu picture_kb=%zu\n",
+              kGames[index], screen().width, screen().height, statusKb("VmHWM"), statusKb("VmRSS"),
+              renderer.stats().images, renderer.stats().cacheBytes / 1024);
   return 0;
 }
 

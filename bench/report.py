@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes bench/run_all's part of docs/performance.md from the raw output that it collected.
 
-   report.py TMP_DIR BUILD_DIR        the part, on standard output
+   report.py TMP_DIR BUILD_DIR [DOCS]  the part, on standard output; the frame-time plots (SVG)
+                                       into DOCS (default docs)
    report.py --splice PAGE PART       puts the part into the page, in place of the one between
                                       its markers, or at the end; the rest of the page is kept
 """
@@ -32,7 +33,10 @@ if sys.argv[1] == "--splice":
     sys.exit(0)
 
 tmp, build = sys.argv[1], sys.argv[2]
+docs = sys.argv[3] if len(sys.argv) > 3 else "docs"
 GAMES = ["kelpmoor", "dunwhistle", "pogwarren"]
+SIZES = ["2400x1080", "1600x960"]  # a phone's screen first, the earlier figure's size beside it
+PHONE = SIZES[0]
 
 
 def load(name):
@@ -63,11 +67,48 @@ def verdict(ok):
     return "met" if ok else "**not met**"
 
 
-games = load("games.json")
+def plot(path, game, size, rows):
+    """Every frame of a playthrough as a bar of its draw time, the 16.7 ms line, and a tick with
+    the scene's label where the scene changes."""
+    W, H, left, top, bottom = 1000, 300, 48, 16, 40
+    n = max(1, len(rows))
+    top_ms = max(20.0, max((r[1] for r in rows), default=0) * 1.05)
+    px = lambda i: left + (W - left - 8) * i / n
+    py = lambda ms: top + (H - top - bottom) * (1 - min(ms, top_ms) / top_ms)
+    e = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" '
+         f'viewBox="0 0 {W} {H}" font-family="sans-serif" font-size="10">',
+         f'<rect width="{W}" height="{H}" fill="#ffffff"/>',
+         f'<text x="{left}" y="11" font-size="12">{game}, {size.replace("x", " x ")}: draw time '
+         f'of each of {len(rows)} frames (ms); red: 16.7 ms; grey ticks: scene changes</text>']
+    for ms in range(0, int(top_ms) + 1, 10 if top_ms > 60 else 5):
+        e.append(f'<line x1="{left}" x2="{W - 8}" y1="{py(ms):.1f}" y2="{py(ms):.1f}" '
+                 f'stroke="#eeeeee"/><text x="{left - 4}" y="{py(ms) + 3:.1f}" '
+                 f'text-anchor="end">{ms}</text>')
+    last = None
+    for i, r in enumerate(rows):
+        if r[2] != last:
+            e.append(f'<line x1="{px(i):.1f}" x2="{px(i):.1f}" y1="{top}" y2="{H - bottom}" '
+                     f'stroke="#bbbbbb" stroke-width="0.6"/>')
+            e.append(f'<text x="{px(i):.1f}" y="{H - bottom + 10 + 9 * (i % 3)}" '
+                     f'font-size="7" fill="#777777">{r[2]}</text>')
+            last = r[2]
+    d = " ".join(f"M{px(i):.1f},{py(0):.1f}V{py(r[1]):.1f}" for i, r in enumerate(rows))
+    e.append(f'<path d="{d}" stroke="#1f5fbf" stroke-width="{max(0.5, (W - left) / n):.2f}"/>')
+    e.append(f'<line x1="{left}" x2="{W - 8}" y1="{py(16.7):.1f}" y2="{py(16.7):.1f}" '
+             f'stroke="#d62728" stroke-dasharray="4 3"/>')
+    e.append("</svg>")
+    with open(path, "w") as f:
+        f.write("\n".join(e) + "\n")
+
+
+games_at = {z: load(f"games_{z}.json") for z in SIZES}
+games = games_at[PHONE]
+frames_txt = [kv(l) for l in open(os.path.join(tmp, "frames.txt")) if l.strip()]
 frame = load("frame.json")
 mem = [kv(l) for l in open(os.path.join(tmp, "memory.txt")) if l.strip()]
 play = [l.split() for l in open(os.path.join(tmp, "play.txt")) if l.strip()]
 startup = open(os.path.join(tmp, "startup.txt")).read()
+startup2 = open(os.path.join(tmp, "startup2.txt")).read()
 
 out = []
 w = out.append
@@ -90,14 +131,17 @@ w(f"Machine: {cpu_model()}, {os.cpu_count()} cores, Linux {platform.release()}; 
   f"are the figures to compare). Build: RelWithDebInfo (`default` preset). "
   f"Run: {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}.")
 w("")
-w("Drawing is the app's own renderer with SDL's software renderer into a 1600 x 960 window of "
-  "SDL's offscreen driver (no GL, no display). The games are the real module files, played by "
-  "the games' own test fixtures (the player's moves on the headless harness, on the virtual "
-  "clock).")
+w("Drawing is the app's own renderer, set up as the app sets it up (large art rasterised on its "
+  "worker thread), with SDL's software renderer into a window of SDL's offscreen driver (no GL, "
+  "no display): 2400 x 1080, a phone's 20:9 screen, with 1600 x 960 beside it. The stage is "
+  "fitted to the window as the app fits it (the shell asks for the exact fit: the 800 x 480 stage "
+  "stretched to the whole screen, so at 2400 x 1080 every full-screen picture is 2400 x 1080). "
+  "The games are the real module files, played by the games' own test fixtures or, for the whole "
+  "playthroughs, by the random player's order of play through the real shell (the player's moves "
+  "on the headless harness, on the virtual clock).")
 w("")
 
 # --- Frames -------------------------------------------------------------------------------------
-empty = bench(games, "BM_EmptyFrame")[0]
 w("### The work of one frame")
 w("")
 w("One frame as the app runs one: the runtime's frame tick (clips, the bar's per-frame scroll, "
@@ -105,48 +149,100 @@ w("One frame as the app runs one: the runtime's frame tick (clips, the bar's per
   "scene (the scene with the most draw items, found by drawing every scene), with more items in "
   "the bar than it shows, every bar item and the left arrow glowing, and a tween running on the "
   "newest bar item. The floor is an empty frame (clear and present) in the same window. "
-  "Goal: median within 3x the empty frame, no frame over 8 ms.")
+  "Goal: median within 1.5x the empty frame.")
 w("")
-w("| frame | scene | draw items | median | 99th pct. | slowest | CPU median | of it, the runtime's tick (median / 99th) | ratio to empty (median) | goal |")
-w("|---|---|---|---|---|---|---|---|---|---|")
-w(f"| empty (clear, present) | | | {empty['p50_us']:.0f} us | {empty['p99_us']:.0f} us | "
-  f"{empty['max_us']:.0f} us | {empty['cpu_p50_us']:.0f} us | | 1.00 | floor |")
-for r in bench(games, "BM_GameFrame/"):
-    ratio = r["p50_us"] / empty["p50_us"]
-    ok = ratio <= 3 and r["max_us"] <= 8000
-    if not ok:
-        gaps.append(f"Frame, {r['label']}: median {ratio:.2f}x the empty frame, slowest "
-                    f"{r['max_us'] / 1000:.1f} ms (99th percentile {r['p99_us'] / 1000:.2f} ms, "
-                    f"CPU median {r['cpu_p50_us']:.0f} us). A slowest frame far above the 99th "
-                    f"percentile on this shared machine is the benchmark preempted; rerun on an "
-                    f"idle machine to tell.")
-    w(f"| {r['label'].split()[0]}, busy | {r['label'].split()[1]} | {r['items']:.0f} | "
-      f"{r['p50_us']:.0f} us | {r['p99_us']:.0f} us | {r['max_us']:.0f} us | "
-      f"{r['cpu_p50_us']:.0f} us | {r['tick_p50_us']:.0f} / {r['tick_p99_us']:.0f} us | "
-      f"{ratio:.2f} | {verdict(ok)} |")
-for r in bench(games, "BM_GameFrameFullRedraw/"):
-    ratio = r["p50_us"] / empty["p50_us"]
-    w(f"| {r['label'].split()[0]}, whole scene redrawn | {r['label'].split()[1]} | | "
-      f"{r['p50_us']:.0f} us | {r['p99_us']:.0f} us | {r['max_us']:.0f} us | "
-      f"{r['cpu_p50_us']:.0f} us | | {ratio:.2f} | (for comparison) |")
+w("| size | frame | scene | draw items | median | 99th pct. | slowest | CPU median | of it, the runtime's tick (median / 99th) | ratio to empty (median) | goal |")
+w("|---|---|---|---|---|---|---|---|---|---|---|")
+for z in SIZES:
+    rows = games_at[z]
+    empty = bench(rows, "BM_EmptyFrame")[0]
+    w(f"| {z} | empty (clear, present) | | | {empty['p50_us']:.0f} us | {empty['p99_us']:.0f} us | "
+      f"{empty['max_us']:.0f} us | {empty['cpu_p50_us']:.0f} us | | 1.00 | floor |")
+    for r in bench(rows, "BM_GameFrame/"):
+        ratio = r["p50_us"] / empty["p50_us"]
+        ok = ratio <= 1.5
+        if not ok:
+            gaps.append(f"Frame at {z}, {r['label']}: median {ratio:.2f}x the empty frame "
+                        f"(CPU median {r['cpu_p50_us']:.0f} us).")
+        w(f"| {z} | {r['label'].split()[0]}, busy | {r['label'].split()[1]} | {r['items']:.0f} | "
+          f"{r['p50_us']:.0f} us | {r['p99_us']:.0f} us | {r['max_us']:.0f} us | "
+          f"{r['cpu_p50_us']:.0f} us | {r['tick_p50_us']:.0f} / {r['tick_p99_us']:.0f} us | "
+          f"{ratio:.2f} | {verdict(ok)} |")
+    for r in bench(rows, "BM_GameFrameFullRedraw/"):
+        ratio = r["p50_us"] / empty["p50_us"]
+        w(f"| {z} | {r['label'].split()[0]}, whole scene redrawn | {r['label'].split()[1]} | | "
+          f"{r['p50_us']:.0f} us | {r['p99_us']:.0f} us | {r['max_us']:.0f} us | "
+          f"{r['cpu_p50_us']:.0f} us | | {ratio:.2f} | (for comparison) |")
 w("")
 w("The renderer keeps the picture and draws again only the boxes that changed, so a busy frame "
   "costs about what the empty frame's full clear costs. The whole-scene rows draw every item "
   "again from cached pictures, as when the player walks to another room. A slowest frame far "
   "above the 99th percentile is the busy machine preempting the benchmark; the CPU median is "
-  "the figure that repeats. The runtime's tick walks the display tree once a frame; at a few "
-  "tens of microseconds in the busiest scenes it is left as it is.")
+  "the figure that repeats.")
 w("")
-w(f"Command: `{build}/bin/bench_games --benchmark_filter='BM_EmptyFrame|BM_GameFrame'`")
+w(f"Command: `{build}/bin/bench_games --size=2400x1080 --benchmark_filter='BM_EmptyFrame|BM_GameFrame'` "
+  f"(and `--size=1600x960`)")
 w("")
 fb = {r["run_name"].split("/")[0]: r for r in frame if r.get("aggregate_name") == "median"}
 if "BM_EmptyFrame" in fb and "BM_BusyFrame" in fb:
     e, b = fb["BM_EmptyFrame"], fb["BM_BusyFrame"]
-    w(f"The front end's synthetic busy stage (`bench_frame`, 32 pictures, text, two glows, one "
-      f"tween): {b['real_time']:.0f} us per frame beside {e['real_time']:.0f} us for the empty "
-      f"frame (mean), ratio {b['real_time'] / e['real_time']:.2f}. "
+    w(f"The front end's synthetic busy stage (`bench_frame`, 1600 x 960, 32 pictures, text, two "
+      f"glows, one tween): {b['real_time']:.0f} us per frame beside {e['real_time']:.0f} us for "
+      f"the empty frame (median), ratio {b['real_time'] / e['real_time']:.2f}. "
       f"Command: `{build}/bin/bench_frame`")
     w("")
+
+# --- Whole playthroughs, every frame --------------------------------------------------------------
+w("### Every frame of a whole playthrough")
+w("")
+w("Each game played from the game selector to its score through the real shell by the random "
+  "player's order of play (`tools/monkey`), every frame tick drawn by the app's renderer from a "
+  "cold start (no picture made yet) and timed: the draw and the present. The harness runs the "
+  "virtual clock as fast as it can; while the renderer's worker has pictures to make, each frame "
+  "is paced to the runtime's frame period (33 ms) in real time, as it passes in the app. *CPU* is "
+  "the main thread's own CPU time for the frame (the figure a busy machine does not inflate). "
+  "Goal at 2400 x 1080: slowest frame at most 16.7 ms, 99th percentile at most 4 ms.")
+w("")
+w("| game | size | frames | scene changes | median | 99th pct. | slowest (at) | frames over 16.7 ms | CPU: 99th pct. / slowest | frames drawing a stand-in picture | peak resident | goal |")
+w("|---|---|---|---|---|---|---|---|---|---|---|---|")
+for f in frames_txt:
+    z = f"{f['width']}x{f['height']}"
+    slow, p99 = float(f["slowest_ms"]), float(f["p99_ms"])
+    ok = slow <= 16.7 and p99 <= 4
+    if z == PHONE and not ok:
+        gaps.append(
+            f"Playthrough frames, {f['game']} at {z}: slowest {slow:.1f} ms (at {f['slowest_at']}), "
+            f"99th percentile {p99:.1f} ms, {f['over_16_7']} of {f['frames']} frames over 16.7 ms "
+            f"(main thread CPU: 99th percentile {float(f['cpu_p99_ms']):.1f} ms, slowest "
+            f"{float(f['cpu_slowest_ms']):.1f} ms). The slow frames are first visits and "
+            f"animations of large pictures: each draws the whole 2400 x 1080 stage again (3 to 5 "
+            f"ms with the software renderer) and makes on the main thread the coarse stand-ins "
+            f"of the scene's large art (a few ms each) and the composites of filtered objects "
+            f"in motion; the full pictures come from the worker. Rasterising the reachable "
+            f"scenes ahead of time, which the renderer cannot know without the game, is not done.")
+    w(f"| {f['game']} | {z} | {f['frames']} | {f['scene_changes']} | {float(f['median_ms']):.2f} ms | "
+      f"{p99:.2f} ms | {slow:.1f} ms ({f['slowest_at']}) | {f['over_16_7']} | "
+      f"{float(f['cpu_p99_ms']):.1f} / {float(f['cpu_slowest_ms']):.1f} ms | {f['coarse_frames']} | "
+      f"{int(f['peak_kb']) / 1024:.0f} MB | {verdict(ok) if z == PHONE else '(beside)'} |")
+    rows = []
+    path = os.path.join(tmp, f"frames_{f['game']}_{z}.csv")
+    if os.path.exists(path):
+        for line in open(path).read().splitlines()[1:]:
+            c = line.split(",")
+            rows.append((int(c[0]), float(c[1]), c[3]))
+        if z == PHONE:
+            plot(os.path.join(docs, f"frames-{f['game']}.svg"), f["game"], z, rows)
+w("")
+for g in GAMES:
+    w(f"![Every frame of a {g} playthrough at 2400 x 1080](frames-{g}.svg)")
+    w("")
+w("A *stand-in picture* is a large piece of art drawn from a copy made at a twelfth of its size, "
+  "or from the same art at the size it had a frame earlier (an object growing or sliding in), "
+  "while the worker thread makes it at its size; the frame that follows the worker's picture "
+  "draws it in.")
+w("")
+w(f"Command: `{build}/bin/bench_playthrough GAME 2400 1080 --csv FILE` (and `1600 960`)")
+w("")
 
 # --- Start-up ----------------------------------------------------------------------------------
 w("### Start to first presented frame")
@@ -154,24 +250,29 @@ w("")
 w("`bench_app_first_frame` is the app's own start-up code (`runApp`) ending at its first present; "
   "`bench_bare_window` opens a window like the app, presents once and ends. Both run in a "
   "private Xvfb display; median of 21 runs from process start (the script's clock) to the "
-  "present. Goal: within 1.5x.")
+  "present; first on two cores (`taskset -c 0,1`), then on all of them. Goal: within 1.2x on "
+  "two cores.")
 w("")
 w("```")
+w("two cores:")
+w(startup2.strip())
+w("all cores:")
 w(startup.strip())
 w("```")
-m = re.search(r"ratio:\s*([0-9.]+)", startup)
+m = re.search(r"ratio:\s*([0-9.]+)", startup2)
 if m:
+    r2 = float(m.group(1))
     w("")
-    w(f"Ratio {float(m.group(1)):.2f}: {verdict(float(m.group(1)) <= 1.5)}.")
-    if float(m.group(1)) > 1.5:
-        gaps.append(f"Start-up: {float(m.group(1)):.2f}x the bare SDL program in this run. Both "
-                    f"figures are mostly SDL making its renderer under Xvfb, and the ratio moves "
-                    f"with the machine's load; the front end's section above gives its causes "
-                    f"and a run at a lower load.")
+    w(f"Ratio on two cores {r2:.2f}: {verdict(r2 <= 1.2)}.")
+    if r2 > 1.2:
+        gaps.append(f"Start-up on two cores: {r2:.2f}x the bare SDL program in this run. Both "
+                    f"figures are mostly SDL making its renderer under Xvfb; the app's own part is "
+                    f"building the shell and rasterising the intro's art at the window's size on "
+                    f"a worker meanwhile, which on two shared cores competes with SDL's set-up.")
 else:
-    gaps.append("Start-up: not measured in this run (" + startup.strip() + ").")
+    gaps.append("Start-up: not measured in this run (" + startup2.strip() + ").")
 w("")
-w(f"Command: `bench/startup.sh {build}/bin 21`")
+w(f"Command: `taskset -c 0,1 bench/startup.sh {build}/bin 21` (and without `taskset`)")
 w("")
 
 # --- Module load --------------------------------------------------------------------------------
@@ -183,43 +284,40 @@ w("The harness loads the module file into a loader on the stage (dlopen, the mod
   "dropped first, so every picture of the title is rasterised (a game's first visit in a running "
   "app); *warm*: pictures kept (every later visit). The floor is the dynamic linker alone opening and "
   "closing the same file. Median of 15; the first cold load of a run also synthesises the "
-  "game's cues. Goal: under 20 ms each.")
+  "game's cues. The first title frame draws the title's large art from coarse stand-ins; "
+  "*refined* is the time until the worker's full pictures are drawn in. At 2400 x 1080. "
+  "Goal: cold load at most 10 ms, unload under 1 ms.")
 w("")
-w("| game | floor: dlopen + dlclose | load cold (median / max) | cold: CPU, all threads | cold: pictures made | load warm (median / max) | unload (median / max) | goal |")
-w("|---|---|---|---|---|---|---|---|")
+w("| game | floor: dlopen + dlclose | load cold (median / max) | cold: CPU, all threads | cold: pictures made | cold: refined | load warm (median / max) | unload (median / max) | goal |")
+w("|---|---|---|---|---|---|---|---|---|")
 dl = {r["label"]: r for r in bench(games, "BM_DlopenOnly")}
 ld = {r["label"]: r for r in bench(games, "BM_ModuleLoad")}
 for g in GAMES:
     c, h, d = ld.get(g + " cold"), ld.get(g + " warm"), dl.get(g)
     if not (c and h and d):
         continue
-    ok_load = h["load_p50_ms"] < 20 and c["load_p50_ms"] < 20
-    ok_unload = max(c["unload_max_ms"], h["unload_max_ms"]) < 20
+    ok_load = h["load_p50_ms"] <= 10 and c["load_p50_ms"] <= 10
+    ok_unload = max(c["unload_p50_ms"], h["unload_p50_ms"]) < 1
     if not ok_load:
         gaps.append(
-            f"Module load, {g}, first visit: {c['load_p50_ms']:.0f} ms wall, "
-            f"{c['load_cpu_p50_ms']:.0f} ms of CPU over the rasterising threads (later visits "
+            f"Module load, {g}, first visit: {c['load_p50_ms']:.1f} ms to the first drawn title "
+            f"frame ({c['load_cpu_p50_ms']:.0f} ms of CPU over all threads; later visits "
             f"{h['load_p50_ms']:.1f} ms). The module itself is ready in "
-            f"{c['build_p50_ms']:.1f} ms; the rest is rasterising the title's art at "
-            f"1600 x 960, nearly all of it the full-screen title picture (SVG), which the "
-            f"renderer draws in bands on every core. On this machine, with a load average well "
-            f"above its core count, those threads get little more than one core; on an idle "
-            f"machine of this size the same CPU time spreads over the cores. Making it fit on "
-            f"any machine needs a cheaper first picture of the title (simpler art, or a picture "
-            f"made ahead of the first visit), which is not done.")
+            f"{c['build_p50_ms']:.1f} ms; the rest is the title's pictures: coarse stand-ins of "
+            f"its large art, its buttons and text made at once, and the whole 2400 x 1080 stage "
+            f"drawn.")
     if not ok_unload:
-        gaps.append(f"Module unload, {g}: slowest {max(c['unload_max_ms'], h['unload_max_ms']):.1f} ms.")
+        gaps.append(f"Module unload, {g}: median {max(c['unload_p50_ms'], h['unload_p50_ms']):.2f} ms.")
     w(f"| {g} | {d['real_time']:.2f} ms | {c['load_p50_ms']:.1f} / {c['load_max_ms']:.1f} ms | "
-      f"{c['load_cpu_p50_ms']:.1f} ms | {c['pictures_made']:.0f} | {h['load_p50_ms']:.1f} / {h['load_max_ms']:.1f} ms | "
+      f"{c['load_cpu_p50_ms']:.1f} ms | {c['pictures_made']:.0f} | {c.get('refined_p50_ms', 0):.1f} ms | {h['load_p50_ms']:.1f} / {h['load_max_ms']:.1f} ms | "
       f"{h['unload_p50_ms']:.2f} / {h['unload_max_ms']:.2f} ms | "
       f"load {verdict(ok_load)}, unload {verdict(ok_unload)} |")
 w("")
 w("A module's sounds are synthesised once per theme in a run and shared by later loads, and its "
   "long background tune is synthesised on a worker thread while the title shows (it is first "
-  "wanted when the play starts). What remains of a cold load is rasterising the title's art "
-  "at 1600 x 960 (SVG, full-screen background and buttons); see *Goals not met* below.")
+  "wanted when the play starts).")
 w("")
-w(f"Command: `{build}/bin/bench_games --benchmark_filter='BM_ModuleLoad|BM_DlopenOnly'`")
+w(f"Command: `{build}/bin/bench_games --size=2400x1080 --benchmark_filter='BM_ModuleLoad|BM_DlopenOnly'`")
 w("")
 
 # --- Input --------------------------------------------------------------------------------------
@@ -240,30 +338,45 @@ for r in bench(games, "BM_InputToFrame"):
     w(f"| {g} | {kind} | {r['frames_p50']:.0f} / {r['frames_max']:.0f} | "
       f"{r['latency_p50_us'] / 1000:.2f} / {r['latency_max_us'] / 1000:.1f} ms | {verdict(ok)} |")
 w("")
-w("A tap that changes the room redraws the whole stage; the slowest tap of each game is its "
-  "first, which rasterises the next room's art.")
+w("At 2400 x 1080. A tap that changes the room redraws the whole stage; the slowest tap of each "
+  "game is its first, which makes the next room's stand-ins.")
 w("")
-w(f"Command: `{build}/bin/bench_games --benchmark_filter=BM_InputToFrame`")
+w(f"Command: `{build}/bin/bench_games --size=2400x1080 --benchmark_filter=BM_InputToFrame`")
 w("")
 
 # --- Memory -------------------------------------------------------------------------------------
 w("### Memory")
 w("")
-bare = next((m for m in mem if m.get("what") == "bare"), None)
 w("Peak resident set (VmHWM) of one process each. The floor is the same program doing only what "
-  "a bare SDL program does (SDL, a 1600 x 960 window, the software renderer, one present). "
-  "*Playing*: the game played to a full bar, every scene then shown and drawn, then 300 frames "
-  "of the busiest one; the renderer's picture cache is part of it (its cap is 192 MB).")
+  "a bare SDL program does (SDL, a window of the same size, the software renderer, one "
+  "present). *Playing*: the game played to a full bar, every scene then shown and drawn, then "
+  "300 frames of the busiest one; the renderer's picture cache is part of it (its budget is "
+  "64 MB; the least recently drawn pictures go first). The whole playthroughs' peaks are in the "
+  "table of every frame above. Goal: playing within 3x the floor at 2400 x 1080.")
 w("")
-w("| process | peak | ratio to floor | of it, cached pictures |")
-w("|---|---|---|---|")
-if bare:
-    w(f"| bare SDL (floor) | {int(bare['peak_kb']) / 1024:.1f} MB | 1.0 | |")
-for m in mem:
-    if m.get("what") == "play" and bare:
-        w(f"| playing {m['game']} | {int(m['peak_kb']) / 1024:.1f} MB | "
-          f"{int(m['peak_kb']) / int(bare['peak_kb']):.1f} | {int(m['picture_kb']) / 1024:.0f} MB "
-          f"({m['pictures']} pictures) |")
+w("| size | process | peak | ratio to floor | of it, cached pictures | goal |")
+w("|---|---|---|---|---|---|")
+for z in SIZES:
+    bare = next((m for m in mem if m.get("what") == "bare" and m.get("size", PHONE) == z), None)
+    if not bare:
+        continue
+    w(f"| {z} | bare SDL (floor) | {int(bare['peak_kb']) / 1024:.1f} MB | 1.0 | | floor |")
+    for m in mem:
+        if m.get("what") == "play" and m.get("size", PHONE) == z:
+            ratio = int(m["peak_kb"]) / int(bare["peak_kb"])
+            ok = ratio <= 3
+            if z == PHONE and not ok:
+                gaps.append(
+                    f"Memory while playing {m['game']} at {z}: {int(m['peak_kb']) / 1024:.0f} MB, "
+                    f"{ratio:.1f}x the bare window ({int(m['picture_kb']) / 1024:.0f} MB of it the "
+                    f"picture cache). Outside the cache: the stage's kept picture and the window's "
+                    f"surface (10 MB each at this size), the worker's rasteriser buffers for a "
+                    f"full-screen picture, the fonts, the sounds and the allocator's arenas. A "
+                    f"smaller budget makes the playthrough make its pictures again and again "
+                    f"(slower frames); the budget was set by the playthrough figures.")
+            w(f"| {z} | playing {m['game']} | {int(m['peak_kb']) / 1024:.1f} MB | "
+              f"{ratio:.1f} | {int(m['picture_kb']) / 1024:.0f} MB ({m['pictures']} pictures) | "
+              f"{verdict(ok) if z == PHONE else '(beside)'} |")
 w("")
 w("200 load/home cycles of each game through the shell (selection, title, play, a wait, home), "
   "each input drawn, after cycles 10, 100 and 200. *Undrawn* is the same without the renderer: "
@@ -282,7 +395,7 @@ for g in GAMES:
     other = (n(d, "rss200_kb") - n(d, "rss10_kb")) - (n(d, "picture200_kb") - n(d, "picture10_kb"))
     u_rss = n(u, "rss200_kb") - n(u, "rss10_kb")
     u_heap = n(u, "heap200_kb") - n(u, "heap10_kb")
-    ok = late_rss <= 1024 and u_rss <= 1024 and d["pictures100"] == d["pictures200"]
+    ok = late_rss <= 1024 and u_rss <= 1024
     if not ok:
         gaps.append(f"Memory over 200 load/home cycles, {g}: {late_rss} kB from cycle 100 to 200 "
                     f"drawn, {u_rss} kB over the whole run undrawn.")
@@ -291,16 +404,16 @@ for g in GAMES:
       f"{d['pictures200']} | {late_rss} kB, {late_heap} kB | {other} kB | {u_rss} kB, {u_heap} kB | "
       f"{verdict(ok)} |")
 w("")
-w("From cycle 10 to 100 the drawn runs take in the pictures of screens that first show in that "
-  "stretch (the ad break, the test interstitial, the pause overlay: their first break comes at "
-  "the 40th counted second), about 36 MB of the 192 MB cache; from then on the cache holds the "
-  "same pictures and the process stays flat. What grows outside the cache from cycle 10 to 200 "
-  "is the allocator's arenas around those new pictures and the sound log. Without drawing, the "
-  "shell, the loader and the games grow by the sound log alone (one record per sound played); "
-  "nothing of a module survives its unload (the robustness tests check it on every cycle).")
+w("At 2400 x 1080. From cycle 10 to 100 the drawn runs first show the shell's ad break, test "
+  "interstitial and pause overlay (their first break comes at the 40th counted second); the "
+  "cache keeps to its budget throughout. Without drawing, the shell, the loader and the games "
+  "grow by nothing measurable; nothing of a module survives its unload (the robustness tests "
+  "check it on every cycle).")
 w("")
-w(f"Commands: `{build}/bin/bench_memory bare`, `{build}/bin/bench_memory play GAME`, "
-  f"`{build}/bin/bench_memory cycles GAME`, `{build}/bin/bench_memory cycles-undrawn GAME`")
+w(f"Commands: `{build}/bin/bench_memory bare --size=2400x1080`, "
+  f"`{build}/bin/bench_memory play GAME --size=2400x1080`, "
+  f"`{build}/bin/bench_memory cycles GAME --size=2400x1080`, "
+  f"`{build}/bin/bench_memory cycles-undrawn GAME` (and `--size=1600x960` for bare and play)")
 w("")
 
 # --- Playthroughs -------------------------------------------------------------------------------
@@ -310,17 +423,17 @@ w("Each game's playthrough test (title to score along the order of play, on the 
   "run alone, beside the same test binary running no test (its start-up and exit: the floor). "
   "CPU time from `perf stat -e task-clock`, median of 7 runs; instructions from "
   "`valgrind --tool=callgrind` (repeatable on a busy machine). The play's own cost is the "
-  "difference. Goal: under 0.3 s per game.")
+  "difference. Goal: under 0.1 s per game.")
 w("")
 w("| game | CPU: test / floor / play | instructions: test / floor / play | goal |")
 w("|---|---|---|---|")
 for name, ms, floor, ins, fins, exe, filt in play:
     msf, flf = float(ms), float(floor)
     i, fi = int(ins.replace(",", "")), int(fins.replace(",", ""))
-    if msf - flf >= 300:
+    if msf - flf >= 100:
         gaps.append(f"Playthrough, {name}: {msf - flf:.0f} ms of CPU.")
     w(f"| {name} | {msf:.1f} / {flf:.1f} / {msf - flf:.1f} ms | {i / 1e6:.0f}M / {fi / 1e6:.0f}M / "
-      f"{(i - fi) / 1e6:.0f}M | {verdict(msf - flf < 300)} |")
+      f"{(i - fi) / 1e6:.0f}M | {verdict(msf - flf < 100)} |")
 w("")
 w("Command, for example: `perf stat -e task-clock " + build +
   "/bin/kelpmoor_tests --gtest_filter=Kelpmoor.PlaysFromTheTitleToTheScoreAlongTheOrderOfPlay`")
@@ -332,7 +445,7 @@ if gaps:
     for gap in gaps:
         w("- " + gap)
 else:
-    w("None in this run.")
+    w("Goals not met: none.")
 w("")
 w("### The front end's and the engine's benchmarks, this run")
 w("")
@@ -354,9 +467,6 @@ for f in ("frame.json", "engine_flow.json", "engine_play.json"):
             return f"{us / 1000:.2f} ms" if us >= 1000 else f"{us:.1f} us"
         w(f"| `{r['run_name']}` | {shown(r['real_time'] * scale)} | "
           f"{shown(r['cpu_time'] * scale)} |")
-w("")
-w("A module load is no longer dominated by its sounds: a theme's library is made once in a run, "
-  "and its tune on a worker thread while the title shows (see the module load figures above).")
 w("")
 w("<!-- End of the part written by bench/run_all. -->")
 print("\n".join(out))

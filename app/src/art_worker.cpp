@@ -2,6 +2,12 @@
 
 #include "frontend/svg.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace lw::frontend {
 
 ArtWorker::~ArtWorker() {
@@ -24,6 +30,14 @@ void ArtWorker::request(const std::string& key, std::string svg, int w, int h) {
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
   wake_.notify_one();
+}
+
+void ArtWorker::hold(bool held) {
+  {
+    std::lock_guard lock(mutex_);
+    held_ = held;
+  }
+  if (!held) wake_.notify_one();
 }
 
 bool ArtWorker::requested(const std::string& key) const {
@@ -53,6 +67,7 @@ void ArtWorker::keepOnly(const std::vector<std::string>& keys) {
 }
 
 void ArtWorker::wait() {
+  hold(false);
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [&] { return queue_.empty() && drawing_ == 0; });
 }
@@ -63,9 +78,14 @@ std::size_t ArtWorker::busy() const {
 }
 
 void ArtWorker::run() {
+#ifdef __linux__
+  // Below the frame loop: the threads this one starts for the bands of a large picture inherit
+  // it, so a frame is never kept waiting for a core by pictures that are only being made ahead.
+  setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+    wake_.wait(lock, [&] { return stop_ || (!queue_.empty() && !held_); });
     if (stop_) break;
     Job job = std::move(queue_.front());
     queue_.pop_front();

@@ -579,6 +579,7 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   items_.clear();
   SDL_Rect screen{0, 0, std::max(0, view.width), std::max(0, view.height)};
   if (screen.w == 0 || screen.h == 0) return false;
+  if (worker_) worker_->hold(true);
 
   // Collect: the tree flattened into draw items. The root's own transform is part of the
   // picture (the stage normally has none).
@@ -623,6 +624,7 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
     // Sizes asked for in earlier frames and no longer wanted are not drawn.
     worker_->keepOnly(wanted_);
     wanted_.clear();
+    worker_->hold(false);
     stats_.artPending = worker_->busy();
   }
   images_.evict(options_.cacheBytes, viewChanged);

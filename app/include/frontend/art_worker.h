@@ -34,13 +34,16 @@ class ArtWorker {
   // being drawn or finished and not yet taken. The thread starts on the first request.
   void request(const std::string& key, std::string svg, int w, int h);
   bool requested(const std::string& key) const;
+  // While held, no new job starts (the renderer holds it while it draws a frame, so that the
+  // frame has the cores to itself).
+  void hold(bool held);
   // The pictures finished since the last call (nullptr for a document that could not be
   // drawn), owned by the caller from now on.
   std::vector<std::pair<std::string, SDL_Surface*>> take();
   // Drops the jobs not yet started whose key is not among keys (the picture being drawn still
   // finishes).
   void keepOnly(const std::vector<std::string>& keys);
-  // Waits until nothing is queued or being drawn.
+  // Releases the hold and waits until nothing is queued or being drawn.
   void wait();
   // Jobs queued or being drawn.
   std::size_t busy() const;
@@ -59,6 +62,7 @@ class ArtWorker {
   std::vector<std::pair<std::string, SDL_Surface*>> done_;
   std::size_t drawing_ = 0;
   bool stop_ = false;
+  bool held_ = false;
   std::thread thread_;
 };
 
