@@ -54,9 +54,9 @@ int run(const char* name, int width, int height, bool atOnce, const char* csv) {
     double t1 = nowUs(), c1 = threadCpuUs();
     const auto& s = renderer.stats();
     auto* game = app.game();
-    frames.push_back({(t1 - t0) / 1000, (c1 - c0) / 1000,
-                      game ? game->currentLabel() : std::string("shell"), s.rasterised, s.coarse,
-                      s.full});
+    std::string label = game ? game->currentLabel() : std::string("shell");
+    if (label.empty()) label = "start";
+    frames.push_back({(t1 - t0) / 1000, (c1 - c0) / 1000, label, s.rasterised, s.coarse, s.full});
     if (s.artPending > 0) {
       double left = periodUs - (nowUs() - t0);
       if (left > 0) std::this_thread::sleep_for(std::chrono::microseconds(long(left)));

@@ -128,7 +128,7 @@ w("")
 w(f"Machine: {cpu_model()}, {os.cpu_count()} cores, Linux {platform.release()}; "
   f"load average {os.getloadavg()[0]:.0f} at the end of the run (the machine is shared with "
   f"other builds, so wall-clock maxima are noisy; the medians, CPU times and instruction counts "
-  f"are the figures to compare). Build: RelWithDebInfo (`default` preset). "
+  f"are the figures to compare). Build: RelWithDebInfo (`{build}`). "
   f"Run: {time.strftime('%Y-%m-%d %H:%M UTC', time.gmtime())}.")
 w("")
 w("Drawing is the app's own renderer, set up as the app sets it up (large art rasterised on its "
@@ -369,11 +369,12 @@ for z in SIZES:
                 gaps.append(
                     f"Memory while playing {m['game']} at {z}: {int(m['peak_kb']) / 1024:.0f} MB, "
                     f"{ratio:.1f}x the bare window ({int(m['picture_kb']) / 1024:.0f} MB of it the "
-                    f"picture cache). Outside the cache: the stage's kept picture and the window's "
-                    f"surface (10 MB each at this size), the worker's rasteriser buffers for a "
-                    f"full-screen picture, the fonts, the sounds and the allocator's arenas. A "
-                    f"smaller budget makes the playthrough make its pictures again and again "
-                    f"(slower frames); the budget was set by the playthrough figures.")
+                    f"picture cache). Of what lies outside the cache, the bare window's "
+                    f"{int(bare['peak_kb']) / 1024:.0f} MB is the floor; the rest (fonts, sounds, "
+                    f"the rasteriser's buffers for full-screen pictures, the allocator's arenas) "
+                    f"is not broken down in this run. A budget well under 64 MB makes a "
+                    f"playthrough make the same pictures again and again (a 48 MB budget turned "
+                    f"most frames into stand-ins), so the cache alone cannot bring this within 3x.")
             w(f"| {z} | playing {m['game']} | {int(m['peak_kb']) / 1024:.1f} MB | "
               f"{ratio:.1f} | {int(m['picture_kb']) / 1024:.0f} MB ({m['pictures']} pictures) | "
               f"{verdict(ok) if z == PHONE else '(beside)'} |")
@@ -407,7 +408,7 @@ w("")
 w("At 2400 x 1080. From cycle 10 to 100 the drawn runs first show the shell's ad break, test "
   "interstitial and pause overlay (their first break comes at the 40th counted second); the "
   "cache keeps to its budget throughout. Without drawing, the shell, the loader and the games "
-  "grow by nothing measurable; nothing of a module survives its unload (the robustness tests "
+  "grow by under 0.1 MB; nothing of a module survives its unload (the robustness tests "
   "check it on every cycle).")
 w("")
 w(f"Commands: `{build}/bin/bench_memory bare --size=2400x1080`, "

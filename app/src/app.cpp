@@ -292,7 +292,7 @@ int runApp(const AppOptions& options) {
     prewarm.start(s,
                   StageView::fit(rt.lifecycle().scaleMode(), s.stageWidth(), s.stageHeight(), pw,
                                  ph, ww > 0 ? double(pw) / ww : 1.0),
-                  assetDir());
+                  assetDir(), FrameLoop::rendererOptions().artOnWorker);
   }
   sdl.renderer = SDL_CreateRenderer(
       sdl.window, -1,

@@ -1,10 +1,12 @@
 #include "frontend/prewarm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "frontend/art_worker.h"
 #include "frontend/svg.h"
 
 namespace lw::frontend {
@@ -52,9 +54,15 @@ ArtPrewarm::~ArtPrewarm() {
   for (auto& [key, s] : take()) SDL_FreeSurface(s);
 }
 
-void ArtPrewarm::start(const DisplayObject& root, const StageView& view, std::string assetDir) {
-  std::set<Wanted> wanted;
-  gather(root, view.transform(), wanted, 0);
+void ArtPrewarm::start(const DisplayObject& root, const StageView& view, std::string assetDir,
+                       bool coarse) {
+  std::set<Wanted> found, wanted;
+  gather(root, view.transform(), found, 0);
+  for (Wanted w : found) {
+    if (coarse && std::int64_t(w.w) * w.h > kArtNowPixels)
+      w.w = std::max(1, w.w / kCoarseFactor), w.h = std::max(1, w.h / kCoarseFactor);
+    wanted.insert(std::move(w));
+  }
   if (!assetDir.empty() && assetDir.back() != '/') assetDir += '/';
   worker_ = std::thread([this, wanted = std::move(wanted), dir = std::move(assetDir)] {
     for (const Wanted& w : wanted) {
@@ -63,8 +71,7 @@ void ArtPrewarm::start(const DisplayObject& root, const StageView& view, std::st
       std::ostringstream text;
       text << f.rdbuf();
       if (SDL_Surface* s = rasteriseSvg(text.str(), w.w, w.h))
-        done_.emplace_back("A|" + w.symbol + "|" + std::to_string(w.w) + "x" + std::to_string(w.h),
-                           s);
+        done_.emplace_back(artKey(w.symbol, w.w, w.h), s);
     }
     SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
   });

@@ -23,11 +23,6 @@ namespace {
 constexpr int kCoordLimit = 1 << 24;
 constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxDepth = 64;
-// With art on the worker, pictures up to this many pixels are still made at once (an item, a
-// button: well under a millisecond each), and larger ones are first drawn from a copy this many
-// times smaller on each side (a full-screen room in a few milliseconds instead of tens).
-constexpr std::int64_t kArtNowPixels = 256 * 256;
-constexpr int kCoarseFactor = 12;
 // Composites of filtered objects in motion are made at most this many pixels large.
 constexpr std::int64_t kCompositeNowPixels = 256 * 256;
 
@@ -149,7 +144,18 @@ const std::string* Renderer::svgText(const std::string& symbol) {
 }
 
 void Renderer::adopt(const std::string& key, SDL_Surface* surface) {
+  if (surface) noteArtSize(key);
   images_.adopt(key, surface);
+}
+
+// The size of an art picture made elsewhere, for drawing that art stretched while another size
+// of it is being made.
+void Renderer::noteArtSize(const std::string& key) {
+  std::size_t bar = key.rfind('|'), x = key.rfind('x');
+  if (key.compare(0, 2, "A|") != 0 || bar == std::string::npos || x == std::string::npos || x < bar)
+    return;
+  artSizes_[key.substr(2, bar - 2)].push_back(
+      {std::atoi(key.c_str() + bar + 1), std::atoi(key.c_str() + x + 1)});
 }
 
 CachedImage* Renderer::artNow(const std::string& key, const std::string& symbol, int w, int h) {
@@ -183,8 +189,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   // size every frame), or else a coarse copy, stretched to the box when drawn.
   if (near) return near;
   int cw = std::max(1, w / kCoarseFactor), ch = std::max(1, h / kCoarseFactor);
-  std::string coarse = "A|" + symbol + "|" + std::to_string(cw) + "x" + std::to_string(ch);
-  CachedImage* img = artNow(coarse, symbol, cw, ch);
+  CachedImage* img = artNow(artKey(symbol, cw, ch), symbol, cw, ch);
   artSizes_[symbol].push_back({cw, ch});
   return img;
 }
@@ -198,8 +203,7 @@ CachedImage* Renderer::nearestArt(const std::string& symbol, int w, int h) {
   auto& sizes = it->second;
   for (std::size_t i = 0; i < sizes.size();) {
     auto [sw, sh] = sizes[i];
-    CachedImage* img =
-        images_.find("A|" + symbol + "|" + std::to_string(sw) + "x" + std::to_string(sh));
+    CachedImage* img = images_.find(artKey(symbol, sw, sh));
     if (!img) {  // dropped from the cache since
       sizes[i] = sizes.back();
       sizes.pop_back();
@@ -217,11 +221,7 @@ void Renderer::adoptFinishedArt() {
   if (!worker_) return;
   for (auto& [key, surface] : worker_->take()) {
     if (surface) {
-      // The size, for drawing this art stretched while another size of it is being made.
-      std::size_t bar = key.rfind('|'), x = key.rfind('x');
-      if (bar != std::string::npos && x != std::string::npos && x > bar)
-        artSizes_[key.substr(2, bar - 2)].push_back(
-            {std::atoi(key.c_str() + bar + 1), std::atoi(key.c_str() + x + 1)});
+      noteArtSize(key);
       images_.adopt(key, surface);
       continue;
     }

@@ -13,6 +13,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -22,6 +23,18 @@
 #include <vector>
 
 namespace lw::frontend {
+
+// Art up to this many pixels is made at once where it is first drawn (an item, a button: well
+// under a millisecond each); larger art is made on the worker, and drawn meanwhile from a copy
+// this many times smaller on each side (a full-screen room in a few milliseconds instead of
+// tens).
+inline constexpr std::int64_t kArtNowPixels = 256 * 256;
+inline constexpr int kCoarseFactor = 12;
+
+// The picture cache's key of an art symbol drawn at w x h pixels.
+inline std::string artKey(const std::string& symbol, int w, int h) {
+  return "A|" + symbol + "|" + std::to_string(w) + "x" + std::to_string(h);
+}
 
 class ArtWorker {
  public:

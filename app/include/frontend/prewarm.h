@@ -20,8 +20,11 @@ class ArtPrewarm {
  public:
   ~ArtPrewarm();
   // Starts drawing every shown art picture under root at its size in view. Nothing may change
-  // the tree until take() returns.
-  void start(const DisplayObject& root, const StageView& view, std::string assetDir);
+  // the tree until take() returns. With coarse, large pictures are drawn only as the renderer's
+  // coarse stand-ins (its worker makes them at their size after the first frame), so that the
+  // first frame waits for little on a machine of few cores.
+  void start(const DisplayObject& root, const StageView& view, std::string assetDir,
+             bool coarse = false);
   // Waits for the worker; the pictures by the renderer's key ("A|symbol|WxH"), owned by the
   // caller.
   std::vector<std::pair<std::string, SDL_Surface*>> take();

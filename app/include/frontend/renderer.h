@@ -90,6 +90,7 @@ class Renderer {
                        SDL_Rect clip, std::vector<DrawItem>& out, int depth);
   CachedImage* artImage(const std::string& symbol, int w, int h);
   CachedImage* artNow(const std::string& key, const std::string& symbol, int w, int h);
+  void noteArtSize(const std::string& key);
   CachedImage* nearestArt(const std::string& symbol, int w, int h);
   void adoptFinishedArt();
   CachedImage* shapeImage(const Shape& s, int w, int h, double scale);
