@@ -266,9 +266,10 @@ if m:
     w(f"Ratio on two cores {r2:.2f}: {verdict(r2 <= 1.2)}.")
     if r2 > 1.2:
         gaps.append(f"Start-up on two cores: {r2:.2f}x the bare SDL program in this run. Both "
-                    f"figures are mostly SDL making its renderer under Xvfb; the app's own part is "
-                    f"building the shell and rasterising the intro's art at the window's size on "
-                    f"a worker meanwhile, which on two shared cores competes with SDL's set-up.")
+                    f"figures are mostly SDL making its renderer under Xvfb, and on two cores shared with "
+                    f"the machine's other work the ratio moves with its load; the app's own part "
+                    f"(linking its libraries, building the shell, the intro's stand-ins and "
+                    f"buttons, its first full draw) is not yet cut down further.")
 else:
     gaps.append("Start-up: not measured in this run (" + startup2.strip() + ").")
 w("")
