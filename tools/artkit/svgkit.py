@@ -9,7 +9,8 @@ that steps outside those limits (see limits.py), so a generator cannot ship art 
 What is here:
   numbers       `num` writes a number the shortest way that reads back exactly
   palette       `Palette`, `mix`, `lighter`, `darker` for one named set of colours per game
-  shapes        rect, circle, ellipse, path, poly, line, group, star, ngon, el (any element)
+  shapes        rect, circle, ellipse, path, poly, line, group, star, ngon, el (any element);
+                plain.py has the same shapes with numbers written as given
   gradients     `Doc.lin`, `Doc.rad` (defs first), `linear_gradient`, `radial_gradient` strings
   light         `highlight`, `soft_shadow`, `rim_light`: depth from layered translucent shapes
   texture       `strokes`: seeded hatching / grain strokes, the same on every run
@@ -328,8 +329,8 @@ DIGITS = {
 def digit(n, x, y, size, colour, sw=2.0):
     """Digit n whose 10 x 16 cell is scaled to height `size`, top-left at (x, y)."""
     s = size / 16.0
-    return (f'<g transform="translate({num(x)} {num(y)}) scale({num(s)})">'
-            f'<path d="{DIGITS[n]}" fill="none" stroke="{colour}" stroke-width="{num(sw)}" '
+    return (f'<g transform="translate({x} {y}) scale({s})">'
+            f'<path d="{DIGITS[n]}" fill="none" stroke="{colour}" stroke-width="{sw}" '
             f'stroke-linecap="round" stroke-linejoin="round"/></g>')
 
 
