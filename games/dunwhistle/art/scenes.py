@@ -1,11 +1,11 @@
 # Rooms, close-up backdrops and full screens (title, instructions, game over, the hills).
 import gradients as G
 from palette import P
-from svgkit import Doc
+from svgkit import Doc, soft_shadow
 from tags import circle, ellipse, g, line, path, polygon, rect
 
 
-def room1():
+def _room1_drawing():
     d = Doc(800, 480)
     d.define('sky', G.SKY)
     d.define('grass', G.GRASS)
@@ -160,7 +160,7 @@ def room1():
     return d
 
 
-def room2():
+def _room2_drawing():
     d = Doc(800, 480)
     d.define('wall', G.WALL)
     d.define('floor', G.FLOOR)
@@ -204,7 +204,7 @@ def room2():
     return d
 
 
-def room3():
+def _room3_drawing():
     d = Doc(800, 480)
     d.define('sky', G.SKY)
     d.define('bat', G.BAT)
@@ -1926,6 +1926,40 @@ def tapestry():
     d.add(path('M236,320 L242,340 L248,320', fill='#3a1018'))
     d.add(path('M260,320 L266,340 L272,320', fill='#3a1018'))
     return d
+
+
+# Where the objects that stand on the ground meet it in each room: (left, right, ground line) of
+# the object's box on the 800 x 480 stage, as the room's layout places it. The room drawing puts
+# a soft contact shadow there, so the objects drawn over it stand on the floor instead of
+# floating in front of it. Objects hung on a wall (the tile board, the shelf, the doors) cast none.
+GROUND = {
+    "room1": [(20, 100, 358), (108, 238, 372), (250, 450, 365), (462, 522, 374), (532, 628, 374)],
+    "room2": [(70, 190, 366), (205, 310, 374), (320, 465, 372), (475, 570, 372), (582, 667, 360)],
+    "room3": [(68, 173, 372), (180, 300, 372), (305, 415, 373), (425, 490, 375), (500, 615, 375),
+              (625, 687, 374)],
+}
+
+
+def lit(d, room):
+    """A room with depth: contact shadows under what stands on the ground, and light falling from
+    the upper middle that darkens towards the edges of the stage."""
+    for left, right, ground in GROUND[room]:
+        d.add(soft_shadow((left + right) / 2, ground - 2, (right - left) * 0.58, 9, P.INK, 0.4))
+    d.add(rect(0, 0, 800, 480, fill=d.rad("edge_dark", [(0, P.INK, 0), (0.62, P.INK, 0), (1, P.INK, 0.42)],
+                                           cx=0.5, cy=0.38, r=0.75)))
+    return d
+
+
+def room1():
+    return lit(_room1_drawing(), "room1")
+
+
+def room2():
+    return lit(_room2_drawing(), "room2")
+
+
+def room3():
+    return lit(_room3_drawing(), "room3")
 
 
 PICTURES = {
