@@ -33,6 +33,10 @@ class LimitsCheck(unittest.TestCase):
             ("filter reference", f'{HEAD}<defs><filter id="f"/></defs><rect filter="url(#f)"/></svg>', 'filter="..."'),
             ("no viewBox", '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>', "no viewBox"),
             ("not XML", f"{HEAD}<rect></svg>", "not well-formed"),
+            ("reuse of another element", f'{HEAD}<defs><circle id="c" r="2"/></defs><use href="#c"/></svg>', "<use>"),
+            ("clipping", f'{HEAD}<defs><clipPath id="k"><rect width="2" height="2"/></clipPath></defs>'
+                         '<rect width="5" height="5" clip-path="url(#k)"/></svg>', "<clipPath>"),
+            ("embedded image", f'{HEAD}<image href="a.png" width="5" height="5"/></svg>', "<image>"),
         ]
         for name, svg, expected in cases:
             with self.subTest(name):

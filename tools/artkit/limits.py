@@ -1,11 +1,12 @@
 """What the app's SVG rasteriser can draw, as a check over a file's text.
 
 The rasteriser reads basic shapes, paths, groups, transforms, opacity and linear/radial
-gradients. It reads a file once, front to back, so a gradient must be defined before the first
-element that refers to it, or that element is drawn without it. It has no text layout (<text>
-draws nothing), no style sheets (<style> and style="..." are ignored) and no filters. A picture
-that leans on any of those looks right in a browser and wrong in the app, which is what this
-check is for.
+gradients, and skips every other element with what is inside it. It reads a file once, front to
+back, so a gradient must be defined before the first element that refers to it, or that element
+is drawn without it. It has no text layout (<text> draws nothing), no style sheets (<style> and
+style="..." are ignored), no filters, and no references to other elements (<use>), clipping,
+masks, patterns or embedded images. A picture that leans on any of those looks right in a
+browser and wrong in the app, which is what this check is for.
 """
 import re
 import xml.etree.ElementTree as ET
@@ -13,12 +14,14 @@ import xml.etree.ElementTree as ET
 SVG_NS = "{http://www.w3.org/2000/svg}"
 XLINK_HREF = "{http://www.w3.org/1999/xlink}href"
 
-# Elements the rasteriser does not draw, or whose effect it ignores.
-FORBIDDEN_ELEMENTS = {
-    "text", "tspan", "textPath", "style", "filter", "foreignObject",
-    "feGaussianBlur", "feOffset", "feBlend", "feMerge", "feColorMatrix", "feFlood", "feComposite",
+# The elements the rasteriser reads (title and desc carry no drawing and are harmless).
+DRAWN_ELEMENTS = {
+    "svg", "g", "defs", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",
+    "linearGradient", "radialGradient", "stop", "title", "desc",
 }
-FORBIDDEN_ATTRIBUTES = {"style", "filter", "class"}
+# Attributes that ask for something the rasteriser does not do.
+FORBIDDEN_ATTRIBUTES = {"style", "class", "filter", "clip-path", "mask", "marker-start", "marker-mid",
+                        "marker-end"}
 
 _URL = re.compile(r"url\(\s*#([^)\s]+)\s*\)")
 
@@ -42,7 +45,7 @@ def check(svg_text):
     defined = set()
     for node in root.iter():
         tag = _local(node.tag)
-        if tag in FORBIDDEN_ELEMENTS or tag.startswith("fe"):
+        if tag not in DRAWN_ELEMENTS:
             problems.append(f"<{tag}> is not drawn")
         for name, value in node.attrib.items():
             if name in FORBIDDEN_ATTRIBUTES:

@@ -41,7 +41,7 @@ def svg_files(top):
 
 def generate(into):
     for script, folder in GENERATORS:
-        subprocess.run([sys.executable, os.path.join(ROOT, script), os.path.join(into, folder)],
+        subprocess.run([sys.executable, "-B", os.path.join(ROOT, script), os.path.join(into, folder)],
                        check=True, stderr=subprocess.DEVNULL)
 
 

@@ -15,7 +15,7 @@ What is here:
   light         `highlight`, `soft_shadow`, `rim_light`: depth from layered translucent shapes
   texture       `strokes`: seeded hatching / grain strokes, the same on every run
   digits        `DIGITS` / `digit`: stroked digits; `text` / `text_width`: words as outlines
-  symbols       `tally`, `arrow`: symbol sets the clue pictures share
+  symbols       `arrow`: a block arrow at any heading (wind, directions)
   writer        `Doc` (one file), `save` (checked write)
 
 Used only to regenerate the art; the build never runs it.
@@ -131,7 +131,7 @@ def text(s, x, y, size, fill, anchor="middle", bold=True, stroke=None, sw=0):
 
 def el(tag, attrs=(), body=None):
     """Any element, its attributes written in the order given; numbers go through `num`."""
-    if tag in limits.FORBIDDEN_ELEMENTS:
+    if tag not in limits.DRAWN_ELEMENTS:
         raise ValueError(f"the rasteriser cannot draw <{tag}>")
     items = attrs.items() if isinstance(attrs, dict) else attrs
     a = "".join(f' {k}="{num(v)}"' for k, v in items if v is not None)
@@ -332,21 +332,6 @@ def digit(n, x, y, size, colour, sw=2.0):
     return (f'<g transform="translate({x} {y}) scale({s})">'
             f'<path d="{DIGITS[n]}" fill="none" stroke="{colour}" stroke-width="{sw}" '
             f'stroke-linecap="round" stroke-linejoin="round"/></g>')
-
-
-def tally(n, cx, cy, height, colour, sw=6, gap=14):
-    """n upright tally strokes centred on (cx, cy); a fifth is drawn across the first four."""
-    upright = min(n, 4)
-    x0 = cx - (upright - 1) * gap / 2
-    top, bottom = cy - height / 2, cy + height / 2
-    out = [el("line", [("x1", x0 + i * gap), ("y1", top), ("x2", x0 + i * gap), ("y2", bottom),
-                       ("stroke", colour), ("stroke-width", sw), ("stroke-linecap", "round")])
-           for i in range(upright)]
-    if n >= 5:
-        out.append(el("line", [("x1", x0 - gap / 2), ("y1", bottom - height * 0.2),
-                               ("x2", x0 + (upright - 0.5) * gap), ("y2", top + height * 0.2),
-                               ("stroke", colour), ("stroke-width", sw), ("stroke-linecap", "round")]))
-    return "".join(out)
 
 
 def arrow(heading, cx, cy, size, fill, stroke, sw=2.5):
