@@ -1,7 +1,7 @@
 # Lock parts, puzzle boards and pieces, and the parts that open and move.
 import gradients as G
 from palette import P
-from svgkit import Doc
+from svgkit import Doc, highlight, lighter, rim_light
 from tags import circle, ellipse, line, path, radial, rect, stop
 
 
@@ -46,20 +46,23 @@ def compartment():
 
 
 def dial():
+    """A dial's bezel, lit from the upper left, round a pale face the symbols stand on."""
     d = Doc(80, 80)
-    d.define('dg', radial('dg',
-        stop(0, '#c9bfae'),
-        stop(1, '#7b7060'),
-        cx=0.5, cy=0.5, r=0.5))
-    d.add(circle(40, 40, 37, fill='url(#dg)', stroke='#3a332c', stroke_width=3))
-    d.add(circle(40, 40, 30, fill='#efe6d2', stroke='#8a7a62', stroke_width=2))
+    bezel = d.rad("dg", [(0, "#ddd4c4"), (0.55, "#b0a592"), (1, "#6e6354")], cx=0.38, cy=0.32, r=0.75)
+    d.add(circle(40, 40, 37, fill=bezel, stroke="#3a332c", stroke_width=3))
+    d.add(circle(40, 40, 30, fill=d.rad("face", [(0, "#f5eedd"), (1, "#e6dcc4")], cx=0.45, cy=0.4, r=0.65),
+                 stroke="#8a7a62", stroke_width=2))
+    d.add(rim_light(40, 40, 33.5, P.WHITE, 2, 0.45))
     return d
 
 
 def dial_slot():
+    """The slot a pennant toggle slides in: a pale frame, lit from above, round its groove."""
     d = Doc(60, 100)
-    d.add(rect(3, 3, 54, 94, fill='#e9dfc8', rx=8, stroke='#5a4a36', stroke_width=3))
-    d.add(rect(27, 10, 6, 80, fill='#b9ab90', rx=3))
+    d.add(rect(3, 3, 54, 94, fill=d.lin("slot", [(0, "#f1e9d6"), (1, "#ddd1b6")]), rx=8, stroke="#5a4a36",
+               stroke_width=3))
+    d.add(rect(27, 10, 6, 80, fill="#b9ab90", rx=3))
+    d.add(rect(28, 11, 2, 78, fill="#8f8068", rx=1))
     return d
 
 
@@ -416,28 +419,28 @@ def lockbox():
     return d
 
 
-def lockplate():
+def _plate(face, face_dark, rim, edge, trim, rivet, rivet_edge, rivets, rivet_r, gid):
+    """A lock's back plate: a dark rim, a face lit from above with a sheen along its top edge,
+    and rivets that catch the light."""
     d = Doc(400, 140)
-    d.add(rect(3, 3, 394, 134, fill='#3a2c20', rx=14, stroke='#1c140c', stroke_width=6))
-    d.add(rect(14, 14, 372, 112, fill='#6b5038', rx=10, stroke='#9c7426', stroke_width=3))
-    d.add(circle(24, 24, 5, fill=P.BRASS, stroke='#9c7426', stroke_width=1.5))
-    d.add(circle(24, 116, 5, fill=P.BRASS, stroke='#9c7426', stroke_width=1.5))
-    d.add(circle(376, 24, 5, fill=P.BRASS, stroke='#9c7426', stroke_width=1.5))
-    d.add(circle(376, 116, 5, fill=P.BRASS, stroke='#9c7426', stroke_width=1.5))
+    d.add(rect(3, 3, 394, 134, fill=rim, rx=14, stroke=edge, stroke_width=6))
+    d.add(rect(14, 14, 372, 112, fill=d.lin(gid, [(0, lighter(face, 0.1)), (1, face_dark)]), rx=10,
+               stroke=trim, stroke_width=3))
+    d.add(highlight(d, gid + "_sheen", 18, 17, 364, 30, strength=0.16, rx=8))
+    for x, y in rivets:
+        d.add(circle(x, y, rivet_r, fill=rivet, stroke=rivet_edge, stroke_width=1.5))
+        d.add(circle(x - rivet_r * 0.3, y - rivet_r * 0.3, rivet_r * 0.35, fill=P.WHITE, opacity=0.6))
     return d
+
+
+def lockplate():
+    return _plate("#6b5038", "#5a4230", "#3a2c20", "#1c140c", "#9c7426", P.BRASS, "#9c7426",
+                  [(24, 24), (24, 116), (376, 24), (376, 116)], 5, "face")
 
 
 def lockplate_iron():
-    d = Doc(400, 140)
-    d.add(rect(3, 3, 394, 134, fill='#23272c', rx=14, stroke='#111417', stroke_width=6))
-    d.add(rect(14, 14, 372, 112, fill='#4a5058', rx=10, stroke='#8a939c', stroke_width=3))
-    d.add(circle(26, 26, 6, fill='#c0c6cc', stroke=P.IRON_DARK, stroke_width=1.5))
-    d.add(circle(26, 114, 6, fill='#c0c6cc', stroke=P.IRON_DARK, stroke_width=1.5))
-    d.add(circle(200, 26, 6, fill='#c0c6cc', stroke=P.IRON_DARK, stroke_width=1.5))
-    d.add(circle(200, 114, 6, fill='#c0c6cc', stroke=P.IRON_DARK, stroke_width=1.5))
-    d.add(circle(374, 26, 6, fill='#c0c6cc', stroke=P.IRON_DARK, stroke_width=1.5))
-    d.add(circle(374, 114, 6, fill='#c0c6cc', stroke=P.IRON_DARK, stroke_width=1.5))
-    return d
+    return _plate("#4a5058", "#3c4148", "#23272c", "#111417", "#8a939c", "#c0c6cc", P.IRON_DARK,
+                  [(x, y) for x in (26, 200, 374) for y in (26, 114)], 6, "iron")
 
 
 def pot():
