@@ -1,5 +1,5 @@
 """The art kit's limits check and writer: what the rasteriser cannot draw is caught before it
-ships, and the kit's helpers write what the check accepts."""
+ships, and what the kit's drawing functions write passes it."""
 import os
 import sys
 import tempfile
