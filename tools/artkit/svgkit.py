@@ -3,14 +3,14 @@
 Every picture the app shows is a plain SVG file drawn by the app's rasteriser, which reads a small
 part of SVG: basic shapes, paths, strokes, transforms, opacity and linear/radial gradients that
 are defined in <defs> before anything refers to them. It draws no <text>, reads no CSS (<style> or
-style="..."), and ignores filters. The kit writes only what it draws, and `save` refuses a file
+style="..."), and ignores filters, clipping, masks and <use>. The kit writes only what it draws, and `save` refuses a file
 that steps outside those limits (see limits.py), so a generator cannot ship art that renders wrong.
 
 What is here:
   numbers       `num` writes a number the shortest way that reads back exactly
   palette       `Palette`, `mix`, `lighter`, `darker` for one named set of colours per game
   shapes        rect, circle, ellipse, path, poly, line, group, star, ngon, el (any element);
-                plain.py has the same shapes with numbers written as given
+                tags.py writes any element as a call, plain.py the shapes with numbers as given
   gradients     `Doc.lin`, `Doc.rad` (defs first), `linear_gradient`, `radial_gradient` strings
   light         `highlight`, `soft_shadow`, `rim_light`: depth from layered translucent shapes
   texture       `strokes`: seeded hatching / grain strokes, the same on every run

@@ -8,7 +8,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-import palette  # noqa: E402,F401  (puts the kit on the path)
+import palette  # noqa: E402,F401  (importing it puts the kit on the path)
 from svgkit import save  # noqa: E402
 import controls  # noqa: E402
 import items  # noqa: E402

@@ -2,7 +2,7 @@
 import gradients as G
 from palette import P
 from svgkit import Doc, highlight, lighter, rim_light
-from tags import circle, ellipse, line, path, radial, rect, stop
+from tags import circle, ellipse, line, path, rect
 
 
 def birch_lid():
