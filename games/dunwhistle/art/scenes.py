@@ -1929,7 +1929,7 @@ def tapestry():
 
 
 # Where the objects that stand on the ground meet it in each room: (left, right, ground line) of
-# the object's box on the 800 x 480 stage, as the room's layout places it. The room drawing puts
+# the object's box on the 800 x 480 stage, as the hotspot rows of ../scenes.cpp place it. The room drawing puts
 # a soft contact shadow there, so the objects drawn over it stand on the floor instead of
 # floating in front of it. Objects hung on a wall (the tile board, the shelf, the doors) cast none.
 GROUND = {
