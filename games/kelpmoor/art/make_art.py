@@ -1,11 +1,13 @@
-#!/usr/bin/python3
-# Writes every SVG of the game into assets/kelpmoor/. Needs fontTools (python3-fonttools) for the
-# glyph outlines of digits and words. Run it after changing the art; its output is committed.
+#!/usr/bin/env python3
+# Writes every SVG of the game into assets/kelpmoor/ (or into the folder given as the argument).
+# Draws with the shared art kit in tools/artkit/. Run it after changing the art; its output is
+# committed.
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools", "artkit")))
 
 from items import ITEMS  # noqa: E402
 from objects import OBJECTS  # noqa: E402
@@ -17,13 +19,13 @@ import screens  # noqa: E402
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "kelpmoor"))
 
 
-def write(name, doc):
-    with open(os.path.join(OUT, name + ".svg"), "w") as f:
-        f.write(doc.svg())
+from svgkit import save  # noqa: E402
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(out=OUT):
+    def write(name, doc):
+        save(os.path.join(out, name + ".svg"), doc)
+
     for set_name, (fn, count) in SETS.items():
         for i in range(1, count + 1):
             write(f"dial_{set_name}{i}", fn(i))
@@ -40,4 +42,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1] if len(sys.argv) > 1 else OUT)

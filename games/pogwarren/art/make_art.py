@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes Pogwarren's pictures into assets/pogwarren/.
+"""Writes Pogwarren's pictures into assets/pogwarren/ (or into the folder given as the argument).
 
 The art is plain SVG that the app's rasteriser understands: paths, basic shapes, strokes,
 transforms and gradients, with <defs> first and no text, filters or CSS. Digits are drawn as
-stroked paths. Run it again after changing a picture here; the SVG files are what the game
+stroked paths. It draws with the shared art kit in tools/artkit/. Run it again after changing a picture here; the SVG files are what the game
 loads.
 """
 
@@ -11,8 +11,13 @@ import math
 import os
 import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets",
-                   "pogwarren")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools", "artkit")))
+
+from plain import circ, ell, g, path, rect  # noqa: E402
+from svgkit import digit as stroked_digit, linear_gradient, radial_gradient, save  # noqa: E402
+
+OUT = os.path.join(HERE, "..", "..", "..", "assets", "pogwarren")
 
 # The warren's palette: soil and roots, moss, lantern light, carrot and berry accents.
 SOIL = "#2b1d14"
@@ -44,79 +49,23 @@ written = []
 
 
 def write(name, w, h, body, defs=""):
-    path = os.path.join(OUT, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
     d = f"<defs>{defs}</defs>" if defs else ""
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-           f'viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
-    with open(path, "w") as f:
-        f.write(svg)
+    save(os.path.join(OUT, name), f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+                                  f'viewBox="0 0 {w} {h}">{d}{body}</svg>\n')
     written.append(name)
 
 
 def lin(id_, c1, c2, x1=0, y1=0, x2=0, y2=1):
-    return (f'<linearGradient id="{id_}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
-            f'<stop offset="0" stop-color="{c1}"/><stop offset="1" stop-color="{c2}"/>'
-            f'</linearGradient>')
+    return linear_gradient(id_, [(0, c1), (1, c2)], x1, y1, x2, y2)
 
 
 def rad(id_, c1, c2, cx=0.5, cy=0.5, r=0.5, o1=1, o2=1):
-    return (f'<radialGradient id="{id_}" cx="{cx}" cy="{cy}" r="{r}">'
-            f'<stop offset="0" stop-color="{c1}" stop-opacity="{o1}"/>'
-            f'<stop offset="1" stop-color="{c2}" stop-opacity="{o2}"/></radialGradient>')
-
-
-def rect(x, y, w, h, fill, rx=0, stroke=None, sw=0, op=1):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    o = f' opacity="{op}"' if op != 1 else ""
-    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{fill}"{s}{o}/>'
-
-
-def circ(cx, cy, r, fill, stroke=None, sw=0, op=1):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    o = f' opacity="{op}"' if op != 1 else ""
-    return f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"{s}{o}/>'
-
-
-def ell(cx, cy, rx, ry, fill, stroke=None, sw=0, op=1):
-    s = f' stroke="{stroke}" stroke-width="{sw}"' if stroke else ""
-    o = f' opacity="{op}"' if op != 1 else ""
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"{s}{o}/>'
-
-
-def path(d, fill="none", stroke=None, sw=0, op=1, cap="round"):
-    s = (f' stroke="{stroke}" stroke-width="{sw}" stroke-linecap="{cap}" stroke-linejoin="round"'
-         if stroke else "")
-    o = f' opacity="{op}"' if op != 1 else ""
-    return f'<path d="{d}" fill="{fill}"{s}{o}/>'
-
-
-def g(body, tx=0, ty=0, s=1):
-    return f'<g transform="translate({tx} {ty}) scale({s})">{body}</g>'
-
-
-# Digits as strokes on a 10 x 16 grid.
-DIGITS = {
-    0: "M5 1 C0 1 0 15 5 15 C10 15 10 1 5 1 Z",
-    1: "M2.5 4 L5.5 1 L5.5 15 M2.5 15 L8.5 15",
-    2: "M1.2 4.5 C1.2 0 8.8 0 8.8 4.5 C8.8 8 1.2 11 1.2 15 L8.8 15",
-    3: "M1.2 2.6 C3 0.2 8.8 0.4 8.8 4.2 C8.8 7 6 7.8 4 7.8 C6.5 7.8 9 8.8 9 11.6 "
-       "C9 16 2.4 16.2 1 13.4",
-    4: "M7 15 L7 1 L1 11 L9.2 11",
-    5: "M8.6 1 L2.2 1 L1.4 7.4 C3 6.2 9 5.4 9 10.6 C9 16 2.4 16 1 13",
-    6: "M8 1.6 C3.4 0.6 1 4.6 1 9.6 C1 16 9 16 9 11 C9 6.8 3 6.6 1.2 10",
-    7: "M1 1 L9 1 L4 15",
-    8: "M5 7.6 C1.6 7.6 1.6 1 5 1 C8.4 1 8.4 7.6 5 7.6 C1 7.6 1 15 5 15 C9 15 9 7.6 5 7.6 Z",
-    9: "M8.8 6 C7 9.6 1 9.4 1 5.2 C1 0.4 9 0.2 9 6.4 C9 11.4 6.4 15.4 1.8 15",
-}
+    return radial_gradient(id_, [(0, c1, o1), (1, c2, o2)], cx, cy, r)
 
 
 def digit(n, x, y, size, color, sw=None):
     """Digit n whose 10 x 16 cell is scaled to height `size`, top-left at (x, y)."""
-    s = size / 16.0
-    width = sw if sw is not None else 2.0
-    return (f'<g transform="translate({x} {y}) scale({s})">'
-            + path(DIGITS[n], stroke=color, sw=width) + "</g>")
+    return stroked_digit(n, x, y, size, color, sw if sw is not None else 2.0)
 
 
 def digit_centered(n, cx, cy, size, color, sw=None):
@@ -882,6 +831,9 @@ def screens():
 
 
 def main():
+    global OUT
+    if len(sys.argv) > 1:
+        OUT = sys.argv[1]
     dial_faces()
     item_icons()
     rooms()

@@ -1,0 +1,357 @@
+# Objects that stand in the rooms, each in its own box so that its silhouette sits where the
+# scene places it.
+import gradients as G
+from palette import P
+from svgkit import Doc
+from tags import circle, ellipse, g, line, path, polygon, rect
+
+
+def obj_barrel():
+    d = Doc(65, 75)
+    d.add(path('M6,6 C0,38 0,40 6,72 L59,72 C65,40 65,38 59,6 Z', fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(ellipse(32.5, 6, 26.5, 5, fill='#b07a4a', stroke=P.WOOD_DARK, stroke_width=2))
+    d.add(rect(2, 22, 61, 6, fill='#4a5058'))
+    d.add(rect(2, 52, 61, 6, fill='#4a5058'))
+    d.add(line(22, 10, 20, 70, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
+    d.add(line(43, 10, 45, 70, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
+    return d
+
+
+def obj_basket():
+    d = Doc(65, 75)
+    d.add(path('M4,14 L12,72 L53,72 L61,14 Z', fill='#c8a05a', stroke='#7a5a24', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(line(8, 22, 57, 22, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
+    d.add(line(8, 32, 57, 32, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
+    d.add(line(8, 42, 57, 42, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
+    d.add(line(8, 52, 57, 52, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
+    d.add(line(8, 62, 57, 62, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
+    d.add(ellipse(32.5, 14, 29, 6, fill='#a8803a', stroke='#7a5a24', stroke_width=2))
+    return d
+
+
+def obj_board():
+    d = Doc(80, 205)
+    d.add(rect(34, 60, 12, 145, fill=P.WOOD, rx=3))
+    d.add(rect(2, 6, 76, 96, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(path('M0,8 L40,-2 L80,8 L80,14 L0,14 Z', fill=P.WOOD_DARK))
+    d.add(rect(10, 20, 28, 34, fill='#3a2414', rx=3))
+    d.add(rect(42, 20, 28, 34, fill='#3a2414', rx=3))
+    d.add(rect(10, 60, 28, 34, fill='#3a2414', rx=3))
+    d.add(rect(42, 60, 28, 34, fill='#3a2414', rx=3))
+    return d
+
+
+def obj_brazier():
+    d = Doc(110, 115)
+    d.add(g(
+        rect(10, 40, 90, 72, fill='#4a5058', rx=5, stroke=P.IRON_DARK, stroke_width=3),
+        path('M0,40 L110,40 L98,20 L12,20 Z', fill='#6e7680', stroke=P.IRON_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
+        path('M30,20 C24,8 40,4 36,-6 C50,4 52,12 56,8 C60,0 70,-2 70,-8 C82,6 84,14 80,20 Z', fill='#f08a24'),
+        rect(38, 58, 34, 30, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2),
+        circle(45, 73, 2.5, fill=P.BRASS),
+        circle(52, 73, 2.5, fill=P.BRASS),
+        circle(59, 73, 2.5, fill=P.BRASS),
+        circle(66, 73, 2.5, fill=P.BRASS),
+        transform='translate(5,12) scale(0.9)'))
+    return d
+
+
+def obj_cart():
+    d = Doc(140, 110)
+    d.add(path('M6,58 C20,8 120,8 134,58 Z', fill='#d9b45e', stroke='#9c7a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M20,54 C24,34 28,26 30,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M34,54 C38,34 42,26 44,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M48,54 C52,34 56,26 58,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M62,54 C66,34 70,26 72,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M76,54 C80,34 84,26 86,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M90,54 C94,34 98,26 100,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M104,54 C108,34 112,26 114,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M118,54 C122,34 126,26 128,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(rect(4, 54, 132, 22, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(circle(34, 84, 22, fill='none', stroke=P.WOOD_DARK, stroke_width=7))
+    d.add(circle(34, 84, 5, fill=P.WOOD_DARK))
+    d.add(circle(106, 84, 22, fill='none', stroke=P.WOOD_DARK, stroke_width=7))
+    d.add(circle(106, 84, 5, fill=P.WOOD_DARK))
+    return d
+
+
+def obj_chest():
+    d = Doc(100, 85)
+    d.add(rect(4, 30, 92, 52, fill=P.WOOD, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(path('M4,32 C4,6 96,6 96,32 Z', fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(rect(4, 44, 92, 8, fill='#4a5058'))
+    d.add(rect(42, 36, 16, 20, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
+    d.add(circle(50, 46, 3, fill=P.BRASS))
+    d.add(line(20, 14, 20, 80, stroke='#4a5058', stroke_width=4, stroke_linecap='round'))
+    d.add(line(80, 14, 80, 80, stroke='#4a5058', stroke_width=4, stroke_linecap='round'))
+    return d
+
+
+def obj_crate():
+    d = Doc(130, 100)
+    d.add(rect(4, 10, 122, 88, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(line(6, 32, 124, 32, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
+    d.add(line(6, 54, 124, 54, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
+    d.add(line(6, 76, 124, 76, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
+    d.add(line(10, 14, 120, 94, stroke=P.WOOD, stroke_width=6, stroke_linecap='round'))
+    d.add(line(120, 14, 10, 94, stroke=P.WOOD, stroke_width=6, stroke_linecap='round'))
+    d.add(path('M4,40 C40,50 90,30 126,44 M4,70 C40,60 90,80 126,66', fill='none', stroke='#d8c08a', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def obj_cupboard():
+    d = Doc(130, 145)
+    d.add(rect(2, 2, 126, 141, fill=P.WOOD, rx=6, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(rect(12, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2))
+    d.add(rect(68, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2))
+    d.add(rect(50, 58, 30, 28, fill=P.IRON_DARK, rx=4, stroke=P.BRASS, stroke_width=2))
+    d.add(circle(56, 72, 2, fill=P.BRASS))
+    d.add(circle(62, 72, 2, fill=P.BRASS))
+    d.add(circle(68, 72, 2, fill=P.BRASS))
+    d.add(circle(74, 72, 2, fill=P.BRASS))
+    return d
+
+
+def obj_door():
+    d = Doc(105, 285)
+    d.add(path('M0,285 L0,50 C0,10 105,10 105,50 L105,285 Z', fill=P.STONE_DARK))
+    d.add(path('M10,285 L10,56 C10,24 95,24 95,56 L95,285 Z', fill=P.WOOD, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(line(30, 34, 30, 282, stroke=P.WOOD_DARK, stroke_width=2, stroke_linecap='round'))
+    d.add(line(52, 34, 52, 282, stroke=P.WOOD_DARK, stroke_width=2, stroke_linecap='round'))
+    d.add(line(74, 34, 74, 282, stroke=P.WOOD_DARK, stroke_width=2, stroke_linecap='round'))
+    d.add(rect(10, 90, 85, 8, fill='#4a5058'))
+    d.add(rect(10, 210, 85, 8, fill='#4a5058'))
+    d.add(circle(80, 160, 7, fill=P.BRASS, stroke='#9c7426', stroke_width=2))
+    d.add(path('M30,70 L52,50 L74,70', fill='none', stroke='#e0d0a0', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def obj_gate():
+    d = Doc(220, 280)
+    d.add(rect(0, 20, 220, 260, fill='#77736c', rx=6))
+    d.add(rect(8, 0, 30, 280, fill='#9a958c', rx=4))
+    d.add(rect(182, 0, 30, 280, fill='#9a958c', rx=4))
+    d.add(path('M38,280 L38,70 C38,30 182,30 182,70 L182,280 Z', fill='#2a1c10'))
+    d.add(rect(44, 60, 15, 224, fill=P.WOOD, rx=3))
+    d.add(rect(61, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
+    d.add(rect(78, 48, 15, 224, fill=P.WOOD, rx=3))
+    d.add(rect(95, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
+    d.add(rect(112, 48, 15, 224, fill=P.WOOD, rx=3))
+    d.add(rect(129, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
+    d.add(rect(146, 48, 15, 224, fill=P.WOOD, rx=3))
+    d.add(rect(163, 60, 15, 224, fill=P.WOOD_LIGHT, rx=3))
+    d.add(rect(40, 110, 140, 12, fill='#4a5058', rx=2))
+    d.add(rect(40, 210, 140, 12, fill='#4a5058', rx=2))
+    d.add(line(110, 50, 110, 280, stroke='#2a1c10', stroke_width=3, stroke_linecap='round'))
+    d.add(rect(96, 150, 28, 36, fill=P.IRON_DARK, rx=4, stroke=P.BRASS, stroke_width=2))
+    d.add(circle(110, 162, 5, fill='#111'))
+    d.add(rect(108, 164, 4, 12, fill='#111'))
+    d.add(path('M2,20 L20,2 L40,20 L60,2 L80,20 L100,2 L120,20 L140,2 L160,20 L180,2 L200,20 L218,2 L218,24 L2,24 Z', fill=P.STONE_DARK))
+    return d
+
+
+def obj_hearth():
+    d = Doc(150, 110)
+    d.add(ellipse(75, 88, 72, 20, fill=P.STONE_DARK))
+    d.add(ellipse(75, 84, 66, 16, fill='#2a2420'))
+    d.add(ellipse(9, 86, 10, 7, fill='#9a958c', stroke=P.STONE_DARK, stroke_width=2))
+    d.add(ellipse(14.023950854255077, 88.29610059419053, 10, 7, fill='#9a958c', stroke=P.STONE_DARK, stroke_width=2))
+    d.add(ellipse(28.330952441687863, 90.24264068711929, 10, 7, fill='#9a958c', stroke=P.STONE_DARK, stroke_width=2))
+    d.add(ellipse(49.74289346390407, 91.54327719506772, 10, 7, fill='#9a958c', stroke=P.STONE_DARK, stroke_width=2))
+    d.add(ellipse(75, 92, 10, 7, fill='#9a958c', stroke=P.STONE_DARK, stroke_width=2))
+    d.add(ellipse(100.25710653609592, 91.54327719506772, 10, 7, fill='#9a958c', stroke=P.STONE_DARK, stroke_width=2))
+    d.add(ellipse(121.66904755831213, 90.24264068711929, 10, 7, fill='#9a958c', stroke=P.STONE_DARK, stroke_width=2))
+    d.add(ellipse(135.97604914574492, 88.29610059419053, 10, 7, fill='#9a958c', stroke=P.STONE_DARK, stroke_width=2))
+    d.add(ellipse(141, 86, 10, 7, fill='#9a958c', stroke=P.STONE_DARK, stroke_width=2))
+    d.add(path('M50,84 C40,60 60,50 56,30 C70,44 66,56 76,62 C78,46 86,40 84,20 C100,40 104,62 96,84 Z', fill='#f08a24'))
+    d.add(path('M62,84 C58,70 68,64 68,52 C76,62 76,70 82,72 C86,66 88,62 88,56 C94,68 94,76 88,84 Z', fill='#ffd25a'))
+    d.add(path('M70,18 C60,8 80,2 72,-10', fill='none', stroke='#d0ccc4', stroke_width=4, stroke_linecap='round', stroke_linejoin='round', opacity=0.6))
+    return d
+
+
+def obj_locker():
+    d = Doc(75, 205)
+    d.add(rect(2, 2, 71, 201, fill='#6a4a3a', rx=6, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(rect(10, 12, 55, 182, fill='#7e5a44', rx=4, stroke=P.WOOD_DARK, stroke_width=2))
+    d.add(path('M18,60 C30,40 50,40 58,30 L62,36 C52,48 34,52 24,68 Z', fill='#e8dcc0', stroke='#8a7a5a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(rect(22, 100, 32, 30, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
+    d.add(circle(28, 115, 2.5, fill=P.BRASS))
+    d.add(circle(35, 115, 2.5, fill=P.BRASS))
+    d.add(circle(42, 115, 2.5, fill=P.BRASS))
+    d.add(circle(49, 115, 2.5, fill=P.BRASS))
+    return d
+
+
+def obj_loom():
+    d = Doc(90, 265)
+    d.add(rect(4, 0, 10, 265, fill=P.WOOD, rx=2))
+    d.add(rect(76, 0, 10, 265, fill=P.WOOD, rx=2))
+    d.add(rect(0, 10, 90, 10, fill=P.WOOD_LIGHT, rx=2))
+    d.add(rect(0, 150, 90, 10, fill=P.WOOD_LIGHT, rx=2))
+    d.add(rect(16, 22, 58, 21, fill='#c8402e'))
+    d.add(rect(16, 43, 58, 21, fill='#e8d8a8'))
+    d.add(rect(16, 64, 58, 21, fill='#2f64b0'))
+    d.add(rect(16, 85, 58, 21, fill='#e8d8a8'))
+    d.add(rect(16, 106, 58, 21, fill='#3c9a48'))
+    d.add(rect(16, 127, 58, 21, fill='#e8d8a8'))
+    d.add(line(18, 160, 18, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(line(24, 160, 24, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(line(30, 160, 30, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(line(36, 160, 36, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(line(42, 160, 42, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(line(48, 160, 48, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(line(54, 160, 54, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(line(60, 160, 60, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(line(66, 160, 66, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(line(72, 160, 72, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
+    d.add(rect(14, 236, 62, 10, fill='#8a7a62', rx=3))
+    return d
+
+
+def obj_mast():
+    d = Doc(70, 325)
+    d.add(rect(30, 10, 10, 315, fill=P.WOOD, rx=3))
+    d.add(rect(8, 40, 54, 8, fill=P.WOOD_LIGHT, rx=3))
+    d.add(circle(35, 10, 6, fill=P.BRASS))
+    d.add(path('M40,60 L62,66 L40,72 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,86 L62,92 L40,98 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,112 L62,118 L40,124 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,138 L62,144 L40,150 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,164 L62,170 L40,176 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,190 L62,196 L40,202 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,216 L62,222 L40,228 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,242 L62,248 L40,254 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,268 L62,274 L40,280 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M62,40 C70,30 60,20 70,10', fill='none', stroke='#c8402e', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def obj_nest():
+    d = Doc(100, 70)
+    d.add(ellipse(50, 48, 46, 20, fill='#7a5a34'))
+    d.add(ellipse(50, 42, 36, 12, fill='#4a3018'))
+    d.add(path('M6,50 C16,36 26,58 36,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M14,53 C24,36 34,58 44,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M22,56 C32,36 42,58 52,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M30,50 C40,36 50,58 60,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M38,53 C48,36 58,58 68,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M46,56 C56,36 66,58 76,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M54,50 C64,36 74,58 84,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M62,53 C72,36 82,58 92,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M70,56 C80,36 90,58 100,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M78,50 C88,36 98,58 108,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M86,53 C96,36 106,58 116,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M94,56 C104,36 114,58 124,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def obj_seachest():
+    d = Doc(120, 80)
+    d.add(rect(2, 24, 116, 54, fill='#3a5a7a', rx=5, stroke='#1a2a3a', stroke_width=3))
+    d.add(path('M2,26 C2,2 118,2 118,26 Z', fill='#4a6a8a', stroke='#1a2a3a', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(rect(2, 38, 116, 8, fill='#9c7426'))
+    d.add(rect(40, 32, 40, 28, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
+    d.add(rect(45, 40, 5, 12, fill=P.BRASS))
+    d.add(rect(53, 40, 5, 12, fill=P.BRASS))
+    d.add(rect(61, 40, 5, 12, fill=P.BRASS))
+    d.add(rect(69, 40, 5, 12, fill=P.BRASS))
+    return d
+
+
+def obj_shelf():
+    d = Doc(130, 130)
+    d.add(rect(0, 60, 130, 10, fill=P.WOOD, rx=2, stroke=P.WOOD_DARK, stroke_width=2))
+    d.add(rect(0, 120, 130, 10, fill=P.WOOD, rx=2, stroke=P.WOOD_DARK, stroke_width=2))
+    d.add(path('M12,60 C4,40 10,22 22,20 L34,20 C46,22 50,40 42,60 Z', fill='#b4643a', stroke='#6a3418', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(rect(60, 26, 26, 34, fill='#8a9aa2', rx=6, stroke='#4a5a62', stroke_width=2))
+    d.add(path('M96,60 L100,30 L122,30 L126,60 Z', fill='#d8c89a', stroke='#8a7a4a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M20,120 C14,100 30,88 44,88 C58,88 72,100 66,120 Z', fill='#6a8a5a', stroke='#3a5a2a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def obj_stone():
+    d = Doc(90, 245)
+    d.define('stn', G.STN)
+    d.add(path('M14,245 L6,60 C8,20 30,4 48,4 C70,6 84,30 82,70 L78,245 Z', fill='url(#stn)', stroke=P.STONE_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(circle(45, 70, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
+    d.add(circle(45, 120, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
+    d.add(circle(45, 170, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
+    d.add(path('M22,40 L30,50 M60,30 L66,40 M24,210 L34,220', fill='none', stroke=P.STONE_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def obj_strongbox():
+    d = Doc(110, 75)
+    d.add(rect(2, 10, 106, 63, fill='#5a626c', rx=5, stroke=P.IRON_DARK, stroke_width=3))
+    d.add(rect(2, 2, 106, 16, fill='#6e7680', rx=4, stroke=P.IRON_DARK, stroke_width=3))
+    d.add(circle(10, 26, 3, fill='#c0c6cc'))
+    d.add(circle(10, 64, 3, fill='#c0c6cc'))
+    d.add(circle(100, 26, 3, fill='#c0c6cc'))
+    d.add(circle(100, 64, 3, fill='#c0c6cc'))
+    d.add(rect(36, 30, 38, 26, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
+    d.add(rect(40, 38, 4, 10, fill=P.BRASS))
+    d.add(rect(46, 38, 4, 10, fill=P.BRASS))
+    d.add(rect(52, 38, 4, 10, fill=P.BRASS))
+    d.add(rect(58, 38, 4, 10, fill=P.BRASS))
+    d.add(rect(64, 38, 4, 10, fill=P.BRASS))
+    d.add(rect(70, 38, 4, 10, fill=P.BRASS))
+    return d
+
+
+def obj_table():
+    d = Doc(115, 95)
+    d.add(rect(10, 50, 10, 45, fill=P.WOOD_DARK))
+    d.add(rect(95, 50, 10, 45, fill=P.WOOD_DARK))
+    d.add(path('M0,50 L15,20 L100,20 L115,50 Z', fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M20,46 L28,24 L88,24 L96,46 Z', fill='#d8c89a'))
+    d.add(circle(40, 30, 4, fill='#c8402e'))
+    d.add(circle(56, 34, 4, fill='#2f64b0'))
+    d.add(circle(72, 30, 4, fill='#2f64b0'))
+    d.add(circle(48, 40, 4, fill='#c8402e'))
+    d.add(circle(64, 40, 4, fill='#2f64b0'))
+    return d
+
+
+def obj_trunk():
+    d = Doc(100, 70)
+    d.add(rect(2, 16, 96, 52, fill='#7a4a2a', rx=5, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(rect(2, 4, 96, 18, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(path('M14,36 C24,28 34,44 44,36 M56,36 C66,28 76,44 86,36', fill='none', stroke='#e0c090', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(rect(40, 18, 20, 20, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
+    return d
+
+
+def obj_windbox():
+    d = Doc(100, 110)
+    d.add(path('M0,110 L0,30 C0,8 100,8 100,30 L100,110 Z', fill=P.STONE_DARK))
+    d.add(rect(10, 40, 80, 62, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(circle(50, 71, 24, fill='#efe6d2', stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(polygon('50,50 56,71 50,92 44,71', fill='#3b4450'))
+    d.add(polygon('29,71 50,66 71,71 50,76', fill='#8a8070'))
+    return d
+
+
+PICTURES = {
+    'obj_barrel': obj_barrel,
+    'obj_basket': obj_basket,
+    'obj_board': obj_board,
+    'obj_brazier': obj_brazier,
+    'obj_cart': obj_cart,
+    'obj_chest': obj_chest,
+    'obj_crate': obj_crate,
+    'obj_cupboard': obj_cupboard,
+    'obj_door': obj_door,
+    'obj_gate': obj_gate,
+    'obj_hearth': obj_hearth,
+    'obj_locker': obj_locker,
+    'obj_loom': obj_loom,
+    'obj_mast': obj_mast,
+    'obj_nest': obj_nest,
+    'obj_seachest': obj_seachest,
+    'obj_shelf': obj_shelf,
+    'obj_stone': obj_stone,
+    'obj_strongbox': obj_strongbox,
+    'obj_table': obj_table,
+    'obj_trunk': obj_trunk,
+    'obj_windbox': obj_windbox,
+}

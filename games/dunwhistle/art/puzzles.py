@@ -1,0 +1,555 @@
+# Lock parts, puzzle boards and pieces, and the parts that open and move.
+import gradients as G
+from palette import P
+from svgkit import Doc, highlight, lighter, rim_light
+from tags import circle, ellipse, line, path, rect
+
+
+def birch_lid():
+    d = Doc(230, 50)
+    d.add(rect(4, 8, 222, 38, fill='#e2dac4', rx=10, stroke='#5a4a36', stroke_width=5))
+    d.add(rect(95, 0, 40, 16, fill='#8a6a4a', rx=6))
+    return d
+
+
+def birchbox():
+    d = Doc(220, 150)
+    d.add(rect(10, 30, 200, 116, fill='#f0ead8', rx=10, stroke='#5a4a36', stroke_width=5))
+    d.add(path('M30,60 C36,56 44,64 50,60', fill='none', stroke='#4a3a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M120,52 C126,48 134,56 140,52', fill='none', stroke='#4a3a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M70,92 C76,88 84,96 90,92', fill='none', stroke='#4a3a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M160,100 C166,96 174,104 180,100', fill='none', stroke='#4a3a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,124 C46,120 54,128 60,124', fill='none', stroke='#4a3a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M130,128 C136,124 144,132 150,128', fill='none', stroke='#4a3a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(rect(10, 78, 200, 10, fill='#b89a6a'))
+    return d
+
+
+def clue_arrow():
+    d = Doc(40, 40)
+    d.add(path('M4,20 L30,20 M18,8 L32,20 L18,32', fill='none', stroke='#6a3418', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def clue_card():
+    d = Doc(260, 110)
+    d.add(rect(4, 4, 252, 102, fill='#f1e3bd', rx=10, stroke='#cdb886', stroke_width=5))
+    return d
+
+
+def compartment():
+    d = Doc(400, 140)
+    d.add(rect(3, 3, 394, 134, fill='#1c140c', rx=14))
+    d.add(rect(12, 12, 376, 116, fill='#2e2218', rx=10))
+    d.add(path('M12,12 L388,12 L370,30 L30,30 Z', fill='#120c08'))
+    return d
+
+
+def dial():
+    """A dial's bezel, lit from the upper left, round a pale face the symbols stand on."""
+    d = Doc(80, 80)
+    bezel = d.rad("dg", [(0, "#ddd4c4"), (0.55, "#b0a592"), (1, "#6e6354")], cx=0.38, cy=0.32, r=0.75)
+    d.add(circle(40, 40, 37, fill=bezel, stroke="#3a332c", stroke_width=3))
+    d.add(circle(40, 40, 30, fill=d.rad("face", [(0, "#f5eedd"), (1, "#e6dcc4")], cx=0.45, cy=0.4, r=0.65),
+                 stroke="#8a7a62", stroke_width=2))
+    d.add(rim_light(40, 40, 33.5, P.WHITE, 2, 0.45))
+    return d
+
+
+def dial_slot():
+    """The slot a pennant toggle slides in: a pale frame, lit from above, round its groove."""
+    d = Doc(60, 100)
+    d.add(rect(3, 3, 54, 94, fill=d.lin("slot", [(0, "#f1e9d6"), (1, "#ddd1b6")]), rx=8, stroke="#5a4a36",
+               stroke_width=3))
+    d.add(rect(27, 10, 6, 80, fill="#b9ab90", rx=3))
+    d.add(rect(28, 11, 2, 78, fill="#8f8068", rx=1))
+    return d
+
+
+def gate_bar():
+    d = Doc(480, 30)
+    d.add(rect(0, 0, 480, 30, fill=P.WOOD_DARK, rx=6, stroke='#1e140a', stroke_width=3))
+    d.add(rect(0, 8, 480, 6, fill=P.OAK))
+    return d
+
+
+def gate_leaf():
+    d = Doc(230, 330)
+    d.add(rect(0, 0, 230, 330, fill=P.WOOD, rx=4, stroke=P.WOOD_DARK, stroke_width=4))
+    d.add(line(20, 6, 20, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
+    d.add(line(56, 6, 56, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
+    d.add(line(92, 6, 92, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
+    d.add(line(128, 6, 128, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
+    d.add(line(164, 6, 164, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
+    d.add(line(200, 6, 200, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
+    d.add(rect(0, 60, 230, 16, fill='#4a5058'))
+    d.add(rect(0, 250, 230, 16, fill='#4a5058'))
+    return d
+
+
+def gateway():
+    d = Doc(800, 400)
+    d.add(rect(100, 20, 600, 370, fill='#77736c', rx=10))
+    d.add(rect(110, 30, 60, 360, fill='#9a958c', rx=6))
+    d.add(rect(630, 30, 60, 360, fill='#9a958c', rx=6))
+    d.add(path('M170,390 L170,130 C170,50 630,50 630,130 L630,390 Z', fill='#1e140a'))
+    return d
+
+
+def globe():
+    d = Doc(400, 400)
+    d.define('glb', G.GLB)
+    d.add(circle(200, 200, 170, fill='url(#glb)', stroke='#4a2e08', stroke_width=6))
+    d.add(path('M30,200 C100,250 300,250 370,200', fill='none', stroke='#4a2e08', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M200,30 C140,100 140,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M200,30 C260,100 260,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(circle(120, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4))
+    d.add(circle(280, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4))
+    return d
+
+
+def globe_lid():
+    d = Doc(240, 120)
+    d.add(ellipse(120, 60, 114, 54, fill='#c89a3a', stroke='#4a2e08', stroke_width=6))
+    d.add(ellipse(120, 60, 70, 30, fill='none', stroke='#4a2e08', stroke_width=4))
+    d.add(circle(120, 60, 12, fill='#f6e08a', stroke='#4a2e08', stroke_width=3))
+    return d
+
+
+def globe_open():
+    d = Doc(400, 400)
+    d.define('glb', G.GLB)
+    d.add(circle(200, 200, 170, fill='url(#glb)', stroke='#4a2e08', stroke_width=6))
+    d.add(path('M30,200 C100,250 300,250 370,200', fill='none', stroke='#4a2e08', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M200,30 C140,100 140,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M200,30 C260,100 260,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(circle(120, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4))
+    d.add(circle(280, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4))
+    d.add(ellipse(200, 290, 110, 56, fill='#1c1208', stroke='#4a2e08', stroke_width=5))
+    return d
+
+
+def globe_plate():
+    d = Doc(240, 110)
+    d.add(ellipse(120, 55, 116, 52, fill='#f1e3bd', stroke='#4a2e08', stroke_width=5))
+    return d
+
+
+def gp_badge():
+    d = Doc(60, 60)
+    d.add(circle(30, 30, 27, fill='#3a2c1e', stroke='#e8c860', stroke_width=5))
+    return d
+
+
+def gp_board_slide():
+    d = Doc(480, 350)
+    d.add(ellipse(240, 175, 238, 172, fill='#5e4a36', stroke='#2e2216', stroke_width=5))
+    d.add(circle(240, 25, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(240, 75, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(240, 125, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(240, 225, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(240, 275, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(240, 325, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(30, 25, 34, fill='#5cb85a', fill_opacity=0.35))
+    d.add(circle(100, 75, 34, fill='#5cb85a', fill_opacity=0.35))
+    d.add(circle(380, 275, 34, fill='#5cb85a', fill_opacity=0.35))
+    d.add(circle(450, 325, 34, fill='#5cb85a', fill_opacity=0.35))
+    d.add(circle(30, 175, 34, fill='#2f64b0', fill_opacity=0.35))
+    d.add(circle(100, 175, 34, fill='#2f64b0', fill_opacity=0.35))
+    d.add(circle(170, 175, 34, fill='#2f64b0', fill_opacity=0.35))
+    d.add(circle(310, 175, 34, fill='#2f64b0', fill_opacity=0.35))
+    d.add(circle(380, 175, 34, fill='#2f64b0', fill_opacity=0.35))
+    d.add(circle(450, 175, 34, fill='#2f64b0', fill_opacity=0.35))
+    d.add(circle(30, 325, 34, fill='#e8502a', fill_opacity=0.35))
+    d.add(circle(100, 275, 34, fill='#e8502a', fill_opacity=0.35))
+    d.add(circle(380, 75, 34, fill='#e8502a', fill_opacity=0.35))
+    d.add(circle(450, 25, 34, fill='#e8502a', fill_opacity=0.35))
+    d.add(circle(240, 175, 34, fill=P.WHITE, fill_opacity=0.35))
+    d.add(line(240, 25, 240, 75, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 25, 240, 75, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 25, 450, 25, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 25, 450, 25, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 25, 30, 25, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 25, 30, 25, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 75, 240, 125, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 75, 240, 125, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 75, 380, 75, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 75, 380, 75, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 75, 100, 75, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 75, 100, 75, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 125, 240, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 125, 240, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 125, 170, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 125, 170, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 125, 310, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 125, 310, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 225, 240, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 225, 240, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 225, 240, 275, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 225, 240, 275, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 225, 170, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 225, 170, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 225, 310, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 225, 310, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 275, 240, 325, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 275, 240, 325, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 275, 380, 275, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 275, 380, 275, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 275, 100, 275, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 275, 100, 275, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 325, 450, 325, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 325, 450, 325, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(240, 325, 30, 325, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(240, 325, 30, 325, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(30, 25, 100, 75, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(30, 25, 100, 75, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(30, 25, 30, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(30, 25, 30, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(100, 75, 100, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(100, 75, 100, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(380, 275, 380, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(380, 275, 380, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(380, 275, 450, 325, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(380, 275, 450, 325, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(450, 325, 450, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(450, 325, 450, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(30, 175, 100, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(30, 175, 100, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(30, 175, 30, 325, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(30, 175, 30, 325, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(100, 175, 170, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(100, 175, 170, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(100, 175, 100, 275, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(100, 175, 100, 275, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(170, 175, 240, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(170, 175, 240, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(310, 175, 380, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(310, 175, 380, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(310, 175, 240, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(310, 175, 240, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(380, 175, 450, 175, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(380, 175, 450, 175, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(380, 175, 380, 75, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(380, 175, 380, 75, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(450, 175, 450, 25, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(450, 175, 450, 25, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(30, 325, 100, 275, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(30, 325, 100, 275, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(380, 75, 450, 25, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(380, 75, 450, 25, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    return d
+
+
+def gp_board_swap():
+    d = Doc(332, 332)
+    d.add(rect(2, 2, 328, 328, fill='#5e4a36', rx=22, stroke='#2e2216', stroke_width=5))
+    d.add(path('M12,12 L200,12 L200,168 L168,200 L12,200 Z', fill='#8a6a2a', opacity=0.35))
+    d.add(path('M320,320 L132,320 L132,164 L164,132 L320,132 Z', fill='#2a3a6a', opacity=0.35))
+    d.add(circle(166, 34, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(100, 34, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(34, 34, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(34, 100, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(34, 166, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(166, 100, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(100, 100, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(100, 166, 34, fill='#e8b52a', fill_opacity=0.35))
+    d.add(circle(298, 166, 34, fill='#6a8ac8', fill_opacity=0.35))
+    d.add(circle(298, 232, 34, fill='#6a8ac8', fill_opacity=0.35))
+    d.add(circle(298, 298, 34, fill='#6a8ac8', fill_opacity=0.35))
+    d.add(circle(232, 298, 34, fill='#6a8ac8', fill_opacity=0.35))
+    d.add(circle(166, 298, 34, fill='#6a8ac8', fill_opacity=0.35))
+    d.add(circle(232, 166, 34, fill='#6a8ac8', fill_opacity=0.35))
+    d.add(circle(232, 232, 34, fill='#6a8ac8', fill_opacity=0.35))
+    d.add(circle(166, 232, 34, fill='#6a8ac8', fill_opacity=0.35))
+    d.add(circle(166, 166, 34, fill=P.WHITE, fill_opacity=0.35))
+    d.add(line(166, 34, 100, 34, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(166, 34, 100, 34, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(166, 34, 166, 100, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(166, 34, 166, 100, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(100, 34, 34, 34, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(100, 34, 34, 34, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(100, 34, 100, 100, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(100, 34, 100, 100, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(34, 34, 34, 100, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(34, 34, 34, 100, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(34, 100, 100, 100, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(34, 100, 100, 100, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(34, 100, 34, 166, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(34, 100, 34, 166, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(34, 166, 100, 166, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(34, 166, 100, 166, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(166, 100, 100, 100, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(166, 100, 100, 100, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(166, 100, 166, 166, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(166, 100, 166, 166, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(100, 100, 100, 166, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(100, 100, 100, 166, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(100, 166, 166, 166, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(100, 166, 166, 166, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(298, 166, 232, 166, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(298, 166, 232, 166, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(298, 166, 298, 232, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(298, 166, 298, 232, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(298, 232, 232, 232, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(298, 232, 232, 232, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(298, 232, 298, 298, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(298, 232, 298, 298, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(298, 298, 232, 298, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(298, 298, 232, 298, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(232, 298, 232, 232, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(232, 298, 232, 232, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(232, 298, 166, 298, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(232, 298, 166, 298, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(166, 298, 166, 232, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(166, 298, 166, 232, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(232, 166, 166, 166, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(232, 166, 166, 166, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(232, 166, 232, 232, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(232, 166, 232, 232, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(232, 232, 166, 232, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(232, 232, 166, 232, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    d.add(line(166, 232, 166, 166, stroke=P.INK, stroke_width=10, stroke_linecap='round'))
+    d.add(line(166, 232, 166, 166, stroke=P.LINEN, stroke_width=4, stroke_linecap='round'))
+    return d
+
+
+def gp_flame():
+    d = Doc(60, 60)
+    d.add(path('M30,4 C40,18 50,26 48,40 C46,52 38,56 30,56 C20,56 12,50 12,40 C12,30 20,26 22,16 C26,24 28,26 30,28 C32,20 30,12 30,4 Z', fill='#e8502a', stroke='#7a1e08', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def gp_glowring():
+    d = Doc(60, 60)
+    d.add(circle(30, 30, 27, fill=P.WHITE, stroke=P.WHITE, stroke_width=4, fill_opacity=0.5))
+    return d
+
+
+def gp_leaf():
+    d = Doc(60, 60)
+    d.add(path('M30,6 C52,20 50,44 30,54 C10,44 8,20 30,6 Z', fill='#5cb85a', stroke='#1f4d1c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(line(30, 12, 30, 50, stroke='#1f4d1c', stroke_width=3, stroke_linecap='round'))
+    return d
+
+
+def gp_moon():
+    d = Doc(60, 60)
+    d.add(path('M38,8 C22,10 13,20 13,31 C13,44 25,53 40,51 C29,47 23,40 23,30 C23,20 30,12 38,8 Z', fill='#cfdcee', stroke='#3a4f76', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def gp_node():
+    d = Doc(60, 60)
+    d.add(circle(30, 30, 27, fill='#3a3834', stroke='#1e1c1a', stroke_width=3))
+    d.add(circle(30, 30, 20, fill='#55514b'))
+    return d
+
+
+def gp_ring():
+    d = Doc(60, 60)
+    d.add(circle(30, 30, 27, fill='none', stroke='#c8a040', stroke_width=4))
+    return d
+
+
+def gp_shine():
+    d = Doc(100, 100)
+    d.add(rect(0, 0, 100, 100, fill='#fff8e0', rx=16))
+    return d
+
+
+def gp_sun():
+    d = Doc(60, 60)
+    d.add(line(43, 30, 52, 30, stroke='#d88a12', stroke_width=5, stroke_linecap='round'))
+    d.add(line(39.19238815542512, 39.19238815542512, 45.55634918610404, 45.55634918610404, stroke='#d88a12', stroke_width=5, stroke_linecap='round'))
+    d.add(line(30, 43, 30, 52, stroke='#d88a12', stroke_width=5, stroke_linecap='round'))
+    d.add(line(20.807611844574883, 39.19238815542512, 14.443650813895957, 45.55634918610404, stroke='#d88a12', stroke_width=5, stroke_linecap='round'))
+    d.add(line(17, 30, 8, 30.000000000000004, stroke='#d88a12', stroke_width=5, stroke_linecap='round'))
+    d.add(line(20.80761184457488, 20.807611844574883, 14.443650813895951, 14.443650813895957, stroke='#d88a12', stroke_width=5, stroke_linecap='round'))
+    d.add(line(29.999999999999996, 17, 29.999999999999996, 8, stroke='#d88a12', stroke_width=5, stroke_linecap='round'))
+    d.add(line(39.192388155425114, 20.80761184457488, 45.55634918610404, 14.443650813895951, stroke='#d88a12', stroke_width=5, stroke_linecap='round'))
+    d.add(circle(30, 30, 11, fill='#e8b52a', stroke='#b06a0a', stroke_width=2.5))
+    return d
+
+
+def gp_token():
+    d = Doc(60, 60)
+    d.add(circle(30, 31, 27, fill='#2a2018'))
+    d.add(circle(30, 29, 26, fill='#e9dcc0', stroke='#6a5236', stroke_width=3))
+    return d
+
+
+def gp_wave():
+    d = Doc(60, 60)
+    d.add(path('M6,24 C14,14 22,14 30,24 C38,34 46,34 54,24 M6,40 C14,30 22,30 30,40 C38,50 46,50 54,40', fill='none', stroke='#2f64b0', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def hatch():
+    d = Doc(300, 240)
+    d.add(rect(10, 10, 280, 220, fill=P.WOOD_LIGHT, rx=10, stroke=P.WOOD_DARK, stroke_width=6))
+    d.add(line(14, 60, 286, 60, stroke=P.WOOD, stroke_width=3, stroke_linecap='round'))
+    d.add(line(14, 110, 286, 110, stroke=P.WOOD, stroke_width=3, stroke_linecap='round'))
+    d.add(line(14, 160, 286, 160, stroke=P.WOOD, stroke_width=3, stroke_linecap='round'))
+    d.add(path('M10,80 C100,100 200,60 290,90 M10,160 C100,140 200,180 290,150', fill='none', stroke='#d8c08a', stroke_width=10, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(circle(150, 120, 18, fill='#c8a86a', stroke='#8a6a3a', stroke_width=4))
+    return d
+
+
+def hatch_broken():
+    d = Doc(300, 240)
+    d.add(rect(10, 10, 280, 220, fill=P.WOOD_LIGHT, rx=10, stroke=P.WOOD_DARK, stroke_width=6))
+    d.add(line(14, 60, 286, 60, stroke=P.WOOD, stroke_width=3, stroke_linecap='round'))
+    d.add(line(14, 110, 286, 110, stroke=P.WOOD, stroke_width=3, stroke_linecap='round'))
+    d.add(line(14, 160, 286, 160, stroke=P.WOOD, stroke_width=3, stroke_linecap='round'))
+    d.add(path('M60,40 L240,40 L250,200 L50,200 Z', fill='#e8d8b0', stroke='#8a6a3a', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M10,70 L40,60 L30,100 M290,80 L262,90 L280,130', fill='none', stroke=P.WOOD_DARK, stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def lockbox():
+    d = Doc(120, 140)
+    d.add(rect(4, 4, 112, 132, fill='#4a5058', rx=10, stroke=P.IRON_DARK, stroke_width=5))
+    d.add(rect(20, 20, 80, 100, fill='#6e7680', rx=6, stroke=P.IRON_DARK, stroke_width=3))
+    d.add(circle(60, 60, 14, fill='#111'))
+    d.add(path('M54,64 L50,100 L70,100 L66,64 Z', fill='#111'))
+    d.add(circle(14, 14, 4, fill='#c0c6cc'))
+    d.add(circle(14, 126, 4, fill='#c0c6cc'))
+    d.add(circle(106, 14, 4, fill='#c0c6cc'))
+    d.add(circle(106, 126, 4, fill='#c0c6cc'))
+    return d
+
+
+def _plate(face, face_dark, rim, edge, trim, rivet, rivet_edge, rivets, rivet_r, gid):
+    """A lock's back plate: a dark rim, a face lit from above with a sheen along its top edge,
+    and rivets that catch the light."""
+    d = Doc(400, 140)
+    d.add(rect(3, 3, 394, 134, fill=rim, rx=14, stroke=edge, stroke_width=6))
+    d.add(rect(14, 14, 372, 112, fill=d.lin(gid, [(0, lighter(face, 0.1)), (1, face_dark)]), rx=10,
+               stroke=trim, stroke_width=3))
+    d.add(highlight(d, gid + "_sheen", 18, 17, 364, 30, strength=0.16, rx=8))
+    for x, y in rivets:
+        d.add(circle(x, y, rivet_r, fill=rivet, stroke=rivet_edge, stroke_width=1.5))
+        d.add(circle(x - rivet_r * 0.3, y - rivet_r * 0.3, rivet_r * 0.35, fill=P.WHITE, opacity=0.6))
+    return d
+
+
+def lockplate():
+    return _plate("#6b5038", "#5a4230", "#3a2c20", "#1c140c", "#9c7426", P.BRASS, "#9c7426",
+                  [(24, 24), (24, 116), (376, 24), (376, 116)], 5, "face")
+
+
+def lockplate_iron():
+    return _plate("#4a5058", "#3c4148", "#23272c", "#111417", "#8a939c", "#c0c6cc", P.IRON_DARK,
+                  [(x, y) for x in (26, 200, 374) for y in (26, 114)], 6, "iron")
+
+
+def pot():
+    d = Doc(200, 180)
+    d.add(path('M30,40 C0,90 20,170 100,176 C180,170 200,90 170,40 Z', fill='#b4643a', stroke='#6a3418', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40,90 C80,100 120,80 160,90', fill='none', stroke='#e8c09a', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def pot_lid():
+    d = Doc(200, 60)
+    d.add(ellipse(100, 40, 84, 16, fill='#c87a4a', stroke='#6a3418', stroke_width=5))
+    d.add(rect(86, 6, 28, 26, fill='#c87a4a', rx=8, stroke='#6a3418', stroke_width=4))
+    return d
+
+
+def rope_cut():
+    d = Doc(300, 240)
+    d.add(path('M10,80 C60,90 110,88 140,86 M160,84 C200,76 240,80 290,90 M10,160 C60,150 110,152 138,158 M162,160 C200,170 240,160 290,150', fill='none', stroke='#d8c08a', stroke_width=10, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def sb_door():
+    d = Doc(120, 210)
+    d.add(rect(0, 0, 120, 210, fill='#7a5230', rx=6, stroke=P.WOOD_DARK, stroke_width=4))
+    d.add(line(60, 10, 60, 200, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
+    d.add(circle(100, 105, 6, fill=P.BRASS))
+    return d
+
+
+def sb_stone():
+    d = Doc(300, 370)
+    d.define('stn', G.STN)
+    d.add(path('M60,360 L40,80 C44,30 100,6 150,6 C200,6 256,30 260,80 L240,360 Z', fill='url(#stn)', stroke=P.STONE_DARK, stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(circle(150, 80, 48, fill='#57534d', stroke='#35332f', stroke_width=5))
+    d.add(circle(150, 175, 48, fill='#57534d', stroke='#35332f', stroke_width=5))
+    d.add(circle(150, 270, 48, fill='#57534d', stroke='#35332f', stroke_width=5))
+    d.add(path('M70,60 L90,90 M210,50 L220,70 M80,300 L96,320', fill='none', stroke=P.STONE_DARK, stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def sb_stone_open():
+    d = Doc(300, 370)
+    d.define('stn', G.STN)
+    d.add(path('M60,360 L40,80 C44,30 100,6 150,6 C200,6 256,30 260,80 L240,360 Z', fill='url(#stn)', stroke=P.STONE_DARK, stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M110,360 L120,120 C130,90 170,90 180,120 L190,360 Z', fill='#1c1a18'))
+    d.add(path('M70,60 L90,90 M210,50 L220,70 M80,300 L96,320', fill='none', stroke=P.STONE_DARK, stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def sb_tablet():
+    d = Doc(360, 310)
+    d.add(rect(20, 10, 320, 290, fill=P.WOOD_LIGHT, rx=16, stroke=P.WOOD_DARK, stroke_width=6))
+    d.add(rect(40, 30, 280, 250, fill='#5a3a22', rx=10))
+    d.add(rect(70, 50, 100, 100, fill='#2e1e12', rx=8, stroke='#1c140c', stroke_width=3))
+    d.add(rect(190, 50, 100, 100, fill='#2e1e12', rx=8, stroke='#1c140c', stroke_width=3))
+    d.add(rect(70, 160, 100, 100, fill='#2e1e12', rx=8, stroke='#1c140c', stroke_width=3))
+    d.add(rect(190, 160, 100, 100, fill='#2e1e12', rx=8, stroke='#1c140c', stroke_width=3))
+    return d
+
+
+def sb_tablet_open():
+    d = Doc(360, 310)
+    d.add(rect(20, 10, 320, 290, fill=P.WOOD_LIGHT, rx=16, stroke=P.WOOD_DARK, stroke_width=6))
+    d.add(rect(40, 30, 280, 250, fill='#5a3a22', rx=10))
+    d.add(rect(60, 50, 240, 210, fill='#1c140c', rx=8))
+    d.add(path('M60,50 L300,50 L280,70 L80,70 Z', fill='#0c0806'))
+    return d
+
+
+PICTURES = {
+    'birch_lid': birch_lid,
+    'birchbox': birchbox,
+    'clue_arrow': clue_arrow,
+    'clue_card': clue_card,
+    'compartment': compartment,
+    'dial': dial,
+    'dial_slot': dial_slot,
+    'gate_bar': gate_bar,
+    'gate_leaf': gate_leaf,
+    'gateway': gateway,
+    'globe': globe,
+    'globe_lid': globe_lid,
+    'globe_open': globe_open,
+    'globe_plate': globe_plate,
+    'gp_badge': gp_badge,
+    'gp_board_slide': gp_board_slide,
+    'gp_board_swap': gp_board_swap,
+    'gp_flame': gp_flame,
+    'gp_glowring': gp_glowring,
+    'gp_leaf': gp_leaf,
+    'gp_moon': gp_moon,
+    'gp_node': gp_node,
+    'gp_ring': gp_ring,
+    'gp_shine': gp_shine,
+    'gp_sun': gp_sun,
+    'gp_token': gp_token,
+    'gp_wave': gp_wave,
+    'hatch': hatch,
+    'hatch_broken': hatch_broken,
+    'lockbox': lockbox,
+    'lockplate': lockplate,
+    'lockplate_iron': lockplate_iron,
+    'pot': pot,
+    'pot_lid': pot_lid,
+    'rope_cut': rope_cut,
+    'sb_door': sb_door,
+    'sb_stone': sb_stone,
+    'sb_stone_open': sb_stone_open,
+    'sb_tablet': sb_tablet,
+    'sb_tablet_open': sb_tablet_open,
+}

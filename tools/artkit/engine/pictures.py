@@ -1,0 +1,362 @@
+# The engine's shared play controls: arrows, the bar and its ends, the menu, the dial, pause and
+# resume, sound on and off, the book and the tap mark.
+from svgkit import Doc
+from tags import circle, linear, path, radial, rect, stop
+
+
+def arrow_back():
+    d = Doc(64, 64)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
+    d.add(circle(32, 32, 30, fill='url(#rim)'))
+    d.add(circle(32, 32, 26, fill='url(#brass)'))
+    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d.add(path('M40 42 C 50 34, 46 20, 32 20 L 22 20 M 28 13 L 21 20 L 28 27', fill='none', stroke='#4a3209', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M40 42 C 50 34, 46 20, 32 20 L 22 20 M 28 13 L 21 20 L 28 27', fill='none', stroke='#fff4cf', stroke_width=1.7, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    return d
+
+
+def arrow_left():
+    d = Doc(56, 88)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(rect(3, 5, 50, 82, rx=25, fill='#1a0f07', opacity=0.4))
+    d.add(rect(3, 3, 50, 82, rx=25, fill='url(#rim)'))
+    d.add(rect(7, 7, 42, 74, rx=21, fill='url(#brass)'))
+    d.add(path('M34 26 L20 44 L34 62', fill='none', stroke='#4a3209', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M34 26 L20 44 L34 62', fill='none', stroke='#fff4cf', stroke_width=2.3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    return d
+
+
+def arrow_right():
+    d = Doc(56, 88)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(rect(3, 5, 50, 82, rx=25, fill='#1a0f07', opacity=0.4))
+    d.add(rect(3, 3, 50, 82, rx=25, fill='url(#rim)'))
+    d.add(rect(7, 7, 42, 74, rx=21, fill='url(#brass)'))
+    d.add(path('M22 26 L36 44 L22 62', fill='none', stroke='#4a3209', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M22 26 L36 44 L22 62', fill='none', stroke='#fff4cf', stroke_width=2.3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    return d
+
+
+def bar4():
+    d = Doc(500, 76)
+    d.define('wood', linear('wood',
+        stop(0, '#9a6a3e'),
+        stop(0.45, '#7a4c29'),
+        stop(1, '#4d2d16'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.define('well', linear('well',
+        stop(0, '#1f130a'),
+        stop(0.6, '#35210f'),
+        stop(1, '#4a2f18'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.define('felt', linear('felt',
+        stop(0, '#24361f'),
+        stop(1, '#2f4828'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(rect(1, 3, 498, 72, rx=16, fill='#1a0f07', opacity=0.45))
+    d.add(rect(1, 1, 498, 72, rx=16, fill='url(#wood)', stroke='#2e1b0d', stroke_width=2))
+    d.add(path('M12 16 C 72 13, 152 19, 212 16', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(path('M160 70 C 220 67, 300 73, 360 70', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(path('M300 14 C 360 11, 440 17, 500 14', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(path('M280 71 C 340 68, 420 74, 480 71', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(path('M300 20 C 360 17, 440 23, 500 20', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(rect(6, 4, 488, 5, rx=2.5, fill='#d9a56e', opacity=0.45))
+    d.add(rect(48, 7, 404, 62, rx=11, fill='url(#well)'))
+    d.add(rect(52, 11, 396, 54, rx=8, fill='url(#felt)'))
+    d.add(rect(52, 11, 396, 5, rx=2.5, fill='#000000', opacity=0.35))
+    d.add(rect(50, 66, 400, 3, rx=1.5, fill='#e0b07a', opacity=0.4))
+    d.add(circle(26, 38, 27, fill='#3a2211', opacity=0.55))
+    d.add(circle(474, 38, 27, fill='#3a2211', opacity=0.55))
+    return d
+
+
+def bar6():
+    d = Doc(700, 76)
+    d.define('wood', linear('wood',
+        stop(0, '#9a6a3e'),
+        stop(0.45, '#7a4c29'),
+        stop(1, '#4d2d16'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.define('well', linear('well',
+        stop(0, '#1f130a'),
+        stop(0.6, '#35210f'),
+        stop(1, '#4a2f18'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.define('felt', linear('felt',
+        stop(0, '#24361f'),
+        stop(1, '#2f4828'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(rect(1, 3, 698, 72, rx=16, fill='#1a0f07', opacity=0.45))
+    d.add(rect(1, 1, 698, 72, rx=16, fill='url(#wood)', stroke='#2e1b0d', stroke_width=2))
+    d.add(path('M12 16 C 72 13, 152 19, 212 16', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(path('M160 70 C 220 67, 300 73, 360 70', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(path('M300 14 C 360 11, 440 17, 500 14', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(path('M480 71 C 540 68, 620 74, 680 71', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(path('M500 20 C 560 17, 640 23, 700 20', fill='none', stroke='#3d2312', stroke_width=1, opacity=0.35))
+    d.add(rect(6, 4, 688, 5, rx=2.5, fill='#d9a56e', opacity=0.45))
+    d.add(rect(48, 7, 604, 62, rx=11, fill='url(#well)'))
+    d.add(rect(52, 11, 596, 54, rx=8, fill='url(#felt)'))
+    d.add(rect(52, 11, 596, 5, rx=2.5, fill='#000000', opacity=0.35))
+    d.add(rect(50, 66, 600, 3, rx=1.5, fill='#e0b07a', opacity=0.4))
+    d.add(circle(26, 38, 27, fill='#3a2211', opacity=0.55))
+    d.add(circle(674, 38, 27, fill='#3a2211', opacity=0.55))
+    return d
+
+
+def bar_left():
+    d = Doc(48, 48)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(24, 25, 22, fill='#1a0f07', opacity=0.4))
+    d.add(circle(24, 24, 22, fill='url(#rim)'))
+    d.add(circle(24, 24, 19, fill='url(#brass)'))
+    d.add(path('M29 14 L17 24 L29 34', fill='none', stroke='#4a3209', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M29 14 L17 24 L29 34', fill='none', stroke='#fff4cf', stroke_width=2, stroke_linecap='round', stroke_linejoin='round', opacity=0.6))
+    return d
+
+
+def bar_right():
+    d = Doc(48, 48)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(24, 25, 22, fill='#1a0f07', opacity=0.4))
+    d.add(circle(24, 24, 22, fill='url(#rim)'))
+    d.add(circle(24, 24, 19, fill='url(#brass)'))
+    d.add(path('M19 14 L31 24 L19 34', fill='none', stroke='#4a3209', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M19 14 L31 24 L19 34', fill='none', stroke='#fff4cf', stroke_width=2, stroke_linecap='round', stroke_linejoin='round', opacity=0.6))
+    return d
+
+
+def book():
+    d = Doc(64, 64)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
+    d.add(circle(32, 32, 30, fill='url(#rim)'))
+    d.add(circle(32, 32, 26, fill='url(#brass)'))
+    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d.add(path('M32 22 C 27 18, 20 18, 16 20 V44 C 20 42, 27 42, 32 46 C 37 42, 44 42, 48 44 V20 C 44 18, 37 18, 32 22 Z M32 22 V46', fill='none', stroke='#4a3209', stroke_width=3.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M32 22 C 27 18, 20 18, 16 20 V44 C 20 42, 27 42, 32 46 C 37 42, 44 42, 48 44 V20 C 44 18, 37 18, 32 22 Z M32 22 V46', fill='none', stroke='#fff4cf', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    return d
+
+
+def close():
+    d = Doc(64, 64)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
+    d.add(circle(32, 32, 30, fill='url(#rim)'))
+    d.add(circle(32, 32, 26, fill='url(#brass)'))
+    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d.add(path('M22 22 L42 42 M42 22 L22 42', fill='none', stroke='#4a3209', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M22 22 L42 42 M42 22 L22 42', fill='none', stroke='#fff4cf', stroke_width=2, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    return d
+
+
+def dial():
+    d = Doc(56, 56)
+    d.define('frame', linear('frame',
+        stop(0, '#c9a15a'),
+        stop(1, '#6d4f1c'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.define('face', linear('face',
+        stop(0, '#fffaf0'),
+        stop(0.5, '#f1e6cf'),
+        stop(1, '#d8c7a4'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(rect(1, 2, 54, 54, rx=10, fill='#1a0f07', opacity=0.4))
+    d.add(rect(1, 1, 54, 53, rx=10, fill='url(#frame)'))
+    d.add(rect(5, 5, 46, 45, rx=7, fill='url(#face)'))
+    d.add(rect(5, 5, 46, 4, rx=2, fill='#ffffff', opacity=0.7))
+    d.add(path('M22 51 L28 46 L34 51 Z', fill='#6d4f1c'))
+    return d
+
+
+def menu():
+    d = Doc(64, 64)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
+    d.add(circle(32, 32, 30, fill='url(#rim)'))
+    d.add(circle(32, 32, 26, fill='url(#brass)'))
+    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d.add(path('M20 23 H44 M20 32 H44 M20 41 H44', fill='none', stroke='#4a3209', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M20 23 H44 M20 32 H44 M20 41 H44', fill='none', stroke='#fff4cf', stroke_width=2, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    return d
+
+
+def pause():
+    d = Doc(64, 64)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
+    d.add(circle(32, 32, 30, fill='url(#rim)'))
+    d.add(circle(32, 32, 26, fill='url(#brass)'))
+    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d.add(path('M26 21 V43 M38 21 V43', fill='none', stroke='#4a3209', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M26 21 V43 M38 21 V43', fill='none', stroke='#fff4cf', stroke_width=2.3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    return d
+
+
+def resume():
+    d = Doc(64, 64)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
+    d.add(circle(32, 32, 30, fill='url(#rim)'))
+    d.add(circle(32, 32, 26, fill='url(#brass)'))
+    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d.add(path('M25 19 L46 32 L25 45 Z', fill='#4a3209', stroke='#4a3209', stroke_width=2, stroke_linejoin='round'))
+    d.add(path('M25 19 L46 32 L25 45 Z', fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.45, stroke_linejoin='round', transform='translate(-0.6,-0.6)'))
+    return d
+
+
+def sound_off():
+    d = Doc(64, 64)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
+    d.add(circle(32, 32, 30, fill='url(#rim)'))
+    d.add(circle(32, 32, 26, fill='url(#brass)'))
+    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d.add(path('M17 27 H24 L33 19 V45 L24 37 H17 Z', fill='#4a3209', stroke='#4a3209', stroke_width=2, stroke_linejoin='round'))
+    d.add(path('M17 27 H24 L33 19 V45 L24 37 H17 Z', fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.45, stroke_linejoin='round', transform='translate(-0.6,-0.6)'))
+    d.add(path('M38 26 L48 38 M48 26 L38 38', fill='none', stroke='#4a3209', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M38 26 L48 38 M48 26 L38 38', fill='none', stroke='#fff4cf', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    return d
+
+
+def sound_on():
+    d = Doc(64, 64)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
+    d.add(circle(32, 32, 30, fill='url(#rim)'))
+    d.add(circle(32, 32, 26, fill='url(#brass)'))
+    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d.add(path('M17 27 H24 L33 19 V45 L24 37 H17 Z', fill='#4a3209', stroke='#4a3209', stroke_width=2, stroke_linejoin='round'))
+    d.add(path('M17 27 H24 L33 19 V45 L24 37 H17 Z', fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.45, stroke_linejoin='round', transform='translate(-0.6,-0.6)'))
+    d.add(path('M38 26 C 41 29, 41 35, 38 38 M42 21 C 48 27, 48 37, 42 43', fill='none', stroke='#4a3209', stroke_width=3.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M38 26 C 41 29, 41 35, 38 38 M42 21 C 48 27, 48 37, 42 43', fill='none', stroke='#fff4cf', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    return d
+
+
+def tap():
+    d = Doc(60, 60)
+    d.define('glow', radial('glow',
+        stop(0, '#ffffff', stop_opacity=0),
+        stop(0.62, '#fff6d8', stop_opacity=0.15),
+        stop(0.82, '#ffe9a8', stop_opacity=0.85),
+        stop(1, '#ffd56a', stop_opacity=0),
+        cx=0.5, cy=0.5, r=0.5))
+    d.add(circle(30, 30, 29, fill='url(#glow)'))
+    d.add(circle(30, 30, 22, fill='none', stroke='#ffffff', stroke_width=2.5, opacity=0.9))
+    return d
+
+
+PICTURES = {
+    'arrow_back': arrow_back,
+    'arrow_left': arrow_left,
+    'arrow_right': arrow_right,
+    'bar4': bar4,
+    'bar6': bar6,
+    'bar_left': bar_left,
+    'bar_right': bar_right,
+    'book': book,
+    'close': close,
+    'dial': dial,
+    'menu': menu,
+    'pause': pause,
+    'resume': resume,
+    'sound_off': sound_off,
+    'sound_on': sound_on,
+    'tap': tap,
+}
