@@ -296,12 +296,23 @@ void GameTimeline::Init() {
   for (const char* n : {"back_btn", "left_btn", "right_btn", "pauseMc"})
     if (auto* o = named(n)) o->setVisible(false);
 
+  playRunning_ = true;
   if (soundStatus == 1) {
-    startMusic();
+    updateMusic();
     showMute(1);
   } else {
     showMute(2);
   }
+  // The app's focus and the shell's hold start and stop the music as well. The stage outlives
+  // the module's root, so the handler checks that the root is still there.
+  std::weak_ptr<lw::DisplayObject> self = weak_from_this();
+  auto follow = [self](const lw::Event&) {
+    if (auto me = self.lock()) static_cast<GameTimeline&>(*me).updateMusic();
+  };
+  lw::Stage& st = stageOf();
+  for (lw::EventType t :
+       {lw::EventType::Activate, lw::EventType::Deactivate, lw::EventType::HoldChange})
+    st.on(t, "musicFun", follow);
 
   // One clock at a time.
   if (timerInt) lw::runtime().cancel(timerInt);
@@ -324,8 +335,22 @@ void GameTimeline::startMusic() {
   lw::Runtime& rt = lw::runtime();
   rt.withScope(scope(), [&] {
     if (bgSnd.empty() || rt.audio().isPlaying(bgSnd)) return;
-    rt.audio().play(bgSnd, 1, 10000);
+    music_ = rt.audio().play(bgSnd, 1, 10000);
   });
+}
+
+// The music plays while a play runs with the sound on and not paused, and the app is in front
+// and not held; each change of one of these brings it in line. Losing the music's condition
+// stops the music alone: a cue under way ends whole.
+void GameTimeline::updateMusic() {
+  lw::Runtime& rt = lw::runtime();
+  const bool wanted =
+      playRunning_ && soundStatus == 1 && !Var.Pause() && rt.active() && !rt.held();
+  if (wanted) {
+    startMusic();
+  } else if (music_ && rt.audio().isPlaying(music_)) {
+    rt.audio().stop(music_);
+  }
 }
 
 void GameTimeline::stopAllSound() {
@@ -373,7 +398,7 @@ void GameTimeline::pause_fun(const lw::Event&) {
     if (auto* p = named("pauseMc")) p->setVisible(false);
     if (soundStatus == 1) {
       showMute(1);
-      startMusic();
+      updateMusic();
     }
   }
 }
@@ -386,7 +411,8 @@ void GameTimeline::mute_fun(const lw::Event&) {
   } else {
     soundStatus = 1;
     showMute(1);
-    startMusic();
+    // Switched on during a pause, the music waits for the resume.
+    updateMusic();
   }
 }
 
@@ -399,6 +425,7 @@ void GameTimeline::walkFunc(const lw::Event&) {
 
 void GameTimeline::goverFunc() {
   if (gameEnd) return;
+  playRunning_ = false;
   stopAllSound();
   // The clock goes first, so that no tick falls between the score and the game-over screen.
   if (timerInt) lw::runtime().cancel(timerInt);

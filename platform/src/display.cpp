@@ -20,6 +20,7 @@ const char* eventTypeName(EventType t) {
     case EventType::Frame: return "frame";
     case EventType::Activate: return "activate";
     case EventType::Deactivate: return "deactivate";
+    case EventType::HoldChange: return "holdchange";
   }
   return "?";
 }

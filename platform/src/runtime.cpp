@@ -603,6 +603,7 @@ bool Runtime::handCursorWanted() const {
 }
 
 void Runtime::activate() {
+  active_ = true;
   Event e{EventType::Activate, stage_.get(), stage_.get(), pointer_.x, pointer_.y};
   ++depth_;
   stage_->dispatch(e);
@@ -613,7 +614,18 @@ void Runtime::activate() {
 void Runtime::deactivate() {
   // Losing focus ends whatever the pointer was doing, so a drag always ends.
   pointerLeave();
+  active_ = false;
   Event e{EventType::Deactivate, stage_.get(), stage_.get(), pointer_.x, pointer_.y};
+  ++depth_;
+  stage_->dispatch(e);
+  --depth_;
+  if (depth_ == 0) runDeferred();
+}
+
+void Runtime::setHeld(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  Event e{EventType::HoldChange, stage_.get(), stage_.get(), pointer_.x, pointer_.y};
   ++depth_;
   stage_->dispatch(e);
   --depth_;

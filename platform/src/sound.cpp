@@ -76,6 +76,11 @@ bool Audio::isPlaying(std::string_view name) const {
   });
 }
 
+bool Audio::isPlaying(ChannelId id) const {
+  expire();
+  return channels_.count(id) != 0;
+}
+
 std::size_t Audio::playingCount() const {
   expire();
   return channels_.size();

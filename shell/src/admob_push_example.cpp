@@ -106,8 +106,8 @@ void AdMobPushExample::mainpageadscallfun() {
 void AdMobPushExample::timerfun() {
   auto* pause = pauseMclip();
   if (!pause || pause->held()) return;
+  // The count stops no sound: the games' music loops on through it and cues end whole.
   ++Data::timeCount;
-  rt_.audio().stopAll();
   auto* wait = waitMc();
   if (Data::timeCount % 300 == 0) {
     if (wait) wait->playFrom(2);

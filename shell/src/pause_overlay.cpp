@@ -2,6 +2,7 @@
 
 #include "bind.h"
 #include "looks.h"
+#include "platform/runtime.h"
 
 namespace shell {
 
@@ -29,9 +30,14 @@ PauseOverlay::PauseOverlay() : lw::Clip("pauseMclip", 2) {
     return button("back_btn", s);
   });
 
-  setFrameAction(1, [this] { stop(); });
+  // The overlay's frame is the app's hold; the platform is told, so a game can hear of it.
+  setFrameAction(1, [this] {
+    stop();
+    lw::runtime().setHeld(false);
+  });
   setFrameAction(2, [this] {
     stop();
+    lw::runtime().setHeld(true);
     if (auto* back = childByName("back_btn"))
       back->on(lw::EventType::Click, "clk_fun", bindHandler(this, &PauseOverlay::clk_fun));
   });

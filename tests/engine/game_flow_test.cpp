@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine_test_support.h"
 
 namespace lw::engine::test {
@@ -154,18 +156,88 @@ TEST_F(SoundAndPause, MuteThenPauseThenResumeKeepsTheMusicOff) {
   EXPECT_EQ(muteFrame(), 2);
 }
 
-TEST_F(SoundAndPause, SoundSwitchedOnWhilePausedPlaysAndDoesNotDoubleOnResume) {
+// The music plays only while the play is not paused: switched on during a pause, it waits for the
+// resume, and starts then once.
+TEST_F(SoundAndPause, SoundSwitchedOnWhilePausedWaitsForTheResume) {
   pause();
-  EXPECT_FALSE(musicPlaying());
   mute();  // on -> off
   EXPECT_EQ(muteFrame(), 2);
   const std::size_t m = mark();
   mute();  // off -> on, during the pause
   EXPECT_TRUE(game().Var.Pause());
-  EXPECT_TRUE(musicPlaying());
+  EXPECT_FALSE(musicPlaying());
   EXPECT_EQ(muteFrame(), 1);
   resume();
+  EXPECT_TRUE(musicPlaying());
   EXPECT_EQ(plays("bgsnd", m), 1);
+}
+
+// Focus and the app's hold (which the shell sets; here the test does) stop the music alone and
+// bring it back when both are well again, once, and only into a play that wants it.
+TEST_F(SoundAndPause, FocusAndHoldStopTheMusicAndBringItBack) {
+  struct Case {
+    const char* what;
+    std::function<void(Runtime&)> interrupt, mend;
+    bool muted, paused;  // the play's own state while interrupted
+    bool musicAfter;
+  };
+  const Case cases[] = {
+      {"focus", [](Runtime& rt) { rt.deactivate(); }, [](Runtime& rt) { rt.activate(); }, false,
+       false, true},
+      {"hold", [](Runtime& rt) { rt.setHeld(true); }, [](Runtime& rt) { rt.setHeld(false); },
+       false, false, true},
+      {"both, mended one at a time",
+       [](Runtime& rt) {
+         rt.deactivate();
+         rt.setHeld(true);
+       },
+       [this](Runtime& rt) {
+         rt.activate();
+         EXPECT_FALSE(musicPlaying()) << "still held";
+         rt.setHeld(false);
+       },
+       false, false, true},
+      {"hold while muted", [](Runtime& rt) { rt.setHeld(true); },
+       [](Runtime& rt) { rt.setHeld(false); }, true, false, false},
+      {"hold while paused", [](Runtime& rt) { rt.setHeld(true); },
+       [](Runtime& rt) { rt.setHeld(false); }, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(musicPlaying());
+    game().playSound("collect");
+    const std::size_t m = mark();
+    c.interrupt(h.rt());
+    EXPECT_FALSE(musicPlaying());
+    // A cue under way is not the music: it ends whole.
+    EXPECT_EQ(h.rt().audio().playingCount(loader->moduleScope()), 1u);
+    if (c.muted) mute();
+    if (c.paused) pause();
+    c.mend(h.rt());
+    EXPECT_EQ(musicPlaying(), c.musicAfter);
+    EXPECT_EQ(plays("bgsnd", m), c.musicAfter ? 1 : 0);
+    // Back to the plain play for the next case.
+    if (c.muted) mute();
+    if (c.paused) resume();
+    EXPECT_TRUE(musicPlaying());
+    h.advance(2000);
+  }
+}
+
+// Off the play (title, game over) neither focus nor the hold starts the music.
+TEST_F(GameFlow, FocusAndHoldStartNoMusicOutsideAPlay) {
+  settle();
+  for (int round = 0; round < 2; ++round) {
+    h.rt().deactivate();
+    h.rt().activate();
+    h.rt().setHeld(true);
+    h.rt().setHeld(false);
+    EXPECT_FALSE(musicPlaying()) << (round ? "game over" : "title");
+    if (round == 0) {
+      startPlay();
+      endPlay();
+    }
+  }
 }
 
 TEST_F(SoundAndPause, CuesPlayWhileTheSoundIsOff) {

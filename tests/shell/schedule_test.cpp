@@ -47,7 +47,7 @@ class Schedule : public ShellTest {
 };
 
 // Breaks at 40, 300 and 600; preloads at 100, 200, 400, 500 and 700 (300 and 600 take the break,
-// not the preload); every counted second stops all sound, and none is counted while held.
+// not the preload); no counted second stops sound, and none is counted while held.
 TEST_F(Schedule, FirstSevenHundredCountedSecondsWithEitherService) {
   for (bool simulatedAds : {true, false}) {
     SCOPED_TRACE(simulatedAds ? "simulated ads" : "no ad support");
@@ -61,8 +61,8 @@ TEST_F(Schedule, FirstSevenHundredCountedSecondsWithEitherService) {
     EXPECT_EQ(seen.releases, 3);
     EXPECT_EQ(seen.interstitials, simulatedAds ? 3 : 0);
     EXPECT_EQ(adCallsStartingWith("showPendingInterstitial"), simulatedAds ? 3u : 0u);
-    // One stop of all sound per counted second, and none in the ticks while held.
-    EXPECT_EQ(soundRecords(Kind::StopAll, mark), 700u);
+    // The count stops no sound, and neither does a break (its hold stops only a game's music).
+    EXPECT_EQ(soundRecords(Kind::StopAll, mark), 0u);
   }
 }
 
@@ -120,37 +120,21 @@ TEST_F(Schedule, NoInterstitialReadyTheBreakStillEndsHeld) {
   EXPECT_EQ(adCallsStartingWith("showPendingInterstitial"), 0u);
 }
 
-TEST_F(Schedule, WhileHeldNoSecondIsCountedAndNoSoundStopped) {
+TEST_F(Schedule, WhileHeldNoSecondIsCounted) {
   start();
   toSelection();
   choose(1);
   h->advance(3000);
   ASSERT_EQ(Data::timeCount, 3);
   h->rt().deactivate();
-  const std::size_t mark = h->sounds().size();
   const double gameTicks = game(1)->get("ticks");
   h->advance(10000);
   EXPECT_EQ(Data::timeCount, 3);
-  EXPECT_EQ(soundRecords(Kind::StopAll, mark), 0u);
   EXPECT_EQ(game(1)->get("ticks"), gameTicks + 10);
   // The count resumes at the first tick after the release.
   h->click("back_btn");
   h->advance(1000);
   EXPECT_EQ(Data::timeCount, 4);
-  EXPECT_EQ(soundRecords(Kind::StopAll, mark), 1u);
-}
-
-TEST_F(Schedule, EveryCountedSecondEndsAGamesMusic) {
-  start();
-  toSelection();
-  h->advance(1000 - h->rt().now() - 100);
-  choose(1);
-  ASSERT_EQ(h->rt().audio().playingCount(), 1u);
-  const std::size_t mark = h->sounds().size();
-  h->advance(1000 - h->rt().now());  // the first counted second
-  EXPECT_EQ(Data::timeCount, 1);
-  EXPECT_EQ(soundRecords(Kind::StopAll, mark), 1u);
-  EXPECT_EQ(h->rt().audio().playingCount(), 0u);
 }
 
 // Focus lost part-way through a break holds the app at once; frame 49 holds it again; one press

@@ -122,7 +122,7 @@ TEST_F(ShellTest, HomeUnloadsEverythingOfTheModule) {
   ASSERT_EQ(game(1)->currentFrame(), 2);
   ASSERT_GT(h->rt().listenersOf(scope), 0);
   ASSERT_GT(h->rt().pendingCallbacks(scope), 0);
-  ASSERT_EQ(h->rt().audio().playingCount(scope), 0u);  // the counted seconds stopped its music
+  ASSERT_EQ(h->rt().audio().playingCount(scope), 1u);  // its music, through the counted seconds
 
   h->click("home");
   EXPECT_EQ(selector().currentFrame(), 2);
@@ -133,6 +133,7 @@ TEST_F(ShellTest, HomeUnloadsEverythingOfTheModule) {
   EXPECT_EQ(h->rt().listenersOf(scope), 0);
   EXPECT_EQ(h->rt().pendingCallbacks(scope), 0);
   EXPECT_EQ(h->rt().liveObjects(scope), 0);
+  EXPECT_EQ(h->rt().audio().playingCount(), 0u);
   // Its stage listener is gone: presses on the selection screen reach no module.
   EXPECT_FALSE(h->stage().hasListener(EventType::Press, "stag_press_fun"));
 }

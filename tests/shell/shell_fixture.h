@@ -22,14 +22,16 @@ namespace shell::test {
 class ShellTest : public ::testing::Test {
  protected:
   // Makes the harness and the root (its constructor runs); attach() shows its first frame.
-  void make(bool simulatedAds = true) {
+  // moduleDir: where the games are found; empty: the probe modules.
+  void make(bool simulatedAds = true, const std::string& moduleDir = {}) {
     // A root made before belongs to the runtime made before: both go first, in that order.
     rootPtr.reset();
     h.reset();
     Data::resetForTest();
     lw::test::HarnessOptions o;
     o.simulatedAds = simulatedAds;
-    o.moduleDir = lw::test::Harness::binDir() + "/shell-test-modules";
+    o.moduleDir =
+        moduleDir.empty() ? lw::test::Harness::binDir() + "/shell-test-modules" : moduleDir;
     h = std::make_unique<lw::test::Harness>(o);
     rootPtr = std::dynamic_pointer_cast<AdMobPushExample>(createRoot());
     ASSERT_TRUE(rootPtr);

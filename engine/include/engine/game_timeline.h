@@ -175,6 +175,7 @@ class GameTimeline : public lw::Clip {
   void zoomFrame(const SceneDef& s);
   void dispatchHotspot(HotspotHandler handler, const lw::Event& e);
   void startMusic();
+  void updateMusic();
   void stopAllSound();
   void showMute(int frame);
   void after(double ms, std::function<void()> fn);
@@ -188,6 +189,10 @@ class GameTimeline : public lw::Clip {
 
   GameConfig config_;
   int lastSceneFrame_ = 3;
+  // From init until the play ends: the stretch in which the music may play.
+  bool playRunning_ = false;
+  // The music's playback, 0 before it first starts.
+  lw::ChannelId music_ = 0;
   // Each hotspot handler's table: hotspot number -> scene label.
   std::map<HotspotHandler, std::map<int, std::string>> hotspotTables_;
 };

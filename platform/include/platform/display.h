@@ -38,6 +38,7 @@ enum class EventType {
   Frame,       // once per frame tick, after the playing clips advanced
   Activate,    // the app came to the front (stage only)
   Deactivate,  // the app lost focus or went to the background (stage only)
+  HoldChange,  // the app was held behind the shell's overlay, or let go (stage only)
 };
 
 const char* eventTypeName(EventType t);

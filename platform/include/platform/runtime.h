@@ -104,9 +104,14 @@ class Runtime {
   // The object being dragged, if any.
   DisplayObject* dragged() const;
 
-  // Lifecycle events, dispatched on the stage.
+  // Lifecycle events, dispatched on the stage. The app starts active (in front).
   void activate();
   void deactivate();
+  bool active() const { return active_; }
+  // Whether the app is held behind the shell's pause overlay. The shell says so; a game reads
+  // it (its music waits while the app is held). A change is dispatched as HoldChange.
+  void setHeld(bool held);
+  bool held() const { return held_; }
 
   // Scopes.
   ScopeId currentScope() const { return scope_; }
@@ -172,6 +177,8 @@ class Runtime {
   bool keepRecords_;
   std::vector<std::string> logLines_;
   bool redraw_ = false;
+  bool active_ = true;
+  bool held_ = false;
 
   ScopeId scope_ = kAppScope;
   ScopeId nextScope_ = 1;

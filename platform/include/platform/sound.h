@@ -84,6 +84,8 @@ class Audio {
   ChannelId play(std::string_view name, double offsetMs = 0, int repeats = 1);
   // Whether a sound of this name from the current scope's library is still playing.
   bool isPlaying(std::string_view name) const;
+  // Whether this playback is still sounding (not stopped, not run out).
+  bool isPlaying(ChannelId id) const;
   std::size_t playingCount() const;
   std::size_t playingCount(ScopeId scope) const;
   void stop(ChannelId id);
