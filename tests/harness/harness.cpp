@@ -14,6 +14,7 @@ RuntimeOptions optionsFor(const HarnessOptions& o) {
   r.simulatedAds = o.simulatedAds;
   r.logToStderr = false;
   r.keepRecords = true;
+  if (o.sound) r.sound = o.sound();
   return r;
 }
 

@@ -3,6 +3,7 @@
 // A headless harness for tests and tools: a runtime with recording backends, on the virtual
 // clock, driven by pointer events at the on-screen positions of named objects.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,9 @@ struct HarnessOptions {
   // Where modules are loaded from; empty: the build's bin/modules.
   std::string moduleDir;
   int frameRate = 30;
+  // Makes the sound backend (a real mixer, for a test that listens to its output); empty: one
+  // that makes no sound. Either way every play and stop is recorded.
+  std::function<std::unique_ptr<SoundBackend>()> sound;
 };
 
 class Harness {
