@@ -223,6 +223,15 @@ SoundData toSoundData(const Buffer& b, double peak) {
   return d;
 }
 
+SoundData loopData(const Buffer& loop, double startMs, double peak) {
+  SoundData d = toSoundData(loop, peak);
+  // The player skips whole samples: as many as fit in startMs.
+  const std::size_t lead =
+      std::min(d.samples.size(), std::size_t(std::max(0.0, startMs) * kSampleRate / 1000));
+  d.samples.insert(d.samples.begin(), d.samples.end() - std::ptrdiff_t(lead), d.samples.end());
+  return d;
+}
+
 double degreeNote(const Theme& theme, int degree) {
   if (theme.scale.empty()) return theme.root + degree;
   int n = int(theme.scale.size());
@@ -314,14 +323,14 @@ SoundData cue(std::string_view name, const Theme& theme) {
     Buffer b(0.3);
     voice(b, 0, 0.06, deg(4), 0.6, Timbre::Pluck, {0.002, 0.08, 0.3, 0.08});
     voice(b, 0.07, 0.08, deg(7), 0.7, Timbre::Pluck, {0.002, 0.1, 0.3, 0.12});
-    return toSoundData(b, 0.7);
+    return toSoundData(b, kCuePeak);
   }
   if (name == "drop") {
     // It fits: a warm step up into a ringing major-sounding chord.
     Buffer b(0.8);
     voice(b, 0, 0.08, deg(4), 0.5, theme.timbre, {0.003, 0.1, 0.5, 0.1});
     chord(b, 0.09, 0.3, {deg(7), deg(9), deg(11)}, 0.7, theme.timbre, {0.004, 0.25, 0.4, 0.35});
-    return toSoundData(b, 0.75);
+    return toSoundData(b, kCuePeak);
   }
   if (name == "dropfail") {
     // It does not fit: a low, muffled, slightly sour thud.
@@ -330,7 +339,7 @@ SoundData cue(std::string_view name, const Theme& theme) {
           {0.003, 0.12, 0.2, 0.15});
     noise(b, 0, 0.05, 0.5, {0.001, 0.05, 0.0, 0.03}, 0.05, 3);
     lowPass(b, 500);
-    return toSoundData(b, 0.7);
+    return toSoundData(b, kCuePeak);
   }
   if (name == "nothing") {
     // Nothing here: a soft hollow knock, two notes stepping down, quieter than a failed use.
@@ -342,11 +351,13 @@ SoundData cue(std::string_view name, const Theme& theme) {
     return toSoundData(b, 0.5);
   }
   if (name == "click") {
-    // A dial turning: a tiny mechanical tick.
+    // A dial turning: a short mechanical tick with a little wooden body, so that it is heard
+    // over the music.
     Buffer b(0.06);
     noise(b, 0, 0.004, 0.6, {0.0005, 0.004, 0.0, 0.004}, 1.0, 11);
     tone(b, 0, 0.01, 96, 0.4, Wave::Triangle, {0.0005, 0.012, 0.0, 0.01});
-    return toSoundData(b, 0.55);
+    tone(b, 0.002, 0.018, 79, 0.35, Wave::Triangle, {0.001, 0.02, 0.0, 0.015});
+    return toSoundData(b, kCuePeak);
   }
   if (name == "collect") {
     // A reward: a bright chime running up two octaves above the root.
@@ -355,7 +366,7 @@ SoundData cue(std::string_view name, const Theme& theme) {
     for (int i = 0; i < 4; ++i)
       voice(b, 0.07 * i, 0.1, deg(run[i] + 14), 0.5 + 0.1 * i, Timbre::Bell,
             {0.002, 0.3, 0.25, 0.5});
-    return toSoundData(b, 0.75);
+    return toSoundData(b, kCuePeak);
   }
   return {};
 }
@@ -374,7 +385,7 @@ SoundLibrary gameSounds(const Theme& theme) {
   SoundLibrary lib;
   for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "collect"})
     lib.add(name, cue(name, theme));
-  lib.addLater("bgsnd", [theme] { return toSoundData(backgroundMusic(theme), 0.45); });
+  lib.addLater("bgsnd", [theme] { return loopData(backgroundMusic(theme), 1, kMusicPeak); });
   return made.emplace(key, std::move(lib)).first->second;
 }
 
@@ -382,7 +393,7 @@ SoundLibrary makeGameSounds(const Theme& theme) {
   SoundLibrary lib;
   for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "collect"})
     lib.add(name, cue(name, theme));
-  lib.add("bgsnd", toSoundData(backgroundMusic(theme), 0.45));
+  lib.add("bgsnd", loopData(backgroundMusic(theme), 1, kMusicPeak));
   return lib;
 }
 

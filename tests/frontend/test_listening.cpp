@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -14,6 +15,7 @@
 
 #include "harness/harness.h"
 #include "mixed_output.h"
+#include "platform/synth.h"
 #include "shell/data.h"
 #include "shell/shell.h"
 
@@ -35,6 +37,8 @@ const Stretch kStretches[] = {
     {"Dunwhistle", "b2", "p5", "rect1"},
     {"Pogwarren", "b3", "p5", "rect1"},
 };
+
+void PrintTo(const Stretch& s, std::ostream* os) { *os << s.game; }
 
 double rms(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
   to = std::min(to, s.size());
@@ -200,6 +204,166 @@ TEST_P(Listening, MusicPlaysCuesEndWholeNothingClipsAndMuteIsSilentAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Listening, ::testing::ValuesIn(kStretches),
+                         [](const auto& info) { return std::string(info.param.game); });
+
+}  // namespace
+}  // namespace lw::frontend::test
+
+namespace lw::frontend::test {
+namespace {
+
+// Each game's own sounds, as its module makes them.
+class GameSounds : public ::testing::TestWithParam<Stretch> {
+ protected:
+  void SetUp() override {
+    const std::string module = std::string("Game") + GetParam().button[1];
+    auto& loader = h.loadModule(module);
+    lib = h.rt().audio().library(loader.moduleScope());
+    ASSERT_NE(lib, nullptr);
+  }
+  std::vector<double> asPlayed(const char* name) const {
+    const SoundData* d = lib->find(name);
+    // Played from 1 ms in, as the game plays every sound.
+    const std::size_t skip = std::size_t(1.0 * d->sampleRate / 1000);
+    std::vector<double> v;
+    for (std::size_t i = skip; i < d->samples.size(); ++i) v.push_back(d->samples[i] / 32767.0);
+    return v;
+  }
+  lw::test::Harness h;
+  const SoundLibrary* lib = nullptr;
+};
+
+constexpr const char* kCues[] = {"button", "catch", "drop", "dropfail", "click", "collect"};
+
+double rmsOf(const std::vector<double>& v, std::size_t from, std::size_t to) {
+  double sum = 0;
+  for (std::size_t i = from; i < to && i < v.size(); ++i) sum += v[i] * v[i];
+  return to > from ? std::sqrt(sum / double(to - from)) : 0;
+}
+
+// The RMS of the loudest 20 ms: how loud a short sound is heard.
+double loudest20ms(const std::vector<double>& v) {
+  const std::size_t w = std::size_t(synth::kSampleRate / 50);
+  double best = 0;
+  for (std::size_t at = 0; at < v.size(); at += w / 4) best = std::max(best, rmsOf(v, at, at + w));
+  return best;
+}
+
+double decibels(double ratio) { return 20 * std::log10(ratio); }
+
+// The energy in 24 bands from 100 Hz to 10 kHz, a third of an octave each, summing to 1.
+std::vector<double> spectrum(const std::vector<double>& v) {
+  std::size_t n = 1;
+  while (n < v.size()) n *= 2;
+  std::vector<std::complex<double>> a(n);
+  for (std::size_t i = 0; i < v.size(); ++i) a[i] = v[i];
+  // In-place radix-2 transform.
+  for (std::size_t i = 1, j = 0; i < n; ++i) {
+    std::size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (std::size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> w = std::polar(1.0, -2 * M_PI / double(len));
+    for (std::size_t i = 0; i < n; i += len) {
+      std::complex<double> t = 1;
+      for (std::size_t k = 0; k < len / 2; ++k, t *= w) {
+        const auto u = a[i + k], x = a[i + k + len / 2] * t;
+        a[i + k] = u + x;
+        a[i + k + len / 2] = u - x;
+      }
+    }
+  }
+  std::vector<double> bands(24, 0.0);
+  double total = 0;
+  for (std::size_t k = 1; k < n / 2; ++k) {
+    const double hz = double(k) * synth::kSampleRate / double(n);
+    const int band = int(std::floor(3 * std::log2(hz / 100)));
+    if (band < 0 || band >= 24) continue;
+    bands[std::size_t(band)] += std::norm(a[k]);
+    total += std::norm(a[k]);
+  }
+  for (double& b : bands) b /= total > 0 ? total : 1;
+  return bands;
+}
+
+// The loudness every 10 ms over the first 600 ms, the loudest step as 1.
+std::vector<double> envelope(const std::vector<double>& v) {
+  const std::size_t w = std::size_t(synth::kSampleRate / 100);
+  std::vector<double> e(60, 0.0);
+  for (std::size_t i = 0; i < e.size(); ++i) e[i] = rmsOf(v, i * w, (i + 1) * w);
+  const double top = *std::max_element(e.begin(), e.end());
+  for (double& x : e) x /= top > 0 ? top : 1;
+  return e;
+}
+
+// 0 for the same shape, up to 1 for shapes with nothing in common.
+double unlikeness(const std::vector<double>& a, const std::vector<double>& b) {
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) ab += a[i] * b[i], aa += a[i] * a[i], bb += b[i] * b[i];
+  return aa > 0 && bb > 0 ? 1 - ab / std::sqrt(aa * bb) : 1;
+}
+
+// The music played over and over, as the mixer repeats it: the jump from its last sample to its
+// first is no sharper than the tune's own ordinary steps.
+TEST_P(GameSounds, TheMusicLoopsWithoutAClickAtItsSeam) {
+  const auto loop = asPlayed("bgsnd");
+  ASSERT_GT(loop.size(), std::size_t(8 * synth::kSampleRate));
+  std::vector<double> steps;
+  for (std::size_t i = 1; i < loop.size(); ++i) steps.push_back(std::abs(loop[i] - loop[i - 1]));
+  std::sort(steps.begin(), steps.end());
+  const double seam = std::abs(loop.front() - loop.back());
+  const double p99 = steps[steps.size() * 99 / 100];
+  EXPECT_LE(seam, p99) << "a click where the loop starts again";
+  std::printf("%s: music %.1f dBFS RMS, peak %.2f; seam step %.4f (99th percentile of steps %.4f)\n",
+              GetParam().game, decibels(rmsOf(loop, 0, loop.size())),
+              std::abs(*std::max_element(loop.begin(), loop.end(), [](double a, double b) {
+                return std::abs(a) < std::abs(b);
+              })),
+              seam, p99);
+}
+
+// Every cue stands out above the music by a margin, and the loudest cue on the music's loudest
+// moment still stays under full scale.
+TEST_P(GameSounds, CuesStandAboveTheMusicAndNeverClipOverIt) {
+  constexpr double kMarginDb = 5;
+  const auto music = asPlayed("bgsnd");
+  const double musicRms = rmsOf(music, 0, music.size());
+  double musicPeak = 0, loudestCuePeak = 0;
+  for (double x : music) musicPeak = std::max(musicPeak, std::abs(x));
+  std::string line = std::string(GetParam().game) + ": cues over the music by";
+  for (const char* name : kCues) {
+    const auto cue = asPlayed(name);
+    for (double x : cue) loudestCuePeak = std::max(loudestCuePeak, std::abs(x));
+    const double over = decibels(loudest20ms(cue) / musicRms);
+    EXPECT_GE(over, kMarginDb) << name;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, " %s %.1f dB", name, over);
+    line += buf;
+  }
+  EXPECT_LT(musicPeak + loudestCuePeak, 0.95);
+  std::printf("%s; music peak + loudest cue peak %.2f\n", line.c_str(), musicPeak + loudestCuePeak);
+}
+
+// No two cues sound alike: each pair differs in its spectrum or in its envelope.
+TEST_P(GameSounds, EveryCueIsUnlikeEveryOther) {
+  constexpr double kApart = 0.2;
+  double closest = 1;
+  std::string closestPair;
+  for (std::size_t i = 0; i < std::size(kCues); ++i) {
+    for (std::size_t j = i + 1; j < std::size(kCues); ++j) {
+      const auto a = asPlayed(kCues[i]), b = asPlayed(kCues[j]);
+      const double apart = std::max(unlikeness(spectrum(a), spectrum(b)),
+                                    unlikeness(envelope(a), envelope(b)));
+      EXPECT_GE(apart, kApart) << kCues[i] << " and " << kCues[j] << " sound alike";
+      if (apart < closest) closest = apart, closestPair = std::string(kCues[i]) + "/" + kCues[j];
+    }
+  }
+  std::printf("%s: closest cues %s, %.2f apart\n", GetParam().game, closestPair.c_str(), closest);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, GameSounds, ::testing::ValuesIn(kStretches),
                          [](const auto& info) { return std::string(info.param.game); });
 
 }  // namespace

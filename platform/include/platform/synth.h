@@ -80,6 +80,16 @@ void lowPass(Buffer& b, double cutoffHz);
 // non-wrapping buffer gets a short fade at its end so it stops without a click.
 SoundData toSoundData(const Buffer& b, double peak = 0.8);
 
+// Sound data of a loop for a player that starts every repetition `startMs` into the sound (the
+// games start their music 1 ms in): that much of the loop's end comes first, so the loop runs on
+// over each seam exactly as it wraps, with no jump. Scaled as toSoundData.
+SoundData loopData(const Buffer& loop, double startMs, double peak);
+
+// The levels of the library: the music stays well under the cues, and the loudest cue on the
+// music's loudest moment still stays under full scale.
+inline constexpr double kMusicPeak = 0.3;
+inline constexpr double kCuePeak = 0.62;
+
 // Scales as semitone steps from the root within one octave.
 inline const std::vector<int> kMajor = {0, 2, 4, 5, 7, 9, 11};
 inline const std::vector<int> kMinor = {0, 2, 3, 5, 7, 8, 10};
