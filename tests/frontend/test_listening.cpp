@@ -171,6 +171,10 @@ TEST_P(Listening, MusicPlaysCuesEndWholeNothingClipsAndMuteIsSilentAtOnce) {
   int peak = 0;
   for (auto v : out) peak = std::max(peak, std::abs(int(v)));
   EXPECT_LT(peak, 32767 * 0.95) << "clipped or close to it";
+  std::printf("%s: %.1f s mixed in %.1f ms buffers; peak %.1f dBFS; play %.1f dBFS RMS\n", s.game,
+              double(out.size()) / tap.rate(), tap.bufferMs(), 20 * std::log10(peak / 32767.0),
+              20 * std::log10(rms(out, sampleAfter(m.at("play")), sampleAfter(m.at("mute"))) /
+                              32767.0));
 
   // Every cue is there at full strength from the first buffer mixed after its play, and is
   // there still in its last part: nothing cut it short.
