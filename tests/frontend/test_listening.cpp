@@ -1,7 +1,8 @@
 // What a player hears: the real shell and the real games, played through the real mixer on SDL's
 // disk audio driver, and the mixed output checked. Each game is played from the intro through
 // its title, PLAY, a walk between rooms, a pick-up, a drop that fits nowhere, mute and unmute,
-// pause and resume.
+// pause and resume. Beside it, each game's own sounds: the music's loop seam, the cues' margin over
+// the music and their headroom on it, and how unlike one another the cues are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,15 +28,16 @@ constexpr double kHeardRms = 300;
 
 struct Stretch {
   const char* game;
+  const char* module;
   const char* button;  // on the selection screen
   const char* scene;   // a close-up with an item lying free
   const char* item;
 };
 
 const Stretch kStretches[] = {
-    {"Kelpmoor", "b1", "p17", "paper1"},
-    {"Dunwhistle", "b2", "p5", "rect1"},
-    {"Pogwarren", "b3", "p5", "rect1"},
+    {"Kelpmoor", "Game1", "b1", "p17", "paper1"},
+    {"Dunwhistle", "Game2", "b2", "p5", "rect1"},
+    {"Pogwarren", "Game3", "b3", "p5", "rect1"},
 };
 
 void PrintTo(const Stretch& s, std::ostream* os) { *os << s.game; }
@@ -210,18 +212,11 @@ TEST_P(Listening, MusicPlaysCuesEndWholeNothingClipsAndMuteIsSilentAtOnce) {
 INSTANTIATE_TEST_SUITE_P(EveryGame, Listening, ::testing::ValuesIn(kStretches),
                          [](const auto& info) { return std::string(info.param.game); });
 
-}  // namespace
-}  // namespace lw::frontend::test
-
-namespace lw::frontend::test {
-namespace {
-
 // Each game's own sounds, as its module makes them.
 class GameSounds : public ::testing::TestWithParam<Stretch> {
  protected:
   void SetUp() override {
-    const std::string module = std::string("Game") + GetParam().button[1];
-    auto& loader = h.loadModule(module);
+    auto& loader = h.loadModule(GetParam().module);
     lib = h.rt().audio().library(loader.moduleScope());
     ASSERT_NE(lib, nullptr);
   }
