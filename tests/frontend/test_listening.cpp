@@ -100,6 +100,7 @@ class Listening : public ::testing::TestWithParam<Stretch> {
     wait(1200);
     act([&] { h->as<Clip>("game").stopAt(s.scene); });
     wait(500);
+    mark("pick-up");
     act([&] { h->press(s.item); });
     wait(2000);
     // Held a moment, then let go where nothing takes it.
@@ -148,10 +149,10 @@ TEST_P(Listening, MusicPlaysCuesEndWholeNothingClipsAndMuteIsSilentAtOnce) {
 
   // Silent stretches are exactly silent, from the first buffer mixed after the press that
   // silences them; through the play the music is heard in every quarter of a second.
-  auto allZero = [&](std::size_t from, std::size_t to) {
-    return std::all_of(out.begin() + std::ptrdiff_t(from),
-                       out.begin() + std::ptrdiff_t(std::min(to, out.size())),
-                       [](std::int16_t v) { return v == 0; });
+  auto allZero = [](const std::vector<std::int16_t>& v, std::size_t from, std::size_t to) {
+    return std::all_of(v.begin() + std::ptrdiff_t(std::min(from, v.size())),
+                       v.begin() + std::ptrdiff_t(std::min(to, v.size())),
+                       [](std::int16_t x) { return x == 0; });
   };
   auto quietestQuarter = [&](std::size_t from, std::size_t to) {
     const std::size_t window = std::size_t(tap.rate() / 4);
@@ -161,10 +162,10 @@ TEST_P(Listening, MusicPlaysCuesEndWholeNothingClipsAndMuteIsSilentAtOnce) {
     return quietest;
   };
   const auto& m = marks;
-  EXPECT_TRUE(allZero(0, sampleAfter(m.at("play")))) << "no music before the play";
-  EXPECT_TRUE(allZero(sampleAfter(m.at("mute")), sampleAfter(m.at("unmute"))))
+  EXPECT_TRUE(allZero(out, 0, sampleAfter(m.at("play")))) << "no music before the play";
+  EXPECT_TRUE(allZero(out, sampleAfter(m.at("mute")), sampleAfter(m.at("unmute"))))
       << "muted: silent from the first buffer mixed after the press";
-  EXPECT_TRUE(allZero(sampleAfter(m.at("pause")), sampleAfter(m.at("resume"))));
+  EXPECT_TRUE(allZero(out, sampleAfter(m.at("pause")), sampleAfter(m.at("resume"))));
   for (auto [from, to] : {std::pair{"play", "mute"}, {"unmute", "pause"}, {"resume", "end"}}) {
     SCOPED_TRACE(std::string(from) + " to " + to);
     EXPECT_GT(quietestQuarter(sampleAfter(m.at(from)), sampleAfter(m.at(to))), kHeardRms);
@@ -178,19 +179,42 @@ TEST_P(Listening, MusicPlaysCuesEndWholeNothingClipsAndMuteIsSilentAtOnce) {
               20 * std::log10(rms(out, sampleAfter(m.at("play")), sampleAfter(m.at("mute"))) /
                               32767.0));
 
+  // The music in the output is exactly the game's tune, from the first buffer mixed after it
+  // was started to the first mixed after it was stopped, repeated from 1 ms in: what is left
+  // when it is taken away is the cues alone.
+  const auto& records = h->sounds();
+  auto played = [&](const SoundRecord& r) {
+    const SoundData* d = h->rt().audio().library(r.scope)->find(r.name);
+    return std::vector<std::int16_t>(
+        d->samples.begin() + std::ptrdiff_t(r.offsetMs * d->sampleRate / 1000), d->samples.end());
+  };
+  std::vector<int> cues(out.begin(), out.end());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].kind != SoundRecord::Kind::Play || records[i].name != "bgsnd") continue;
+    std::size_t end = out.size();
+    for (std::size_t j = i + 1; j < records.size() && end == out.size(); ++j)
+      if (records[j].kind == SoundRecord::Kind::StopAll ||
+          (records[j].kind == SoundRecord::Kind::Stop && records[j].name == "bgsnd"))
+        end = sampleAfter(tap.stepOfRecord(j));
+    const auto tune = played(records[i]);
+    const std::size_t start = sampleAfter(tap.stepOfRecord(i));
+    for (std::size_t k = start; k < end; ++k) cues[k] -= tune[(k - start) % tune.size()];
+  }
+  const std::vector<std::int16_t> rest(cues.begin(), cues.end());
+  EXPECT_TRUE(allZero(rest, 0, sampleAfter(m.at("pick-up"))))
+      << "before the first cue, nothing but the tune";
+  EXPECT_TRUE(allZero(rest, sampleAfter(m.at("mute")), out.size()))
+      << "from mute on, nothing but the tune";
+
   // Every cue is there at full strength from the first buffer mixed after its play, and is
   // there still in its last part: nothing cut it short.
   std::vector<std::string> heard;
-  const auto& records = h->sounds();
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& r = records[i];
     if (r.kind != SoundRecord::Kind::Play || r.name == "bgsnd") continue;
     SCOPED_TRACE(r.name);
     heard.push_back(r.name);
-    const SoundData* d = h->rt().audio().library(r.scope)->find(r.name);
-    ASSERT_NE(d, nullptr);
-    const std::vector<std::int16_t> shape(
-        d->samples.begin() + std::ptrdiff_t(r.offsetMs * d->sampleRate / 1000), d->samples.end());
+    const auto shape = played(r);
     // Where the first half and the last fifth of the cue's energy lie.
     double total = 0, sum = 0;
     for (auto v : shape) total += double(v) * v;
@@ -202,9 +226,9 @@ TEST_P(Listening, MusicPlaysCuesEndWholeNothingClipsAndMuteIsSilentAtOnce) {
     }
     const std::size_t at = sampleAfter(tap.stepOfRecord(i));
     ASSERT_LT(at + shape.size(), out.size());
-    EXPECT_NEAR(presence(out, at, shape, 0, half), 1.0, 0.2) << "heard at its moment";
-    EXPECT_NEAR(presence(out, at, shape, lastFifth, shape.size()), 1.0, 0.25) << "ends whole";
-    EXPECT_LT(std::abs(presence(out, at - perBuffer, shape, 0, half)), 0.5) << "not earlier";
+    EXPECT_NEAR(presence(rest, at, shape, 0, half), 1.0, 0.05) << "heard at its moment";
+    EXPECT_NEAR(presence(rest, at, shape, lastFifth, shape.size()), 1.0, 0.05) << "ends whole";
+    EXPECT_LT(std::abs(presence(rest, at - perBuffer, shape, 0, half)), 0.3) << "not earlier";
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"click", "collect", "catch", "dropfail"}));
 }
