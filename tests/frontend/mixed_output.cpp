@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,6 +130,9 @@ void MixedOutput::readOne() {
   std::vector<char> buf(bytes_ ? bytes_ : 65536);
   std::size_t got = 0;
   do {
+    // The driver writes within microseconds of a read; a long silence means it has stopped.
+    pollfd ready{fd_, POLLIN, 0};
+    if (poll(&ready, 1, 10000) <= 0) throw std::runtime_error("the audio driver stopped writing");
     ssize_t n = read(fd_, buf.data() + got, buf.size() - got);
     if (n <= 0) throw std::runtime_error("the audio pipe closed");
     got += std::size_t(n);
