@@ -83,8 +83,12 @@ std::unique_ptr<SoundBackend> MixedOutput::make() {
   int flags = fcntl(fd_, F_GETFL);
   fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
   // One buffer through the tap tells its size; the pipe must hold no more than one.
-  readOne();
-  waitForMixes(1);
+  try {
+    readOne();
+    waitForMixes(1);
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
   {
     std::lock_guard<std::mutex> hold(lock_);
     frames_ = int(buffers_.front().left.size());

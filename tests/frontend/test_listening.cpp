@@ -179,56 +179,74 @@ TEST_P(Listening, MusicPlaysCuesEndWholeNothingClipsAndMuteIsSilentAtOnce) {
               20 * std::log10(rms(out, sampleAfter(m.at("play")), sampleAfter(m.at("mute"))) /
                               32767.0));
 
-  // The music in the output is exactly the game's tune, from the first buffer mixed after it
-  // was started to the first mixed after it was stopped, repeated from 1 ms in: what is left
-  // when it is taken away is the cues alone.
+  // Every sound played is in the output as it was made: from the first buffer mixed after it was
+  // played, whole (the tune repeated from 1 ms in), until the first buffer mixed after a stop.
+  // Each cue is then judged on the output with every other sound taken away.
   const auto& records = h->sounds();
-  auto played = [&](const SoundRecord& r) {
-    const SoundData* d = h->rt().audio().library(r.scope)->find(r.name);
-    return std::vector<std::int16_t>(
-        d->samples.begin() + std::ptrdiff_t(r.offsetMs * d->sampleRate / 1000), d->samples.end());
+  struct Heard {
+    std::string name;
+    std::vector<std::int16_t> shape;
+    std::size_t from, to;  // samples of the output
   };
-  std::vector<int> cues(out.begin(), out.end());
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (records[i].kind != SoundRecord::Kind::Play || records[i].name != "bgsnd") continue;
-    std::size_t end = out.size();
-    for (std::size_t j = i + 1; j < records.size() && end == out.size(); ++j)
-      if (records[j].kind == SoundRecord::Kind::StopAll ||
-          (records[j].kind == SoundRecord::Kind::Stop && records[j].name == "bgsnd"))
-        end = sampleAfter(tap.stepOfRecord(j));
-    const auto tune = played(records[i]);
-    const std::size_t start = sampleAfter(tap.stepOfRecord(i));
-    for (std::size_t k = start; k < end; ++k) cues[k] -= tune[(k - start) % tune.size()];
-  }
-  const std::vector<std::int16_t> rest(cues.begin(), cues.end());
-  EXPECT_TRUE(allZero(rest, 0, sampleAfter(m.at("pick-up"))))
-      << "before the first cue, nothing but the tune";
-  EXPECT_TRUE(allZero(rest, sampleAfter(m.at("mute")), out.size()))
-      << "from mute on, nothing but the tune";
-
-  // Every cue is there at full strength from the first buffer mixed after its play, and is
-  // there still in its last part: nothing cut it short.
-  std::vector<std::string> heard;
+  std::vector<Heard> sounds;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& r = records[i];
-    if (r.kind != SoundRecord::Kind::Play || r.name == "bgsnd") continue;
-    SCOPED_TRACE(r.name);
-    heard.push_back(r.name);
-    const auto shape = played(r);
+    if (r.kind != SoundRecord::Kind::Play) continue;
+    const SoundData* d = h->rt().audio().library(r.scope)->find(r.name);
+    ASSERT_NE(d, nullptr) << r.name;
+    Heard one{r.name,
+              {d->samples.begin() + std::ptrdiff_t(r.offsetMs * d->sampleRate / 1000),
+               d->samples.end()},
+              sampleAfter(tap.stepOfRecord(i)), 0};
+    one.to = std::min(out.size(), one.from + one.shape.size() * std::size_t(r.repeats));
+    for (std::size_t j = i + 1; j < records.size(); ++j) {
+      const auto& stop = records[j];
+      if (stop.kind == SoundRecord::Kind::StopAll ||
+          (stop.kind == SoundRecord::Kind::Stop && stop.name == r.name)) {
+        one.to = std::min(one.to, sampleAfter(tap.stepOfRecord(j)));
+        break;
+      }
+    }
+    sounds.push_back(std::move(one));
+  }
+  auto without = [&](const Heard* kept) {
+    std::vector<int> rest(out.begin(), out.end());
+    for (const Heard& x : sounds)
+      if (&x != kept)
+        for (std::size_t k = x.from; k < x.to; ++k) rest[k] -= x.shape[(k - x.from) % x.shape.size()];
+    return std::vector<std::int16_t>(rest.begin(), rest.end());
+  };
+  const auto nothing = without(nullptr);
+  // Mixing two sounds may round a sample by one step.
+  const auto firstOff =
+      std::find_if(nothing.begin(), nothing.end(), [](auto v) { return std::abs(int(v)) > 1; });
+  EXPECT_EQ(firstOff, nothing.end())
+      << "the output is not the sum of the sounds played, from sample "
+      << (firstOff - nothing.begin()) << " of " << out.size();
+
+  // Every cue is there at full strength from the first buffer mixed after its play, not a
+  // buffer earlier, and is there still in its last part: nothing cut it short.
+  std::vector<std::string> heard;
+  for (const Heard& c : sounds) {
+    if (c.name == "bgsnd") continue;
+    SCOPED_TRACE(c.name);
+    heard.push_back(c.name);
+    const auto rest = without(&c);
     // Where the first half and the last fifth of the cue's energy lie.
     double total = 0, sum = 0;
-    for (auto v : shape) total += double(v) * v;
+    for (auto v : c.shape) total += double(v) * v;
     std::size_t half = 0, lastFifth = 0;
-    for (std::size_t k = 0; k < shape.size(); ++k) {
-      sum += double(shape[k]) * shape[k];
+    for (std::size_t k = 0; k < c.shape.size(); ++k) {
+      sum += double(c.shape[k]) * c.shape[k];
       if (!half && sum >= 0.5 * total) half = k;
       if (!lastFifth && sum >= 0.8 * total) lastFifth = k;
     }
-    const std::size_t at = sampleAfter(tap.stepOfRecord(i));
-    ASSERT_LT(at + shape.size(), out.size());
-    EXPECT_NEAR(presence(rest, at, shape, 0, half), 1.0, 0.05) << "heard at its moment";
-    EXPECT_NEAR(presence(rest, at, shape, lastFifth, shape.size()), 1.0, 0.05) << "ends whole";
-    EXPECT_LT(std::abs(presence(rest, at - perBuffer, shape, 0, half)), 0.3) << "not earlier";
+    ASSERT_LE(c.from + c.shape.size(), out.size());
+    EXPECT_NEAR(presence(rest, c.from, c.shape, 0, half), 1.0, 0.02) << "heard at its moment";
+    EXPECT_NEAR(presence(rest, c.from, c.shape, lastFifth, c.shape.size()), 1.0, 0.02)
+        << "ends whole";
+    EXPECT_LT(std::abs(presence(rest, c.from - perBuffer, c.shape, 0, half)), 0.3)
+        << "not earlier";
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"click", "collect", "catch", "dropfail"}));
 }
