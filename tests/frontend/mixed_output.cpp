@@ -83,9 +83,16 @@ std::unique_ptr<SoundBackend> MixedOutput::make() {
   int flags = fcntl(fd_, F_GETFL);
   fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
   // One buffer through the tap tells its size; the pipe must hold no more than one.
+  // Buffers mixed before the tap was set may still be on their way through the driver, so the
+  // pipe is read until a buffer mixed through the tap arrives.
   try {
-    readOne();
-    waitForMixes(1);
+    for (int i = 0;; ++i) {
+      readOne();
+      std::unique_lock<std::mutex> hold(lock_);
+      if (mixed_.wait_for(hold, std::chrono::milliseconds(200), [&] { return !buffers_.empty(); }))
+        break;
+      if (i == 50) throw std::runtime_error("the mixer stopped mixing");
+    }
   } catch (const std::exception& e) {
     return fail(e.what());
   }
@@ -121,13 +128,6 @@ void MixedOutput::postMix(void* self, Uint8* stream, int len) {
     me->buffers_.push_back(std::move(b));
   }
   me->mixed_.notify_all();
-}
-
-void MixedOutput::waitForMixes(std::size_t count) {
-  std::unique_lock<std::mutex> hold(lock_);
-  // The mixer answers a read within microseconds; a long wait means it has stopped.
-  if (!mixed_.wait_for(hold, std::chrono::seconds(10), [&] { return buffers_.size() >= count; }))
-    throw std::runtime_error("the mixer stopped mixing");
 }
 
 void MixedOutput::readOne() {

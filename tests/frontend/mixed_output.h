@@ -67,7 +67,6 @@ class MixedOutput {
 
  private:
   static void postMix(void* self, Uint8* stream, int len);
-  void waitForMixes(std::size_t count);
   void readOne();
 
   std::filesystem::path dir_, fifo_;
