@@ -35,14 +35,16 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
-// Starts a program with exactly the environment given, in folder `cwd`, its standard output
-// and error into `out`.
+// Starts a program with exactly the environment given and no other open files, in folder
+// `cwd`, its standard output and error into `out`.
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
             const fs::path& cwd, const fs::path& out) {
   pid_t pid = fork();
   if (pid == 0) {
     int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(fd, 1), dup2(fd, 2);
+    // Nothing open in the test (CTest's own log among them) passes to the program.
+    close_range(3, ~0U, 0);
     if (chdir(cwd.c_str()) != 0) _exit(126);
     std::vector<char*> a, e;
     for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
