@@ -320,13 +320,25 @@ class InstalledApp : public Packages {
     }
     return g;
   }
-  Screen shot() {
-    // The app redraws within a frame or two; give the server time to take it.
-    std::this_thread::sleep_for(700ms);
+  // The screen once `ready` holds of it, or as it is after ten seconds (a slow machine, or one
+  // under the sanitizers, takes its time to draw).
+  template <class Ready>
+  Screen shotWhen(const Ready& ready) {
     Screen s;
-    std::string why;
-    EXPECT_TRUE(readScreen(scratch / "fb/Xvfb_screen0", s, why)) << why;
-    return s;
+    for (auto until = std::chrono::steady_clock::now() + 10s;;) {
+      std::string why;
+      EXPECT_TRUE(readScreen(scratch / "fb/Xvfb_screen0", s, why)) << why;
+      if (HasFailure() || ready(s) || std::chrono::steady_clock::now() > until) return s;
+      std::this_thread::sleep_for(200ms);
+    }
+  }
+  Geometry geometryWhen(int w, int h) {
+    Geometry g;
+    for (auto until = std::chrono::steady_clock::now() + 10s;;) {
+      g = geometry();
+      if ((g.w == w && g.h == h) || std::chrono::steady_clock::now() > until) return g;
+      std::this_thread::sleep_for(200ms);
+    }
   }
 
   fs::path home;
@@ -345,13 +357,12 @@ TEST_F(InstalledApp, ReachesTheSelectionScreenAndSwitchesFullscreenWithNothingFr
                          "ASAN_OPTIONS=detect_leaks=0"});
   const fs::path program = usr() / "bin/latchwork";
   app = spawn({program.string()}, env, home, scratch / "app.err");
-  for (int i = 0; i < 100 && window.empty(); ++i) {
+  for (int i = 0; i < 300 && window.empty(); ++i) {
     std::this_thread::sleep_for(100ms);
     auto found = lines(x({"xdotool", "search", "--onlyvisible", "--name", "^Latchwork$"}).out);
     if (!found.empty()) window = found.front();
   }
   ASSERT_FALSE(window.empty()) << "no window: " << slurp(scratch / "app.err");
-  std::this_thread::sleep_for(1500ms);
 
   // The one line it writes says it found its data in the unpacked root.
   const std::string log = slurp(scratch / "app.err");
@@ -376,40 +387,43 @@ TEST_F(InstalledApp, ReachesTheSelectionScreenAndSwitchesFullscreenWithNothingFr
   Geometry windowed = geometry();
   ASSERT_GT(windowed.w, 0) << "window " << window;
   ASSERT_GT(windowed.x, 100);
-  Screen intro = shot();
-  Colours inWindow = colours(intro, windowed.x, windowed.y, windowed.x + windowed.w,
-                             windowed.y + windowed.h);
-  EXPECT_GT(inWindow.distinct, 200u) << "the intro is drawn";
-  EXPECT_LT(inWindow.commonest, 0.5);
+  auto inWindow = [&](const Screen& s) {
+    return colours(s, windowed.x, windowed.y, windowed.x + windowed.w, windowed.y + windowed.h);
+  };
+  auto drawn = [&](const Screen& s) {
+    Colours c = inWindow(s);
+    return c.distinct > 200 && c.commonest < 0.5;
+  };
+  Screen intro = shotWhen(drawn);
+  EXPECT_TRUE(drawn(intro)) << "the intro is drawn";
   EXPECT_EQ(colours(intro, 0, 0, 100, intro.height).distinct, 1u) << "the desktop beside it";
 
   // Its button leads to the selection screen, which is drawn and is another picture.
   const int cx = int(next.x * windowed.w / 800), cy = int(next.y * windowed.h / 480);
   x({"xdotool", "mousemove", "--window", window, std::to_string(cx), std::to_string(cy), "click",
      "1"});
-  Screen selection = shot();
-  Colours drawn = colours(selection, windowed.x, windowed.y, windowed.x + windowed.w,
-                          windowed.y + windowed.h);
-  EXPECT_GT(drawn.distinct, 200u) << "the selection screen is drawn";
-  EXPECT_LT(drawn.commonest, 0.5);
-  std::size_t changed = 0;
-  for (std::size_t i = 0; i < intro.pixels.size(); ++i)
-    changed += intro.pixels[i] != selection.pixels[i];
-  EXPECT_GT(changed, intro.pixels.size() / 10) << "the click changed the screen";
+  auto changedFromIntro = [&](const Screen& s) {
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < intro.pixels.size(); ++i) changed += intro.pixels[i] != s.pixels[i];
+    return changed > intro.pixels.size() / 10;
+  };
+  Screen selection = shotWhen(changedFromIntro);
+  EXPECT_TRUE(changedFromIntro(selection)) << "the click changed the screen";
+  EXPECT_TRUE(drawn(selection)) << "the selection screen is drawn";
 
   // F11: the whole screen, the stage fitted to it to the edges. Alt+Enter: back in its window.
   x({"xdotool", "windowactivate", "--sync", window});
   x({"xdotool", "key", "F11"});
-  Screen full = shot();
-  Geometry g = geometry();
+  Geometry g = geometryWhen(1600, 900);
   EXPECT_EQ(g.w, 1600);
   EXPECT_EQ(g.h, 900);
-  EXPECT_GT(colours(full, 0, 0, 100, full.height).distinct, 20u) << "the stage reaches the left edge";
-  EXPECT_GT(colours(full, full.width - 100, 0, full.width, full.height).distinct, 20u)
-      << "and the right edge";
+  auto edgesDrawn = [](const Screen& s) {
+    return colours(s, 0, 0, 100, s.height).distinct > 20 &&
+           colours(s, s.width - 100, 0, s.width, s.height).distinct > 20;
+  };
+  EXPECT_TRUE(edgesDrawn(shotWhen(edgesDrawn))) << "the stage reaches both edges of the screen";
   x({"xdotool", "key", "alt+Return"});
-  shot();
-  g = geometry();
+  g = geometryWhen(windowed.w, windowed.h);
   EXPECT_EQ(g.w, windowed.w);
   EXPECT_EQ(g.h, windowed.h);
 
