@@ -249,6 +249,8 @@ int runApp(const AppOptions& options) {
   // Phones read the orientation hint when the window is made, so it is set before.
   SDL_SetHint(SDL_HINT_ORIENTATIONS, orientationsFor(AspectRatio::Landscape));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The name the desktop shows for the app's sound and for its keeping the screen awake.
+  SDL_SetHint(SDL_HINT_APP_NAME, "Latchwork");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail("cannot open a window (no display?)");
   SdlSession sdl;
