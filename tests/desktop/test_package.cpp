@@ -10,14 +10,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "harness/harness.h"
@@ -71,8 +70,14 @@ int waitFor(pid_t pid, std::chrono::milliseconds limit) {
   return 999;
 }
 
+// Everything the tests make goes here, and is removed at the end.
+fs::path scratchDir() {
+  return fs::temp_directory_path() / ("latchwork-packages-" + std::to_string(getpid()));
+}
+
+// The environment of every program started: a home of its own in the scratch folder.
 std::vector<std::string> baseEnv() {
-  return {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + fs::temp_directory_path().string(),
+  return {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + (scratchDir() / "home").string(),
           "LANG=C.UTF-8"};
 }
 
@@ -158,9 +163,10 @@ Colours colours(const Screen& s, int x0, int y0, int x1, int y1) {
 class Packages : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    scratch = fs::temp_directory_path() / ("latchwork-packages-" + std::to_string(getpid()));
+    scratch = scratchDir();
     fs::remove_all(scratch);
     fs::create_directories(scratch / "out");
+    fs::create_directories(scratch / "home");
     Result made = run({"cpack", "--config", LATCHWORK_BUILD_DIR "/CPackConfig.cmake", "-B",
                        (scratch / "out").string()},
                       scratch);
@@ -265,7 +271,6 @@ class InstalledApp : public Packages {
     Packages::SetUp();
     if (HasFatalFailure()) return;
     home = scratch / "home";
-    fs::create_directories(home);
     fs::create_directories(scratch / "fb");
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -288,9 +293,14 @@ class InstalledApp : public Packages {
     std::vector<std::string> env = baseEnv();
     env.push_back("DISPLAY=" + display);
     wm = spawn({"openbox"}, env, home, scratch / "wm.out");
-    std::this_thread::sleep_for(500ms);
-    ASSERT_NE(waitpid(wm, nullptr, WNOHANG), wm)
-        << "no window manager (scripts/setup installs openbox): " << slurp(scratch / "wm.out");
+    // The window manager is at work once it answers for the desktop.
+    bool managing = false;
+    for (int i = 0; i < 100 && !managing; ++i) {
+      std::this_thread::sleep_for(100ms);
+      managing = x({"xdotool", "get_num_desktops"}).code == 0;
+    }
+    ASSERT_TRUE(managing) << "no window manager (scripts/setup installs openbox): "
+                          << slurp(scratch / "wm.out");
   }
   void TearDown() override {
     if (app > 0) waitFor(app, 0ms);
