@@ -41,7 +41,7 @@ DataDirs dataDirsFor(const std::string& programDir) {
   DataDirs d;
   if (programDir.empty() || programDir.front() != '/') return d;
   fs::path bin(programDir);
-  if (isDir(bin / "modules")) {
+  if (isDir(bin / "modules") || isDir(bin / "assets")) {
     d.assets = withSlash((bin / "assets").lexically_normal().string());
     d.modules = withoutSlash((bin / "modules").lexically_normal().string());
   } else {

@@ -23,7 +23,7 @@ class DataDirsTest : public ::testing::Test {
     fs::remove_all(root);
     for (const char* d : {"build/bin/assets/fonts", "build/bin/modules", "prefix/bin",
                           "prefix/share/latchwork/fonts", "prefix/lib/latchwork/modules",
-                          "alone/bin"})
+                          "alone/bin", "artonly/bin/assets"})
       fs::create_directories(root / d);
   }
   void TearDown() override { fs::remove_all(root); }
@@ -40,6 +40,8 @@ TEST_F(DataDirsTest, BuildTreeInstalledPrefixAndLoneProgramEachFindTheirOwn) {
   } cases[] = {
       {"build/bin", "build/bin/assets/", "build/bin/modules", false, true},
       {"build/bin/", "build/bin/assets/", "build/bin/modules", false, true},
+      // A build with its modules linked into the program carries only the art beside it.
+      {"artonly/bin", "artonly/bin/assets/", "artonly/bin/modules", false, true},
       {"prefix/bin", "prefix/share/latchwork/", "prefix/lib/latchwork/modules", true, true},
       {"prefix/bin/", "prefix/share/latchwork/", "prefix/lib/latchwork/modules", true, true},
       // Copied away from its data: it says where it looked, and that nothing is there.

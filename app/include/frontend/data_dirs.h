@@ -19,7 +19,8 @@ struct DataDirs {
 };
 
 // The data of the program in programDir (absolute, with or without a trailing slash). A folder
-// that holds a modules/ folder is a build tree; anything else is read as an installed bin/.
+// that holds a modules/ or an assets/ folder is a build tree (a build with its modules linked in
+// has only the art); anything else is read as an installed bin/.
 DataDirs dataDirsFor(const std::string& programDir);
 
 // The data of the running program; empty paths when the program cannot tell where it is.
