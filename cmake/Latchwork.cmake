@@ -1,11 +1,15 @@
 # latchwork_add_module(<target> OUTPUT_NAME <GameN> [DIRECTORY <dir>] SOURCES <src>...)
 #
+# Without DIRECTORY the module is one of the app's: built into bin/modules and installed.
+#
 # A game module: a shared library loaded with dlopen by the module loader. It links its own copy
 # of the engine (a static library with hidden visibility), and exports only the entry points
 # declared by LATCHWORK_MODULE in platform/module_api.h.
 function(latchwork_add_module target)
   cmake_parse_arguments(M "" "OUTPUT_NAME;DIRECTORY" "SOURCES;LIBRARIES" ${ARGN})
+  set(for_the_app FALSE)
   if(NOT M_DIRECTORY)
+    set(for_the_app TRUE)
     set(M_DIRECTORY ${LATCHWORK_MODULE_DIR})
   endif()
   add_library(${target} MODULE ${M_SOURCES})
@@ -19,4 +23,10 @@ function(latchwork_add_module target)
   # Unloading must really unload: no symbol of the module may be pinned by the dynamic linker.
   target_compile_options(${target} PRIVATE -fno-gnu-unique)
   target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # A module made for the app (not one of the tests' own, which name their folder) is installed
+  # with it, and finds the platform library from where it is installed.
+  if(for_the_app)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "${LATCHWORK_MODULE_INSTALL_RPATH}")
+    install(TARGETS ${target} LIBRARY DESTINATION ${LATCHWORK_INSTALL_MODULEDIR})
+  endif()
 endfunction()

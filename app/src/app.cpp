@@ -8,6 +8,8 @@
 #include <cstring>
 #include <thread>
 
+#include "frontend/data_dirs.h"
+#include "frontend/fullscreen.h"
 #include "frontend/input.h"
 #include "frontend/prewarm.h"
 #include "frontend/renderer.h"
@@ -180,6 +182,13 @@ class FrameLoop {
         renderer_.invalidate(true);
         exposed_ = true;
         return;
+      case SDL_KEYDOWN:
+        if (isFullscreenToggle(e.key)) {
+          toggleFullscreen(window_);
+          exposed_ = true;
+          return;
+        }
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -224,25 +233,24 @@ class FrameLoop {
 
 }  // namespace
 
-std::string programDir() {
-  char* base = SDL_GetBasePath();
-  std::string dir = base ? base : "./";
-  SDL_free(base);
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  return dir;
-}
-
-std::string assetDir() {
-  return programDir() + "assets/";
-}
-
 int runApp(const AppOptions& options) {
+  // Data is found only beside the program: a program that cannot tell where it is would read
+  // whatever lies in the current directory.
+  const DataDirs& data = dataDirs();
+  if (data.assets.empty()) {
+    std::fprintf(stderr, "latchwork: cannot tell where the program is, so not where its data is\n");
+    return 1;
+  }
+  lw::debugLog("latchwork: art in " + data.assets + ", games in " + data.modules +
+               (data.present ? "" : " (missing)"));
   // A touch must not also arrive as a mouse click, nor a click as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // Phones read the orientation hint when the window is made, so it is set before.
   SDL_SetHint(SDL_HINT_ORIENTATIONS, orientationsFor(AspectRatio::Landscape));
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The name the desktop shows for the app's sound and for its keeping the screen awake.
+  SDL_SetHint(SDL_HINT_APP_NAME, "Latchwork");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail("cannot open a window (no display?)");
   SdlSession sdl;
@@ -279,7 +287,7 @@ int runApp(const AppOptions& options) {
   ro.lifecycle = std::make_unique<SdlLifecycle>();
   ro.urls = std::make_unique<SdlUrlOpener>();
   ro.simulatedAds = LATCHWORK_SIMULATED_ADS != 0;
-  ro.moduleDir = programDir() + "modules";
+  ro.moduleDir = data.modules;
   Runtime rt(std::move(ro));
   rt.stage().content().addChild(makeAppRoot());
 

@@ -27,7 +27,8 @@ std::shared_ptr<DisplayObject> makeAppRoot();
 // The drawn test stage.
 std::shared_ptr<DisplayObject> makeTestStage();
 
-// The folder of the running program, with a trailing slash, and its assets folder.
+// The folder of the running program, with a trailing slash (empty when it cannot be told), and
+// the folder of its art and fonts, beside it or under its install prefix (frontend/data_dirs.h).
 std::string programDir();
 std::string assetDir();
 
