@@ -29,6 +29,7 @@ GENERATORS = [
     ("games/pogwarren/art/make_art.py", "pogwarren"),
     ("tools/artkit/shell/make_art.py", "shell"),
     ("tools/artkit/engine/make_art.py", "engine"),
+    ("tests/engine/fixture/art/make_art.py", "fixture"),
 ]
 
 
