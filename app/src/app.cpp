@@ -53,8 +53,13 @@ struct SdlSession {
 
 class FrameLoop {
  public:
-  FrameLoop(SDL_Window* window, SDL_Renderer* sdl, Runtime& rt, bool vsync)
-      : window_(window), sdl_(sdl), rt_(rt), vsync_(vsync), renderer_(sdl, rendererOptions()) {
+  FrameLoop(SDL_Window* window, SDL_Renderer* sdl, Runtime& rt, bool vsync, AppDriver* driver)
+      : window_(window),
+        sdl_(sdl),
+        rt_(rt),
+        vsync_(vsync),
+        driver_(driver),
+        renderer_(sdl, rendererOptions()) {
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
@@ -81,20 +86,21 @@ class FrameLoop {
   // afterFirstFrame runs once the player sees the app: work that need not delay the first frame.
   void run(const AppOptions& options, const std::function<void()>& afterFirstFrame) {
     bool first = true;
-    clock_ = SDL_GetTicks64();
+    clock_ = now();
     while (running_) {
-      Uint64 frameStart = SDL_GetTicks64();
+      if (driver_ && !driver_->beforeFrame()) break;
+      Uint64 frameStart = now();
       budget_ = kMaxStepMs;
       SDL_Event e;
       while (SDL_PollEvent(&e)) handle(e);
       if (!running_) break;
       if (background_) {
         // Nothing is drawn and no time passes behind the player's back.
-        if (SDL_WaitEventTimeout(&e, 100)) handle(e);
-        clock_ = SDL_GetTicks64();
+        if (!driver_ && SDL_WaitEventTimeout(&e, 100)) handle(e);
+        clock_ = now();
         continue;
       }
-      catchUp(SDL_GetTicks64());
+      catchUp(now());
       bool presented = drawFrame();
       if (presented && first) {
         first = false;
@@ -106,8 +112,8 @@ class FrameLoop {
         arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
       }
       updateCursor();
-      if (presented && vsync_) continue;
-      double spent = double(SDL_GetTicks64() - frameStart);
+      if (driver_ || (presented && vsync_)) continue;
+      double spent = double(now() - frameStart);
       int wait = int(frameMs_ - spent);
       if (wait > 0 && SDL_WaitEventTimeout(&e, wait)) handle(e);
     }
@@ -147,8 +153,12 @@ class FrameLoop {
     rt_.advance(ms);
   }
 
-  // The moment an event happened, on the 64-bit clock (events carry the low 32 bits).
-  static Uint64 whenOf(const SDL_Event& e) {
+  Uint64 now() const { return driver_ ? driver_->ticks() : SDL_GetTicks64(); }
+
+  // The moment an event happened, on the 64-bit clock (events carry the low 32 bits). A driver's
+  // events happen when it says, at the frame it pushed them for.
+  Uint64 whenOf(const SDL_Event& e) const {
+    if (driver_) return now();
     Uint64 now = SDL_GetTicks64();
     Uint32 ago = Uint32(now) - e.common.timestamp;
     return ago <= now ? now - ago : now;
@@ -162,8 +172,15 @@ class FrameLoop {
   }
 
   void handle(const SDL_Event& e) {
+    dispatch(e);
+    if (driver_) driver_->afterEvent(e);
+  }
+
+  void dispatch(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
+        if (!driver_ || driver_->allowQuit()) running_ = false;
+        return;
       case SDL_APP_TERMINATING:
         running_ = false;
         return;
@@ -218,6 +235,7 @@ class FrameLoop {
   SDL_Renderer* sdl_;
   Runtime& rt_;
   bool vsync_;
+  AppDriver* driver_;
   Renderer renderer_;
   InputMapper input_;
   SDL_Cursor* hand_ = nullptr;
@@ -255,9 +273,10 @@ int runApp(const AppOptions& options) {
     return fail("cannot open a window (no display?)");
   SdlSession sdl;
   // Without a display SDL falls back to drivers that draw nowhere; a window no one can see is
-  // no app, so say so instead of running blind.
+  // no app, so say so instead of running blind. A driven app needs no one to see it.
   if (const char* driver = SDL_GetCurrentVideoDriver();
-      !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+      !options.driver &&
+      (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     std::fprintf(stderr, "latchwork: cannot open a window: no display (video driver %s)\n",
                  driver ? driver : "none");
     return 1;
@@ -285,7 +304,8 @@ int runApp(const AppOptions& options) {
   ro.frameRate = LATCHWORK_FRAME_RATE;
   ro.sound = std::move(late);
   ro.lifecycle = std::make_unique<SdlLifecycle>();
-  ro.urls = std::make_unique<SdlUrlOpener>();
+  if (!options.driver) ro.urls = std::make_unique<SdlUrlOpener>();
+  ro.keepRecords = options.driver != nullptr;
   ro.simulatedAds = LATCHWORK_SIMULATED_ADS != 0;
   ro.moduleDir = data.modules;
   Runtime rt(std::move(ro));
@@ -315,8 +335,10 @@ int runApp(const AppOptions& options) {
 
   int code = 0;
   {
-    FrameLoop loop(sdl.window, sdl.renderer, rt, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    FrameLoop loop(sdl.window, sdl.renderer, rt, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0,
+                   options.driver);
     loop.adopt(pictures);
+    if (options.driver) options.driver->started(rt, sdl.window);
     loop.run(options, [&] {
       audio.join();
       sound->attach(soundBackendFrom(std::move(mixer)));

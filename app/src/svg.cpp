@@ -223,11 +223,10 @@ SDL_Surface* load(const std::string& text, int width, int height) {
   SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   if (!raw) return nullptr;
-  SDL_Surface* argb = raw;
-  if (raw->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-  }
+  // The rasteriser gives RGBA bytes, so this always converts; it is done without looking at
+  // raw->format, which SDL shares between the surfaces of every thread.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
   if (argb && (argb->w != width || argb->h != height)) {
     SDL_FreeSurface(argb);
     return nullptr;

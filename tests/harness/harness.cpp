@@ -35,12 +35,15 @@ DisplayObject* breadthFirst(const DisplayObject* from, std::string_view name) {
 
 }  // namespace
 
-Harness::Harness(HarnessOptions options) : rt_(std::make_unique<Runtime>(optionsFor(options))) {}
+Harness::Harness(HarnessOptions options)
+    : owned_(std::make_unique<Runtime>(optionsFor(options))), rt_(owned_.get()) {}
+
+Harness::Harness(Runtime& external) : rt_(&external) {}
 
 Harness::~Harness() {
   if (loader_) loader_->unloadAndStop();
   loader_.reset();
-  rt_.reset();
+  owned_.reset();
 }
 
 std::string Harness::binDir() {

@@ -28,6 +28,8 @@ struct HarnessOptions {
 class Harness {
  public:
   explicit Harness(HarnessOptions options = {});
+  // Views a runtime made and owned elsewhere (the front end's, driven through its event queue).
+  explicit Harness(Runtime& external);
   ~Harness();
 
   Runtime& rt() { return *rt_; }
@@ -90,7 +92,8 @@ class Harness {
   static std::string moduleDir() { return binDir() + "/modules"; }
 
  private:
-  std::unique_ptr<Runtime> rt_;
+  std::unique_ptr<Runtime> owned_;
+  Runtime* rt_;
   std::shared_ptr<ModuleLoader> loader_;
 };
 

@@ -30,9 +30,14 @@ App::App(std::string moduleDir) : h_(std::make_unique<lw::test::Harness>(options
   h_->attach(root_);
 }
 
+App::App(lw::Runtime& rt, std::shared_ptr<shell::AdMobPushExample> root)
+    : h_(std::make_unique<lw::test::Harness>(rt)), root_(std::move(root)), external_(true) {
+  if (!root_) throw std::runtime_error("the front end shows no shell root");
+}
+
 App::~App() {
-  // The root first, while its runtime still stands.
-  if (root_) root_->removeFromParent();
+  // The root first, while its runtime still stands; a root of the front end stays its own.
+  if (root_ && !external_) root_->removeFromParent();
   root_.reset();
   h_.reset();
 }

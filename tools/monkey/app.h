@@ -30,6 +30,9 @@ class App {
  public:
   // moduleDir: where "Game<N>" is found; empty: the build's bin/modules.
   explicit App(std::string moduleDir = {});
+  // The app the front end runs: its runtime and the shell root on its stage, owned there. Inputs
+  // then come through the front end's event queue, not through apply().
+  App(lw::Runtime& rt, std::shared_ptr<shell::AdMobPushExample> root);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -69,6 +72,7 @@ class App {
   std::unique_ptr<lw::test::Harness> h_;
   std::shared_ptr<shell::AdMobPushExample> root_;
   std::function<void(const Action&)> observer_;
+  bool external_ = false;
 };
 
 }  // namespace lw::monkey
