@@ -343,6 +343,7 @@ int runApp(const AppOptions& options) {
       audio.join();
       sound->attach(soundBackendFrom(std::move(mixer)));
     });
+    if (options.driver) options.driver->stopped();
   }
   return code;
 }

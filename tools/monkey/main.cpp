@@ -1,7 +1,11 @@
 // monkey: plays the app at random from a seed and checks it after every input.
 //
 //   monkey [--game NAME|all] [--seed N] [--events N] [--runs N] [--no-finish] [--no-shrink]
-//          [--replay FILE]
+//          [--replay FILE] [--frontend]
+//
+// --frontend plays the real app instead (window, event queue, renderer, mixer) with random SDL
+// events, 10000 per run unless --events says otherwise, on the display SDL finds (set
+// SDL_VIDEODRIVER=offscreen to need none); a failure prints the seed and the last events.
 //
 // By default every built game that has an end is played, one run each. Prints one line per run.
 // On a failure it prints the seed, what failed, and the shortest list of inputs it could cut the
@@ -14,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "front_end_run.h"
 #include "monkey.h"
 
 namespace {
@@ -23,7 +28,7 @@ using namespace lw::monkey;
 int usage() {
   std::fprintf(stderr,
                "usage: monkey [--game NAME|all] [--seed N] [--events N] [--runs N] [--no-finish]\n"
-               "              [--no-shrink] [--replay FILE]\n"
+               "              [--no-shrink] [--replay FILE] [--frontend]\n"
                "games:");
   for (const auto& g : games()) std::fprintf(stderr, " %s", g.name.c_str());
   std::fprintf(stderr, "\n");
@@ -59,6 +64,30 @@ bool playRuns(const GameProfile& game, std::uint64_t seed, int runs, int events,
   return true;
 }
 
+bool playFrontEnd(const GameProfile& game, std::uint64_t seed, int runs, int events) {
+  long total = 0;
+  for (int r = 0; r < runs; ++r, ++seed) {
+    FrontEndOptions o;
+    o.seed = seed;
+    o.events = events;
+    FrontEndReport rep = runFrontEnd(game, o);
+    total += rep.events;
+    std::printf("%s front end, seed %llu: %d events (%d handled), %ld frames, %.0f s of play, "
+                "%d plays, %d game overs, %d unloads, %d resizes, %d quits refused: %s\n",
+                game.name.c_str(), (unsigned long long)seed, rep.events, rep.handled, rep.frames,
+                rep.virtualMs / 1000, rep.playsStarted, rep.gameOvers, rep.unloads, rep.resizes,
+                rep.quitsRefused, rep.ok ? "ok" : "FAILED");
+    std::fflush(stdout);
+    if (rep.ok) continue;
+    std::printf("seed %llu failed: %s\nthe last events:\n", (unsigned long long)seed,
+                rep.failure.c_str());
+    for (const auto& e : rep.trail) std::printf("  %s\n", e.c_str());
+    return false;
+  }
+  std::printf("%s front end: %d runs, %ld events, no failure\n", game.name.c_str(), runs, total);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +98,8 @@ int main(int argc, char** argv) {
   bool finish = true;
   bool shrinkIt = true;
   std::string replayFile;
+  bool frontEnd = false;
+  bool eventsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -81,6 +112,7 @@ int main(int argc, char** argv) {
       seed = std::strtoull(value().c_str(), nullptr, 10);
     } else if (a == "--events") {
       events = std::atoi(value().c_str());
+      eventsGiven = true;
     } else if (a == "--runs") {
       runs = std::atoi(value().c_str());
     } else if (a == "--no-finish") {
@@ -89,6 +121,8 @@ int main(int argc, char** argv) {
       shrinkIt = false;
     } else if (a == "--replay") {
       replayFile = value();
+    } else if (a == "--frontend") {
+      frontEnd = true;
     } else {
       return usage();
     }
@@ -117,7 +151,10 @@ int main(int argc, char** argv) {
       ok = false;
       continue;
     }
-    ok = playRuns(*game, seed, runs, events, finish && game->finishes, shrinkIt) && ok;
+    if (frontEnd)
+      ok = playFrontEnd(*game, seed, runs, eventsGiven ? events : 10000) && ok;
+    else
+      ok = playRuns(*game, seed, runs, events, finish && game->finishes, shrinkIt) && ok;
   }
   return ok ? 0 : 1;
 }

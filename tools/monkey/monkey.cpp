@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "checker.h"
+#include "targets.h"
 #include "engine/game_timeline.h"
 #include "shell/game_selector.h"
 #include "shell/pause_overlay.h"
@@ -102,33 +103,7 @@ class RandomPlayer {
     return {real(0, 800), real(0, 480)};
   }
 
-  // Objects that take input and are shown, with a weight each: home and the other games' buttons
-  // rarely, so that a play has time to go somewhere.
-  struct Target {
-    lw::DisplayObject* obj;
-    double weight;
-  };
-  std::vector<Target> targets() {
-    std::vector<Target> out;
-    auto& sel = app_.selector();
-    std::function<void(lw::DisplayObject*)> walk = [&](lw::DisplayObject* o) {
-      if (!o->visible()) return;
-      if (o->hasListeners(lw::EventType::Press) || o->hasListeners(lw::EventType::Click) ||
-          o->hasListeners(lw::EventType::Over)) {
-        double w = 1;
-        const std::string& n = o->name();
-        if (n == "home") w = 0.03;
-        if (o->parent() == &sel && n.size() == 2 && n[0] == 'b' && n != "b" + std::to_string(game_.slot))
-          w = 0.02;
-        if (n == "moregames") w = 0.1;
-        if (o->shown()) out.push_back({o, w});
-      }
-      if (auto* c = dynamic_cast<lw::Container*>(o))
-        for (auto& k : c->children()) walk(k.get());
-    };
-    walk(&app_.h().stage());
-    return out;
-  }
+  std::vector<Target> targets() { return inputTargets(app_, game_.slot); }
 
   lw::DisplayObject* pick(const std::vector<Target>& ts) {
     double total = 0;

@@ -36,6 +36,8 @@ class AppDriver {
   virtual bool allowQuit() { return true; }
   // The time the frame loop reads, in milliseconds.
   virtual std::uint64_t ticks() = 0;
+  // The run has ended; the runtime still stands.
+  virtual void stopped() {}
 };
 
 struct AppOptions {
