@@ -65,6 +65,9 @@ class FrameLoop {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
       frameMs_ = 1000.0 / std::clamp(mode.refresh_rate, 30, 240);
   }
+  // Runs when SDL says an output device went away.
+  std::function<void()> onAudioDeviceRemoved;
+
   // A first visit of a scene draws at once from what is ready and refines as the worker
   // finishes its pictures.
   static RendererOptions rendererOptions() {
@@ -191,6 +194,9 @@ class FrameLoop {
         background_ = false;
         exposed_ = true;
         break;
+      case SDL_AUDIODEVICEREMOVED:
+        if (!e.adevice.iscapture && onAudioDeviceRemoved) onAudioDeviceRemoved();
+        return;
       case SDL_RENDER_TARGETS_RESET:
         renderer_.invalidate(false);
         exposed_ = true;
@@ -338,6 +344,7 @@ int runApp(const AppOptions& options) {
     FrameLoop loop(sdl.window, sdl.renderer, rt, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0,
                    options.driver);
     loop.adopt(pictures);
+    loop.onAudioDeviceRemoved = [sound] { sound->checkDevice(); };
     if (options.driver) options.driver->started(rt, sdl.window);
     loop.run(options, [&] {
       audio.join();

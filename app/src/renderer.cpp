@@ -74,6 +74,21 @@ bool readFile(const std::string& path, std::string& out) {
   return true;
 }
 
+// Why the bytes are no font the text can be drawn with, or nothing: the font must open and draw
+// a few letters (a file cut short can open and fail only when its glyphs are read).
+std::optional<std::string> fontProblem(const std::string& data) {
+  if (!TTF_WasInit() || data.empty() || data.size() > std::size_t(INT32_MAX)) return "no font";
+  SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, 16) : nullptr;
+  if (!f) return std::string(TTF_GetError());
+  SDL_Surface* probe = TTF_RenderUTF8_Blended(f, "Ag09:", SDL_Color{255, 255, 255, 255});
+  std::optional<std::string> why;
+  if (!probe) why = std::string(TTF_GetError());
+  SDL_FreeSurface(probe);
+  TTF_CloseFont(f);
+  return why;
+}
+
 // An art symbol is a relative path inside the assets folder.
 bool safeSymbol(const std::string& s) {
   if (s.empty() || s.front() == '/' || s.find('\\') != std::string::npos) return false;
@@ -133,10 +148,13 @@ const std::string* Renderer::svgText(const std::string& symbol) {
     std::string content;
     if (!safeSymbol(symbol)) {
       logOnce("art: refused symbol outside the assets folder: " + symbol);
-    } else if (readFile(options_.assetDir + symbol, content)) {
-      text = std::move(content);
-    } else {
+    } else if (!readFile(options_.assetDir + symbol, content)) {
       logOnce("art: missing " + options_.assetDir + symbol);
+    } else if (auto why = svgProblem(content)) {
+      // Judged once, when the file is read: no size of it is ever given to the rasteriser.
+      logOnce("art: cannot draw " + symbol + ": " + *why + "; showing a placeholder");
+    } else {
+      text = std::move(content);
     }
     it = svgs_.emplace(symbol, std::move(text)).first;
   }
@@ -161,11 +179,13 @@ void Renderer::noteArtSize(const std::string& key) {
 CachedImage* Renderer::artNow(const std::string& key, const std::string& symbol, int w, int h) {
   if (CachedImage* img = images_.find(key)) return img;
   return images_.getOrMake(key, [&]() -> SDL_Surface* {
-    const std::string* text = svgText(symbol);
-    if (!text) return nullptr;
-    SDL_Surface* s = rasteriseSvg(*text, w, h);
-    if (!s) logOnce("art: cannot draw " + symbol + ": " + IMG_GetError());
-    return s;
+    SDL_Surface* s = nullptr;
+    if (const std::string* text = svgText(symbol)) {
+      s = rasteriseSvg(*text, w, h);
+      if (!s) logOnce("art: cannot draw " + symbol + ": " + IMG_GetError() + "; showing a placeholder");
+    }
+    // A picture that cannot be drawn is not left out: the player sees that something is missing.
+    return s ? s : placeholderPicture(w, h);
   });
 }
 
@@ -225,9 +245,12 @@ void Renderer::adoptFinishedArt() {
       images_.adopt(key, surface);
       continue;
     }
-    // Remembered as a failure, so that it is not asked for again every frame.
-    images_.getOrMake(key, []() -> SDL_Surface* { return nullptr; });
-    logOnce("art: cannot draw " + key.substr(2));
+    // Remembered as a failure, so that it is not asked for again every frame, and shown as one.
+    const std::size_t bar = key.rfind('|'), x = key.rfind('x');
+    const int w = bar == std::string::npos ? 0 : std::atoi(key.c_str() + bar + 1);
+    const int h = x == std::string::npos ? 0 : std::atoi(key.c_str() + x + 1);
+    images_.getOrMake(key, [&]() -> SDL_Surface* { return placeholderPicture(w, h); });
+    logOnce("art: cannot draw " + key.substr(2) + "; showing a placeholder");
   }
 }
 
@@ -252,18 +275,24 @@ TTF_Font* Renderer::font(bool bold, int pixelSize) {
   if (it != fonts_.end()) return it->second;
   if (!fontsLoaded_) {
     fontsLoaded_ = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) logOnce(std::string("text: ") + TTF_GetError());
     const char* files[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
     for (int i = 0; i < 2; ++i) {
       std::string data;
-      if (readFile(options_.fontDir + files[i], data)) {
-        fontData_[i].assign(data.begin(), data.end());
+      const std::string path = options_.fontDir + files[i];
+      if (!readFile(path, data)) {
+        logOnce("text: missing font " + path + "; drawing with the other face");
+      } else if (auto why = fontProblem(data)) {
+        logOnce("text: " + path + " is not a usable font (" + *why + "); drawing with the other face");
       } else {
-        logOnce(std::string("text: missing font ") + options_.fontDir + files[i]);
+        fontData_[i].assign(data.begin(), data.end());
       }
     }
-    if (!TTF_WasInit() && TTF_Init() != 0) logOnce(std::string("text: ") + TTF_GetError());
   }
-  auto& data = fontData_[bold && !fontData_[1].empty() ? 1 : 0];
+  // A face that is missing or broken gives way to the other one.
+  int face = bold ? 1 : 0;
+  if (fontData_[face].empty()) face = 1 - face;
+  auto& data = fontData_[face];
   TTF_Font* f = nullptr;
   if (!data.empty() && TTF_WasInit()) {
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));

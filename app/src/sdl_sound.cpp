@@ -37,7 +37,15 @@ MixerSoundBackend::MixerSoundBackend() {
     return;
   }
   voices_.resize(std::size_t(n));
+  // The mixer does not say which device it opened; it is the one output device that plays now
+  // (the app opens no other).
+  for (SDL_AudioDeviceID id = 1; id <= 16 && !device_; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device_ = id;
   open_ = true;
+}
+
+bool MixerSoundBackend::deviceLost() const {
+  return open_ && device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
 }
 
 MixerSoundBackend::~MixerSoundBackend() {
@@ -161,9 +169,17 @@ void LateSoundBackend::stopAll() {
     pending_.clear();
 }
 
+void LateSoundBackend::checkDevice() {
+  auto* mixer = dynamic_cast<MixerSoundBackend*>(real_.get());
+  if (!mixer || !mixer->deviceLost()) return;
+  lw::debugLog("sound: the audio device was lost; playing silently");
+  real_ = std::make_unique<SilentSoundBackend>();
+}
+
 void LateSoundBackend::attach(std::unique_ptr<SoundBackend> real) {
   real_ = std::move(real);
   if (!real_) real_ = std::make_unique<SilentSoundBackend>();
+  checkDevice();  // it may have gone while the first frame was made
   for (const Pending& p : std::exchange(pending_, {}))
     real_->play(p.id, *p.data, p.offsetMs, p.repeats);
 }

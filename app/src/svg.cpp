@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -234,7 +236,75 @@ SDL_Surface* load(const std::string& text, int width, int height) {
   return argb;
 }
 
+// Our art nests its elements a few levels deep; the rasteriser keeps the styles of at most 127
+// open elements.
+constexpr int kMaxNesting = 64;
+
 }  // namespace
+
+std::optional<std::string> svgProblem(std::string_view doc) {
+  if (doc.find_first_not_of(" \t\r\n") == std::string_view::npos) return "an empty file";
+  if (findTag(doc, "svg", 0) == std::string_view::npos) return "not an SVG document";
+  // One pass over the tags: comments, declarations and processing instructions are stepped
+  // over, every other tag opens or closes an element, or both at once.
+  int depth = 0;
+  bool rootSeen = false;
+  for (std::size_t at = doc.find('<'); at != std::string_view::npos; at = doc.find('<', at)) {
+    std::string_view rest = doc.substr(at);
+    auto skipTo = [&](std::string_view end) {
+      std::size_t e = doc.find(end, at);
+      if (e == std::string_view::npos) return false;
+      at = e + end.size();
+      return true;
+    };
+    if (rest.starts_with("<!--")) {
+      if (!skipTo("-->")) return "cut short (in a comment)";
+      continue;
+    }
+    if (rest.starts_with("<![CDATA[")) {
+      if (!skipTo("]]>")) return "cut short (in character data)";
+      continue;
+    }
+    std::size_t close = tagEnd(doc, at);
+    if (close == std::string_view::npos) return "cut short (in a tag)";
+    const bool special = rest.size() > 1 && (rest[1] == '?' || rest[1] == '!');
+    if (!special) {
+      if (rest.size() > 1 && rest[1] == '/') {
+        if (--depth < 0) return "not well formed (an element closed that was never opened)";
+      } else if (doc[close - 1] != '/') {
+        if (++depth > kMaxNesting)
+          return "nested more than " + std::to_string(kMaxNesting) + " elements deep";
+        rootSeen = true;
+      } else {
+        rootSeen = true;
+      }
+    }
+    at = close + 1;
+  }
+  if (!rootSeen) return "not an SVG document";
+  if (depth > 0) return "cut short (" + std::to_string(depth) + " elements left open)";
+  return std::nullopt;
+}
+
+SDL_Surface* placeholderPicture(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  constexpr std::uint32_t kFill = 0xF0B4B4B4, kLine = 0xFF3C3C3C;
+  const int line = std::max(1, std::min(width, height) / 24);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                 std::size_t(y) * std::size_t(s->pitch));
+    // The two diagonals, at the same thickness whatever the box's proportions.
+    const double d1 = double(y) * width / height;
+    for (int x = 0; x < width; ++x) {
+      const bool edge = x < line || y < line || x >= width - line || y >= height - line;
+      const double across = std::min(std::abs(x - d1), std::abs(double(width - 1 - x) - d1));
+      row[x] = edge || across < line * 0.75 * std::max(1.0, double(width) / height) ? kLine : kFill;
+    }
+  }
+  return s;
+}
 
 // The cores this process may run on (its affinity can be narrower than the machine).
 int usableCores() {
@@ -255,10 +325,10 @@ std::string prepareSvgBand(std::string_view svg, int width, int height, int firs
 
 SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
-  // What has no root element is no picture; the rasteriser is not asked (it leaks a little on
-  // documents it cannot parse).
-  if (findTag(svg, "svg", 0) == std::string_view::npos) {
-    SDL_SetError("not an SVG document");
+  // What is not a whole document of ours is not given to the rasteriser (it leaks a little on
+  // documents it cannot parse, and draws a document cut short as far as it goes).
+  if (auto why = svgProblem(svg)) {
+    SDL_SetError("%s", why->c_str());
     return nullptr;
   }
   // The rasteriser takes its time over large pictures (a room at full screen is a good part of

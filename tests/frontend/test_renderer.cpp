@@ -258,26 +258,22 @@ TEST_F(RendererTest, LargeArtOnTheWorkerShowsACoarseCopyAndThenExactlyTheFullPic
   EXPECT_FALSE(copied) << "and then nothing more";
 }
 
-TEST_F(RendererTest, LargeArtTheWorkerCannotDrawIsAskedForOnceAndSaidOnce) {
+TEST_F(RendererTest, LargeArtThatIsNoPictureNeverGoesToTheWorkerAndIsSaidOnce) {
   artOnWorker_ = true;
   add(make<Art>("broken", "broken.svg", Rect::of(0, 0, 800, 480)));
   for (int i = 0; i < 3; ++i) {
     auto px = draw(800, 480);
     renderer_->finishArt();
-    if (i > 0) {
-      EXPECT_EQ(renderer_->stats().coarse, 0u) << "the failure is kept: no new attempt";
-      for (std::uint32_t p : px) ASSERT_EQ(p, kBlack);
-    }
+    EXPECT_EQ(renderer_->stats().coarse, 0u) << "judged when read: nothing for the worker";
+    EXPECT_NE(at(px, 400, 120), kBlack) << "its placeholder shows at once";
   }
   int n = 0;
-  for (const auto& l : h.log()) n += l.find("art: cannot draw") != std::string::npos;
-  EXPECT_EQ(n, 2) << "the coarse copy and the full picture, once each";
+  for (const auto& l : h.log()) n += l.find("art: cannot draw broken.svg") != std::string::npos;
+  EXPECT_EQ(n, 1);
 }
 
-TEST_F(RendererTest, BadArtAndBadNumbersDrawNothingAndSayWhatOnce) {
-  add(make<Art>("missing", "nowhere/none.svg", Rect::of(0, 0, 50, 50)));
-  add(make<Art>("escape", "../CMakeLists.txt", Rect::of(0, 0, 50, 50)));
-  add(make<Art>("broken", "broken.svg", Rect::of(0, 0, 50, 50)));
+// Bad art files are drawn as placeholders (test_bad_files.cpp).
+TEST_F(RendererTest, BadNumbersDrawNothing) {
   auto nan = add(rect(Rect::of(0, 0, 50, 50), 0xFFFFFF));
   nan->setX(std::nan(""));
   auto huge = add(rect(Rect::of(0, 0, 50, 50), 0xFFFFFF));
@@ -288,14 +284,6 @@ TEST_F(RendererTest, BadArtAndBadNumbersDrawNothingAndSayWhatOnce) {
   giant->setVisible(false);
   px = draw(800, 480);
   for (std::uint32_t p : px) ASSERT_EQ(p, kBlack);
-  auto count = [&](std::string_view what) {
-    int n = 0;
-    for (const auto& l : h.log()) n += l.find(what) != std::string::npos;
-    return n;
-  };
-  EXPECT_EQ(count("art: missing"), 1);
-  EXPECT_EQ(count("art: refused"), 1);
-  EXPECT_EQ(count("art: cannot draw broken.svg"), 1);
 }
 
 TEST_F(RendererTest, TextIsDrawnInItsBoxAndAligned) {

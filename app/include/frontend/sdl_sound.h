@@ -28,6 +28,8 @@ class MixerSoundBackend : public SoundBackend {
 
   // How many mixer channels are sounding now.
   int sounding() const;
+  // Whether the audio device went away after it opened (unplugged, its server gone).
+  bool deviceLost() const;
 
  private:
   struct Voice {
@@ -40,6 +42,7 @@ class MixerSoundBackend : public SoundBackend {
   bool open_ = false;
   bool initedAudio_ = false;
   std::string error_;
+  SDL_AudioDeviceID device_ = 0;
   int frequency_ = 0, channels_ = 0;
   Uint16 format_ = 0;
   std::vector<Voice> voices_;  // by mixer channel
@@ -60,6 +63,8 @@ class LateSoundBackend : public SoundBackend {
   void stop(ChannelId id) override;
   void stopAll() override;
   void attach(std::unique_ptr<SoundBackend> real);
+  // An audio device went away: if it was the mixer's, play on silently, said once in the log.
+  void checkDevice();
 
  private:
   struct Pending {

@@ -2,6 +2,7 @@
 
 // SVG art through SDL2_image's rasteriser, drawn to fill a box of any proportions.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,20 @@ std::string prepareSvg(std::string_view svg, int width, int height);
 // the document has neither a viewBox nor an authored size to take the band from.
 std::string prepareSvgBand(std::string_view svg, int width, int height, int firstRow, int endRow);
 
+// Why the document cannot be drawn as it is meant to be, or nothing when it can: it is empty,
+// is no SVG document, is cut short (an element left open, a tag unfinished), or nests its
+// elements deeper than any art of ours does (the rasteriser keeps the styles of only so many
+// open elements and would draw such a document wrongly). A document's authored size does not
+// matter: every picture is drawn at the size of its box.
+std::optional<std::string> svgProblem(std::string_view svg);
+
 // The document drawn at width x height, as a 32-bit ARGB surface (straight alpha), or nullptr
-// when it cannot be parsed. A large picture is drawn in bands on several threads at once.
+// (with SDL's error set) when it cannot be drawn. A large picture is drawn in bands on several
+// threads at once.
 SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height);
+
+// What is shown in place of a picture that cannot be drawn: a grey box, outlined and crossed,
+// plain to see on any background and unlike any art.
+SDL_Surface* placeholderPicture(int width, int height);
 
 }  // namespace lw::frontend
