@@ -1,7 +1,11 @@
 // monkey: plays the app at random from a seed and checks it after every input.
 //
 //   monkey [--game NAME|all] [--seed N] [--events N] [--runs N] [--no-finish] [--no-shrink]
-//          [--replay FILE] [--frontend]
+//          [--replay FILE] [--frontend] [--soak HOURS]
+//
+// --soak plays a session of HOURS virtual hours (3 in the tests) through the shell: random
+// rounds, home and back, a module unloaded and one loaded as an ad break falls due, one play
+// past 99:59 on its clock, the heap read at every hour.
 //
 // --frontend plays the real app instead (window, event queue, renderer, mixer) with random SDL
 // events, 10000 per run unless --events says otherwise, on the display SDL finds (set
@@ -20,6 +24,7 @@
 
 #include "front_end_run.h"
 #include "monkey.h"
+#include "soak.h"
 
 namespace {
 
@@ -28,7 +33,7 @@ using namespace lw::monkey;
 int usage() {
   std::fprintf(stderr,
                "usage: monkey [--game NAME|all] [--seed N] [--events N] [--runs N] [--no-finish]\n"
-               "              [--no-shrink] [--replay FILE] [--frontend]\n"
+               "              [--no-shrink] [--replay FILE] [--frontend] [--soak HOURS]\n"
                "games:");
   for (const auto& g : games()) std::fprintf(stderr, " %s", g.name.c_str());
   std::fprintf(stderr, "\n");
@@ -99,6 +104,7 @@ int main(int argc, char** argv) {
   bool shrinkIt = true;
   std::string replayFile;
   bool frontEnd = false;
+  double soakHours = 0;
   bool eventsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -123,6 +129,8 @@ int main(int argc, char** argv) {
       replayFile = value();
     } else if (a == "--frontend") {
       frontEnd = true;
+    } else if (a == "--soak") {
+      soakHours = std::atof(value().c_str());
     } else {
       return usage();
     }
@@ -149,6 +157,23 @@ int main(int argc, char** argv) {
     if (!built(*game)) {
       std::printf("%s: module not built: %s\n", game->name.c_str(), moduleFileOf(*game).c_str());
       ok = false;
+      continue;
+    }
+    if (soakHours > 0) {
+      for (int r = 0; r < runs; ++r) {
+        SoakOptions so;
+        so.seed = seed + std::uint64_t(r);
+        so.hours = soakHours;
+        const SoakReport rep = soak(*game, so);
+        std::printf("%s soak, seed %llu: %.2f h, %ld inputs, %d counted seconds, %d breaks, "
+                    "%d preloads, %d plays, %d game overs, %d unloads, long clock %s, heap",
+                    game->name.c_str(), (unsigned long long)so.seed, rep.virtualMs / 3.6e6,
+                    rep.inputs, rep.countedSeconds, rep.breaks, rep.preloads, rep.playsStarted,
+                    rep.gameOvers, rep.unloads, rep.longClock.c_str());
+        for (long b : rep.heapAtHour) std::printf(" %ld", b);
+        std::printf(": %s\n", rep.ok ? "ok" : ("FAILED: " + rep.failure).c_str());
+        ok = ok && rep.ok;
+      }
       continue;
     }
     if (frontEnd)

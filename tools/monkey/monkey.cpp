@@ -28,9 +28,10 @@ struct CheckFailed : std::runtime_error {
 
 // Wires the checks to every input the app receives, and optionally records the inputs.
 struct Watch {
-  Watch(App& app, const GameProfile& game, std::vector<Action>* record, int fd = -1)
+  Watch(App& app, const GameProfile& game, std::vector<Action>* record, int fd = -1,
+        std::function<std::optional<std::string>()> also = {})
       : checker(app, game.removals) {
-    app.setObserver([this, record, fd](const Action& a) {
+    app.setObserver([this, record, fd, also = std::move(also)](const Action& a) {
       if (record) record->push_back(a);
       if (fd >= 0) {
         const std::string line = format(a) + "\n";
@@ -40,6 +41,8 @@ struct Watch {
       }
       ++applied;
       if (auto f = checker.check()) throw CheckFailed(*f);
+      if (also)
+        if (auto f = also()) throw CheckFailed(*f);
     });
   }
   Checker checker;
@@ -165,7 +168,7 @@ class RandomPlayer {
 
 RunReport runIn(App& app, const GameProfile& game, const RunOptions& o, int fd) {
   RunReport rep;
-  Watch watch(app, game, &rep.actions, fd);
+  Watch watch(app, game, o.keepActions ? &rep.actions : nullptr, fd, o.alsoCheck);
   RandomPlayer monkey(app, game, o);
   try {
     while (watch.applied < o.events) monkey.move();
@@ -181,6 +184,7 @@ RunReport runIn(App& app, const GameProfile& game, const RunOptions& o, int fd) 
     rep.ok = false;
     rep.failure = std::string("an exception escaped: ") + e.what();
   }
+  rep.inputs = watch.applied;
   rep.playsStarted = watch.checker.playsStarted();
   rep.gameOvers = watch.checker.gameOvers();
   rep.unloads = watch.checker.unloadsChecked();
@@ -251,6 +255,10 @@ std::string failureKind(const std::string& failure) {
 
 RunReport run(const GameProfile& game, const RunOptions& options) {
   App app(game.moduleDir);
+  return runIn(app, game, options, -1);
+}
+
+RunReport runOn(App& app, const GameProfile& game, const RunOptions& options) {
   return runIn(app, game, options, -1);
 }
 

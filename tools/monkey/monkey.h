@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "action.h"
+#include "app.h"
 #include "playthrough.h"
 
 namespace lw::monkey {
@@ -29,6 +30,10 @@ struct RunOptions {
   double guided = 0.2;
   // After the run, the playthrough must reach the game-over screen from where it stopped.
   bool finishAfter = true;
+  // Further checks after every input, beside the random player's own; returns what is wrong.
+  std::function<std::optional<std::string>()> alsoCheck;
+  // Keep the inputs applied in the report (a long run that is never replayed need not).
+  bool keepActions = true;
 };
 
 struct RunReport {
@@ -36,6 +41,7 @@ struct RunReport {
   std::string failure;
   // The inputs applied, up to and including the one after which a check failed.
   std::vector<Action> actions;
+  long inputs = 0;
   int playsStarted = 0;
   int gameOvers = 0;
   int unloads = 0;
@@ -44,6 +50,8 @@ struct RunReport {
 
 // One run in this process.
 RunReport run(const GameProfile& game, const RunOptions& options);
+// One run on an app that is already going, from wherever it stands.
+RunReport runOn(App& app, const GameProfile& game, const RunOptions& options);
 
 // Replays a list of inputs on a fresh app with the checks (and then the finish, if asked).
 // Returns the failure, if any.

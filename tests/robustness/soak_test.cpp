@@ -1,0 +1,45 @@
+// Three virtual hours of every game through the shell, with the checks after every input; the
+// heap at the selection screen stays flat from hour to hour. Longer: `monkey --soak HOURS`.
+#include <cstdio>
+
+#include "robustness.h"
+#include "soak.h"
+
+namespace lw::monkey::test {
+namespace {
+
+class Soak : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Soak, ThreeVirtualHoursKeepEveryInvariantTheScheduleAndTheClockWithMemoryFlat) {
+  const GameProfile& game = *gameNamed(GetParam());
+  LW_REQUIRE_BUILT(game);
+  SoakOptions o;
+  o.seed = 3;
+  o.hours = 3;
+  const SoakReport rep = soak(game, o);
+  std::printf("%s: %.2f h, %ld inputs, %d counted seconds, %d breaks, %d preloads, %d plays, "
+              "%d game overs, %d unloads, long clock %s, heap at each hour:",
+              game.name.c_str(), rep.virtualMs / 3.6e6, rep.inputs, rep.countedSeconds,
+              rep.breaks, rep.preloads, rep.playsStarted, rep.gameOvers, rep.unloads,
+              rep.longClock.c_str());
+  for (long b : rep.heapAtHour) std::printf(" %ld", b);
+  std::printf("\n");
+  ASSERT_TRUE(rep.ok) << "seed " << o.seed << ": " << rep.failure;
+  EXPECT_GE(rep.virtualMs, 3 * 3.6e6);
+  // Past the 3000th counted second, with a break at 40 and at every 300th second counted.
+  EXPECT_GT(rep.countedSeconds, 3000);
+  EXPECT_EQ(rep.breaks, 1 + rep.countedSeconds / 300);
+  EXPECT_EQ(rep.longClock.size(), 6u) << rep.longClock;  // "100:15": three minute digits
+  EXPECT_GT(rep.gameOvers, 0);
+  EXPECT_GT(rep.unloads, 0);
+  // What a session may keep adding (the ad service's and the web opener's records of calls) is
+  // a few kilobytes an hour; a module's tree or a game's sounds left behind would be hundreds.
+  ASSERT_GE(rep.heapAtHour.size(), 3u);
+  EXPECT_LT(rep.heapAtHour[2] - rep.heapAtHour[0], 64 * 1024)
+      << "the heap grew from " << rep.heapAtHour[0] << " to " << rep.heapAtHour[2] << " bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, Soak, ::testing::ValuesIn(gameNames()), paramName);
+
+}  // namespace
+}  // namespace lw::monkey::test
