@@ -1,6 +1,10 @@
 // Three virtual hours of every game through the shell, with the checks after every input; the
 // heap at the selection screen stays flat from hour to hour. Longer: `monkey --soak HOURS`.
 #include <cstdio>
+#include <functional>
+
+#include "engine/game_timeline.h"
+#include "shell/data.h"
 
 #include "robustness.h"
 #include "soak.h"
@@ -37,6 +41,39 @@ TEST_P(Soak, ThreeVirtualHoursKeepEveryInvariantTheScheduleAndTheClockWithMemory
   ASSERT_GE(rep.heapAtHour.size(), 3u);
   EXPECT_LT(rep.heapAtHour[2] - rep.heapAtHour[0], 64 * 1024)
       << "the heap grew from " << rep.heapAtHour[0] << " to " << rep.heapAtHour[2] << " bytes";
+}
+
+// Each fault put into a real app by hand is named by the session's checks.
+TEST(SessionChecks, NameABreakNotTakenAPreloadNotMadeAndAClockThatLies) {
+  const GameProfile& kelpmoor = *gameNamed("kelpmoor");
+  LW_REQUIRE_BUILT(kelpmoor);
+  auto faultAfter = [](App& app, const std::function<void()>& inject) {
+    SessionChecks checks(app);
+    EXPECT_EQ(checks.check(), std::nullopt);
+    inject();
+    return checks.check().value_or("nothing");
+  };
+  {
+    App app;
+    app.wait(10);
+    EXPECT_EQ(faultAfter(app, [] { shell::Data::timeCount = 41; }),
+              "no ad break began at counted second 40");
+  }
+  {
+    App app;
+    app.wait(10);
+    shell::Data::timeCount = 99;
+    EXPECT_EQ(faultAfter(app, [] { shell::Data::timeCount = 100; }),
+              "second 100: 0 interstitial requests where 1 were due");
+  }
+  {
+    App app;
+    Player p(app, kelpmoor);
+    ASSERT_TRUE(p.enterPlay());
+    app.wait(2500);
+    EXPECT_EQ(faultAfter(app, [&] { app.game()->timeCount = 6001; }),
+              "the clock shows 00:02 at 6001 seconds of play, not 100:01");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Soak, ::testing::ValuesIn(gameNames()), paramName);

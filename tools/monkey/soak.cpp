@@ -41,62 +41,6 @@ std::string clockText(std::int64_t count) {
   return buf;
 }
 
-// The checks the schedule and the clock add to the random player's.
-class SessionChecks {
- public:
-  explicit SessionChecks(App& app)
-      : app_(app), count_(shell::Data::timeCount), adSeen_(app.h().adCalls().size()) {}
-
-  std::optional<std::string> check() {
-    const int now = shell::Data::timeCount;
-    const auto& calls = app_.h().adCalls();
-    int requests = 0;
-    for (; adSeen_ < calls.size(); ++adSeen_)
-      requests += calls[adSeen_].rfind("requestInterstitial", 0) == 0;
-    int expected = 0;
-    for (int s = count_ + 1; s <= now; ++s) {
-      if (breakSecond(s)) {
-        // The break's animation runs a second and a half before it holds the app, so a second
-        // or two may still be counted after the one that began it; no more.
-        if (!app_.waitClip().breakRunning() && !app_.pauseOverlay().held())
-          return "no ad break began at counted second " + std::to_string(s);
-        if (now - s > 2)
-          return "the ad break of second " + std::to_string(s) + " did not hold the app (at " +
-                 std::to_string(now) + ")";
-        ++breaks_;
-      } else if (preloadSecond(s)) {
-        ++expected;
-        ++preloads_;
-      }
-    }
-    count_ = now;
-    if (requests != expected)
-      return "second " + std::to_string(now) + ": " + std::to_string(requests) +
-             " interstitial requests where " + std::to_string(expected) + " were due";
-
-    // The clock shows the play's count, minutes uncapped.
-    if (auto* g = app_.game(); g && g->timeCount > 0) {
-      if (auto* t = dynamic_cast<lw::TextField*>(app_.h().find("time_txt", g))) {
-        const std::string want = clockText(g->timeCount);
-        if (t->text() != want)
-          return "the clock shows " + t->text() + " at " + std::to_string(g->timeCount) +
-                 " seconds of play, not " + want;
-      }
-    }
-    return std::nullopt;
-  }
-
-  int breaks() const { return breaks_; }
-  int preloads() const { return preloads_; }
-
- private:
-  App& app_;
-  int count_;
-  std::size_t adSeen_;
-  int breaks_ = 0;
-  int preloads_ = 0;
-};
-
 class Session {
  public:
   Session(const GameProfile& game, const SoakOptions& o)
@@ -298,6 +242,48 @@ class Session {
 };
 
 }  // namespace
+
+SessionChecks::SessionChecks(App& app)
+    : app_(app), count_(shell::Data::timeCount), adSeen_(app.h().adCalls().size()) {}
+
+std::optional<std::string> SessionChecks::check() {
+  const int now = shell::Data::timeCount;
+  const auto& calls = app_.h().adCalls();
+  int requests = 0;
+  for (; adSeen_ < calls.size(); ++adSeen_)
+    requests += calls[adSeen_].rfind("requestInterstitial", 0) == 0;
+  int expected = 0;
+  for (int s = count_ + 1; s <= now; ++s) {
+    if (breakSecond(s)) {
+      // The break's animation runs a second and a half before it holds the app, so a second
+      // or two may still be counted after the one that began it; no more.
+      if (!app_.waitClip().breakRunning() && !app_.pauseOverlay().held())
+        return "no ad break began at counted second " + std::to_string(s);
+      if (now - s > 2)
+        return "the ad break of second " + std::to_string(s) + " did not hold the app (at " +
+               std::to_string(now) + ")";
+      ++breaks_;
+    } else if (preloadSecond(s)) {
+      ++expected;
+      ++preloads_;
+    }
+  }
+  count_ = now;
+  if (requests != expected)
+    return "second " + std::to_string(now) + ": " + std::to_string(requests) +
+           " interstitial requests where " + std::to_string(expected) + " were due";
+
+  // The clock shows the play's count, minutes uncapped.
+  if (auto* g = app_.game(); g && g->timeCount > 0) {
+    if (auto* t = dynamic_cast<lw::TextField*>(app_.h().find("time_txt", g))) {
+      const std::string want = clockText(g->timeCount);
+      if (t->text() != want)
+        return "the clock shows " + t->text() + " at " + std::to_string(g->timeCount) +
+               " seconds of play, not " + want;
+    }
+  }
+  return std::nullopt;
+}
 
 long heapInUse() {
 #ifdef LW_SANITIZER_HEAP

@@ -9,7 +9,9 @@
 // minutes and seconds, the minutes uncapped. The heap in use is read at the selection screen at
 // the end of every hour; the session's memory must stay flat.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,26 @@ struct SoakReport {
   // Bytes of heap in use at the selection screen at the end of each hour (the first is the
   // reference: the game's code and pictures are made by then).
   std::vector<long> heapAtHour;
+};
+
+class App;
+
+// The checks a session adds to the random player's, after every input: each break second
+// (40, then every multiple of 300) begins a break that holds the app within two seconds, each
+// other multiple of 100 requests one interstitial, and the game's clock shows its count.
+class SessionChecks {
+ public:
+  explicit SessionChecks(App& app);
+  std::optional<std::string> check();
+  int breaks() const { return breaks_; }
+  int preloads() const { return preloads_; }
+
+ private:
+  App& app_;
+  int count_;
+  std::size_t adSeen_;
+  int breaks_ = 0;
+  int preloads_ = 0;
 };
 
 // Heap bytes the process has allocated and not freed (under a sanitizer, its allocator's count).
