@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -18,7 +19,8 @@
 #include "shell/wait_clip.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator keeps the heap apart from malloc's own books; its runtime answers.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #define LW_SANITIZER_HEAP 1
 #endif
 
