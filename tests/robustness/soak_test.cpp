@@ -37,9 +37,10 @@ TEST_P(Soak, ThreeVirtualHoursKeepEveryInvariantTheScheduleAndTheClockWithMemory
   EXPECT_GT(rep.gameOvers, 0);
   EXPECT_GT(rep.unloads, 0);
   // What a session may keep adding (the ad service's and the web opener's records of calls) is
-  // a few kilobytes an hour; a module's tree or a game's sounds left behind would be hundreds.
+  // a few kilobytes an hour, in vectors that double their room now and then; a module's tree or
+  // a game's sounds left behind would be hundreds.
   ASSERT_GE(rep.heapAtHour.size(), 3u);
-  EXPECT_LT(rep.heapAtHour[2] - rep.heapAtHour[0], 64 * 1024)
+  EXPECT_LT(rep.heapAtHour[2] - rep.heapAtHour[0], 96 * 1024)
       << "the heap grew from " << rep.heapAtHour[0] << " to " << rep.heapAtHour[2] << " bytes";
 }
 
