@@ -1,6 +1,9 @@
 // Dunwhistle's scenes: the gate yard, the great hall and the signal tower with their hotspots and
 // the pictures of the items that lie in their close-ups, the close-ups, and the three zoom windows.
 
+#include <algorithm>
+
+#include "engine/game_timeline.h"
 #include "engine/scene_rows.h"
 #include "game.h"
 #include "pictures.h"
@@ -43,15 +46,60 @@ const HotspotRow kHotspots[] = {
     {22, 3, {697, 175, 75, 205, false}, "locker"},  // the horn locker    -> p23
 };
 
-// The rooms' pictures of the items that lie in their close-ups, 30 px across.
+// The rooms' pictures of the items that lie in their close-ups, 30 px across, each inside the box
+// of the hotspot it lies on, so a tap on it opens that close-up.
 const RoomPictureRow kRoomPictures[] = {
-    {"rect1", 1, around({492, 300}, 30)},
-    {"round3", 1, around({173, 280}, 30)},
-    {"rect4", 2, around({168, 200}, 30)},
-    {"rect3", 2, around({624, 356}, 30)},
-    {"round2", 2, around({420, 342}, 30)},
-    {"rect2", 3, around({656, 300}, 30)},
-    {"round1", 3, around({355, 114}, 30)},
+    {"rect1", 1, around({492, 322}, 30)},   // on the rain barrel's lid
+    {"round3", 1, around({173, 287}, 30)},  // on the hay cart
+    {"rect4", 2, around({168, 200}, 30)},   // on the pot shelf
+    {"rect3", 2, around({624, 343}, 30)},   // under the loom
+    {"round2", 2, around({420, 342}, 30)},  // in the hearth
+    {"rect2", 3, around({656, 318}, 30)},   // in the basket
+    {"round1", 3, around({355, 117}, 30)},  // in the crows' nest
+};
+
+// What a room shows of the progress made in it, read from the flags on every entry. A hotspot
+// whose flags are all set is drawn by obj_<art>_open.svg in the same box: the opened chest, the
+// cut ropes, the split stone. Its box and the close-up it opens stay as they are.
+struct OpenedRow {
+  int hotspot;
+  std::vector<std::string> flags;
+};
+const OpenedRow kOpened[] = {
+    {2, {"coloropen5"}},  {3, {"round1Hitted", "round2Hitted", "round3Hitted"}},
+    {5, {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}},
+    {8, {"coloropen2"}},    {9, {"coloropen8"}},  {10, {"coloropen4"}},
+    {13, {"coloropen3"}},   {15, {"coloropen6"}}, {16, {"axe1Hitted"}},
+    {18, {"coloropen9"}},   {19, {"coloropen1"}}, {22, {"coloropen7"}},
+};
+
+// Pictures standing on a hotspot, taking no input, so a tap on them opens the hotspot's close-up:
+// what a close-up holds that the room must show too (the clay pot, the birch box, the tapestry,
+// the oval board), and the pieces placed on a board, shown once placed and gone once the board
+// has taken all of them (they sink into it as it opens).
+struct OnHotspotRow {
+  int room;
+  const char* name;
+  const char* art;
+  lw::Rect box;
+  const char* shownBy;   // shown once this flag is set; none: always
+  const char* goneBy;    // hidden once this flag is set (a lid lifted)
+  int sinksInto = 0;     // hidden once this hotspot is drawn open (pieces the board took in)
+};
+const OnHotspotRow kOnHotspots[] = {
+    {1, "placed_rect1", "item_rect1", lw::Rect::of(650, 187, 26, 32), "rect1Hitted", nullptr, 5},
+    {1, "placed_rect2", "item_rect2", lw::Rect::of(680, 187, 26, 32), "rect2Hitted", nullptr, 5},
+    {1, "placed_rect3", "item_rect3", lw::Rect::of(650, 225, 26, 32), "rect3Hitted", nullptr, 5},
+    {1, "placed_rect4", "item_rect4", lw::Rect::of(680, 225, 26, 32), "rect4Hitted", nullptr, 5},
+    {1, "placed_round1", "item_round1", lw::Rect::of(47, 189, 26, 26), "round1Hitted", nullptr, 3},
+    {1, "placed_round2", "item_round2", lw::Rect::of(47, 234, 26, 26), "round2Hitted", nullptr, 3},
+    {1, "placed_round3", "item_round3", lw::Rect::of(47, 278, 26, 26), "round3Hitted", nullptr, 3},
+    {2, "room_pot", "pot", lw::Rect::of(328, 302, 40, 36), nullptr, nullptr},
+    {2, "room_pot_lid", "pot_lid", lw::Rect::of(328, 296, 40, 12), nullptr, "tf1"},
+    {3, "room_birchbox", "birchbox", lw::Rect::of(371, 125, 32.5, 22), nullptr, nullptr},
+    {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
+    {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
+    {3, "room_slideboard", "gp_board_slide", lw::Rect::of(184, 326, 56, 41), nullptr, nullptr},
 };
 // clang-format on
 
@@ -70,7 +118,41 @@ std::vector<Factory> roomLayout(int number) {
     if (p.room == number)
       out.push_back(
           roomPictureAt(std::string(p.item), asset("item_" + std::string(p.item)), p.box));
+  for (const OnHotspotRow& r : kOnHotspots)
+    if (r.room == number) out.push_back(stillAt(r.name, asset(r.art), r.box));
   return out;
+}
+
+bool allSet(const GameTimeline& game, const std::vector<std::string>& flags) {
+  return std::all_of(flags.begin(), flags.end(),
+                     [&](const std::string& f) { return game.Var.flag(f); });
+}
+
+bool drawnOpen(const GameTimeline& game, int hotspot) {
+  for (const OpenedRow& o : kOpened)
+    if (o.hotspot == hotspot) return allSet(game, o.flags);
+  return false;
+}
+
+// Draws the room as its flags say: opened objects open, placed pieces in their board.
+void showProgress(GameTimeline& game, int number) {
+  for (const OpenedRow& o : kOpened) {
+    const HotspotRow* h = nullptr;
+    for (const HotspotRow& row : kHotspots)
+      if (row.number == o.hotspot && row.room == number) h = &row;
+    if (!h || !drawnOpen(game, o.hotspot)) continue;
+    if (auto* look = dynamic_cast<lw::Art*>(game.find("hit" + std::to_string(o.hotspot) + ".look")))
+      look->setSymbol(asset("obj_" + std::string(h->art) + "_open"));
+  }
+  for (const OnHotspotRow& r : kOnHotspots) {
+    if (r.room != number) continue;
+    auto* pic = dynamic_cast<lw::Art*>(game.find(r.name));
+    if (!pic) continue;
+    const bool shown = (!r.shownBy || game.Var.flag(r.shownBy)) &&
+                       !(r.goneBy && game.Var.flag(r.goneBy)) &&
+                       !(r.sinksInto && drawnOpen(game, r.sinksInto));
+    pic->setVisible(shown);
+  }
 }
 
 SceneDef room(int number, HotspotHandler handler, int first) {
@@ -82,6 +164,7 @@ SceneDef room(int number, HotspotHandler handler, int first) {
   for (const RoomPictureRow& p : kRoomPictures)
     if (p.room == number) s.picturesUntilTaken.push_back(std::string(p.item));
   s.layout = roomLayout(number);
+  s.onEnter = [number](GameTimeline& game) { showProgress(game, number); };
   return s;
 }
 

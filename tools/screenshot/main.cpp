@@ -15,6 +15,7 @@
 //   goto FRAME        stop the loaded module's root at a frame label or number
 //   goto PATH FRAME   stop the clip at PATH at a frame label or number
 //   leave | deactivate | activate
+//   flag NAME         set a progress flag of the loaded game
 //   info PATH         print the object's stage box, visibility, alpha, filters and frame
 //   shot NAME.png     save the stage as it is now
 #include <SDL2/SDL.h>
@@ -33,6 +34,7 @@
 
 #include "frontend/app.h"
 #include "frontend/renderer.h"
+#include "engine/game_timeline.h"
 #include "harness/harness.h"
 
 namespace {
@@ -58,6 +60,7 @@ const char* const kSteps =
     "  goto FRAME         stop the loaded module's root at a frame label or number\n"
     "  goto PATH FRAME    stop the clip at PATH at a frame label or number\n"
     "  leave | deactivate | activate\n"
+    "  flag NAME          set a progress flag of the loaded game (then goto a scene to see it)\n"
     "  info PATH          print an object's box, visibility, alpha, filters and frame\n"
     "  shot NAME.png      save the stage as it is now (into --out, default "
     "build/<preset>/screenshots)\n";
@@ -229,6 +232,14 @@ class Shooter {
         stopAt(*clip, w[2]);
       }
       h_->frames(1);
+    } else if (verb == "flag") {
+      // Sets a progress flag of the loaded game, to see a scene as it stands later in a play.
+      need(1);
+      lw::ModuleLoader* l = loadedModule(h_->stage());
+      auto* game = l ? dynamic_cast<lw::engine::GameTimeline*>(l->content()) : nullptr;
+      if (!game) throw std::runtime_error("no game is loaded");
+      if (game->Var.typeOf(w[1]) != lw::engine::VarStore::Type::Boolean) throw std::runtime_error("the game has no flag " + w[1]);
+      game->Var.flag(w[1]) = true;
     } else if (verb == "leave") {
       h_->leave();
     } else if (verb == "deactivate") {

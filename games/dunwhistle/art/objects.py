@@ -29,29 +29,31 @@ def obj_basket():
     return d
 
 
-def obj_board():
+def obj_board(opened=False):
     d = Doc(80, 205)
     d.add(rect(34, 60, 12, 145, fill=P.WOOD, rx=3))
     d.add(rect(2, 6, 76, 96, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
     d.add(path('M0,8 L40,-2 L80,8 L80,14 L0,14 Z', fill=P.WOOD_DARK))
-    d.add(rect(10, 20, 28, 34, fill='#3a2414', rx=3))
-    d.add(rect(42, 20, 28, 34, fill='#3a2414', rx=3))
-    d.add(rect(10, 60, 28, 34, fill='#3a2414', rx=3))
-    d.add(rect(42, 60, 28, 34, fill='#3a2414', rx=3))
+    if opened:
+        d.add(rect(10, 20, 60, 74, fill='#1c120a', rx=4))
+        d.add(rect(70, 20, 8, 74, fill=P.WOOD_LIGHT, rx=2, stroke=P.WOOD_DARK, stroke_width=2))
+    else:
+        d.add(rect(10, 20, 28, 34, fill='#3a2414', rx=3))
+        d.add(rect(42, 20, 28, 34, fill='#3a2414', rx=3))
+        d.add(rect(10, 60, 28, 34, fill='#3a2414', rx=3))
+        d.add(rect(42, 60, 28, 34, fill='#3a2414', rx=3))
     return d
 
 
-def obj_brazier():
+def obj_brazier(opened=False):
     d = Doc(110, 115)
+    door = [rect(24, 52, 62, 36, fill='#14171a', rx=3), rect(86, 52, 10, 36, fill='#6e7680', rx=2)] if opened else []
     d.add(g(
         rect(10, 40, 90, 72, fill='#4a5058', rx=5, stroke=P.IRON_DARK, stroke_width=3),
         path('M0,40 L110,40 L98,20 L12,20 Z', fill='#6e7680', stroke=P.IRON_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
         path('M30,20 C24,8 40,4 36,-6 C50,4 52,12 56,8 C60,0 70,-2 70,-8 C82,6 84,14 80,20 Z', fill='#f08a24'),
-        rect(38, 58, 34, 30, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2),
-        circle(45, 73, 2.5, fill=P.BRASS),
-        circle(52, 73, 2.5, fill=P.BRASS),
-        circle(59, 73, 2.5, fill=P.BRASS),
-        circle(66, 73, 2.5, fill=P.BRASS),
+        *door,
+        *_lock(55, 98, 4, 'tally', r=5, opened=opened),
         transform='translate(5,12) scale(0.9)'))
     return d
 
@@ -75,19 +77,23 @@ def obj_cart():
     return d
 
 
-def obj_chest():
+def obj_chest(opened=False):
     d = Doc(100, 85)
     d.add(rect(4, 30, 92, 52, fill=P.WOOD, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
-    d.add(path('M4,32 C4,6 96,6 96,32 Z', fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    if opened:
+        # The lid thrown back: its inside stands behind the dark of the chest.
+        d.add(path('M6,30 L10,4 L90,4 L94,30 Z', fill='#5a3a22', stroke=P.WOOD_DARK, stroke_width=3, stroke_linejoin='round'))
+        d.add(ellipse(50, 32, 44, 6, fill='#1c120a'))
+    else:
+        d.add(path('M4,32 C4,6 96,6 96,32 Z', fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
     d.add(rect(4, 44, 92, 8, fill='#4a5058'))
-    d.add(rect(42, 36, 16, 20, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
-    d.add(circle(50, 46, 3, fill=P.BRASS))
-    d.add(line(20, 14, 20, 80, stroke='#4a5058', stroke_width=4, stroke_linecap='round'))
-    d.add(line(80, 14, 80, 80, stroke='#4a5058', stroke_width=4, stroke_linecap='round'))
+    d.add(line(20, 34 if opened else 14, 20, 80, stroke='#4a5058', stroke_width=4, stroke_linecap='round'))
+    d.add(line(80, 34 if opened else 14, 80, 80, stroke='#4a5058', stroke_width=4, stroke_linecap='round'))
+    d.add(*_lock(50, 60, 4, 'sky', opened=opened))
     return d
 
 
-def obj_crate():
+def obj_crate(opened=False):
     d = Doc(130, 100)
     d.add(rect(4, 10, 122, 88, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=3))
     d.add(line(6, 32, 124, 32, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
@@ -95,20 +101,29 @@ def obj_crate():
     d.add(line(6, 76, 124, 76, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
     d.add(line(10, 14, 120, 94, stroke=P.WOOD, stroke_width=6, stroke_linecap='round'))
     d.add(line(120, 14, 10, 94, stroke=P.WOOD, stroke_width=6, stroke_linecap='round'))
-    d.add(path('M4,40 C40,50 90,30 126,44 M4,70 C40,60 90,80 126,66', fill='none', stroke='#d8c08a', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    if opened:
+        # The hatch broken in and both ropes cut: their ends hang loose.
+        d.add(path('M40,30 L92,26 L96,74 L36,78 Z', fill='#1c120a', stroke=P.WOOD_DARK, stroke_width=2, stroke_linejoin='round'))
+        d.add(path('M4,40 C20,44 34,46 44,46 L40,60 M86,36 C100,36 112,40 126,44 M4,70 C20,66 30,66 38,66 L34,84 M94,76 C106,72 116,68 126,66', fill='none', stroke='#d8c08a', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    else:
+        d.add(path('M4,40 C40,50 90,30 126,44 M4,70 C40,60 90,80 126,66', fill='none', stroke='#d8c08a', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
 
-def obj_cupboard():
+def obj_cupboard(opened=False):
     d = Doc(130, 145)
     d.add(rect(2, 2, 126, 141, fill=P.WOOD, rx=6, stroke=P.WOOD_DARK, stroke_width=3))
-    d.add(rect(12, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2))
-    d.add(rect(68, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2))
-    d.add(rect(50, 58, 30, 28, fill=P.IRON_DARK, rx=4, stroke=P.BRASS, stroke_width=2))
-    d.add(circle(56, 72, 2, fill=P.BRASS))
-    d.add(circle(62, 72, 2, fill=P.BRASS))
-    d.add(circle(68, 72, 2, fill=P.BRASS))
-    d.add(circle(74, 72, 2, fill=P.BRASS))
+    if opened:
+        # Both doors swung out to the sides: the dark shelves inside.
+        d.add(rect(12, 12, 106, 120, fill='#24160c', rx=4))
+        d.add(rect(14, 70, 102, 5, fill=P.WOOD_DEEP))
+        d.add(rect(0, 12, 12, 120, fill=P.WOOD_LIGHT, rx=3, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(rect(118, 12, 12, 120, fill=P.WOOD_LIGHT, rx=3, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(*_lock(65, 108, 5, 'digit', opened=True))
+    else:
+        d.add(rect(12, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(rect(68, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(*_lock(65, 74, 5, 'digit'))
     return d
 
 
@@ -169,16 +184,17 @@ def obj_hearth():
     return d
 
 
-def obj_locker():
+def obj_locker(opened=False):
     d = Doc(75, 205)
     d.add(rect(2, 2, 71, 201, fill='#6a4a3a', rx=6, stroke=P.WOOD_DARK, stroke_width=3))
-    d.add(rect(10, 12, 55, 182, fill='#7e5a44', rx=4, stroke=P.WOOD_DARK, stroke_width=2))
-    d.add(path('M18,60 C30,40 50,40 58,30 L62,36 C52,48 34,52 24,68 Z', fill='#e8dcc0', stroke='#8a7a5a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(rect(22, 100, 32, 30, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
-    d.add(circle(28, 115, 2.5, fill=P.BRASS))
-    d.add(circle(35, 115, 2.5, fill=P.BRASS))
-    d.add(circle(42, 115, 2.5, fill=P.BRASS))
-    d.add(circle(49, 115, 2.5, fill=P.BRASS))
+    if opened:
+        d.add(rect(10, 12, 55, 182, fill='#1c120a', rx=4))
+        d.add(rect(60, 12, 13, 182, fill='#7e5a44', rx=3, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(*_lock(37, 150, 4, 'sky', opened=True))
+    else:
+        d.add(rect(10, 12, 55, 182, fill='#7e5a44', rx=4, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(path('M18,60 C30,40 50,40 58,30 L62,36 C52,48 34,52 24,68 Z', fill='#e8dcc0', stroke='#8a7a5a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+        d.add(*_lock(37, 115, 4, 'sky'))
     return d
 
 
@@ -208,20 +224,15 @@ def obj_loom():
     return d
 
 
-def obj_mast():
+def obj_mast(opened=False):
     d = Doc(70, 325)
     d.add(rect(30, 10, 10, 315, fill=P.WOOD, rx=3))
     d.add(rect(8, 40, 54, 8, fill=P.WOOD_LIGHT, rx=3))
     d.add(circle(35, 10, 6, fill=P.BRASS))
-    d.add(path('M40,60 L62,66 L40,72 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M40,86 L62,92 L40,98 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M40,112 L62,118 L40,124 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M40,138 L62,144 L40,150 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M40,164 L62,170 L40,176 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M40,190 L62,196 L40,202 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M40,216 L62,222 L40,228 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M40,242 L62,248 L40,254 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M40,268 L62,274 L40,280 Z', fill='#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    for i, y in enumerate(range(60, 270, 26)):
+        up = opened and i < 3
+        tip = y - 8 if up else y + 6
+        d.add(path(f'M40,{y} L62,{tip} L40,{y + 12} Z', fill='#c8402e' if up else '#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M62,40 C70,30 60,20 70,10', fill='none', stroke='#c8402e', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
@@ -245,16 +256,16 @@ def obj_nest():
     return d
 
 
-def obj_seachest():
+def obj_seachest(opened=False):
     d = Doc(120, 80)
     d.add(rect(2, 24, 116, 54, fill='#3a5a7a', rx=5, stroke='#1a2a3a', stroke_width=3))
-    d.add(path('M2,26 C2,2 118,2 118,26 Z', fill='#4a6a8a', stroke='#1a2a3a', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    if opened:
+        d.add(path('M4,24 L8,2 L112,2 L116,24 Z', fill='#2a4460', stroke='#1a2a3a', stroke_width=3, stroke_linejoin='round'))
+        d.add(ellipse(60, 26, 54, 6, fill='#0e1620'))
+    else:
+        d.add(path('M2,26 C2,2 118,2 118,26 Z', fill='#4a6a8a', stroke='#1a2a3a', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
     d.add(rect(2, 38, 116, 8, fill='#9c7426'))
-    d.add(rect(40, 32, 40, 28, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
-    d.add(rect(45, 40, 5, 12, fill=P.BRASS))
-    d.add(rect(53, 40, 5, 12, fill=P.BRASS))
-    d.add(rect(61, 40, 5, 12, fill=P.BRASS))
-    d.add(rect(69, 40, 5, 12, fill=P.BRASS))
+    d.add(*_lock(60, 58, 4, 'digit', r=5, opened=opened))
     return d
 
 
@@ -269,7 +280,7 @@ def obj_shelf():
     return d
 
 
-def obj_stone():
+def obj_stone(opened=False):
     d = Doc(90, 245)
     d.define('stn', G.STN)
     d.add(path('M14,245 L6,60 C8,20 30,4 48,4 C70,6 84,30 82,70 L78,245 Z', fill='url(#stn)', stroke=P.STONE_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
@@ -277,24 +288,24 @@ def obj_stone():
     d.add(circle(45, 120, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
     d.add(circle(45, 170, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
     d.add(path('M22,40 L30,50 M60,30 L66,40 M24,210 L34,220', fill='none', stroke=P.STONE_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    if opened:
+        d.add(path('M30,245 L34,80 C38,62 52,62 56,80 L60,245 Z', fill='#1c1a18'))
     return d
 
 
-def obj_strongbox():
+def obj_strongbox(opened=False):
     d = Doc(110, 75)
     d.add(rect(2, 10, 106, 63, fill='#5a626c', rx=5, stroke=P.IRON_DARK, stroke_width=3))
-    d.add(rect(2, 2, 106, 16, fill='#6e7680', rx=4, stroke=P.IRON_DARK, stroke_width=3))
+    if opened:
+        d.add(rect(8, 12, 94, 10, fill='#14171a', rx=2))
+        d.add(rect(2, 0, 106, 8, fill='#8a929c', rx=3, stroke=P.IRON_DARK, stroke_width=2))
+    else:
+        d.add(rect(2, 2, 106, 16, fill='#6e7680', rx=4, stroke=P.IRON_DARK, stroke_width=3))
     d.add(circle(10, 26, 3, fill='#c0c6cc'))
     d.add(circle(10, 64, 3, fill='#c0c6cc'))
     d.add(circle(100, 26, 3, fill='#c0c6cc'))
     d.add(circle(100, 64, 3, fill='#c0c6cc'))
-    d.add(rect(36, 30, 38, 26, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
-    d.add(rect(40, 38, 4, 10, fill=P.BRASS))
-    d.add(rect(46, 38, 4, 10, fill=P.BRASS))
-    d.add(rect(52, 38, 4, 10, fill=P.BRASS))
-    d.add(rect(58, 38, 4, 10, fill=P.BRASS))
-    d.add(rect(64, 38, 4, 10, fill=P.BRASS))
-    d.add(rect(70, 38, 4, 10, fill=P.BRASS))
+    d.add(*_lock(55, 48, 6, 'shape', r=4.2, opened=opened))
     return d
 
 
@@ -312,22 +323,32 @@ def obj_table():
     return d
 
 
-def obj_trunk():
+def obj_trunk(opened=False):
     d = Doc(100, 70)
     d.add(rect(2, 16, 96, 52, fill='#7a4a2a', rx=5, stroke=P.WOOD_DARK, stroke_width=3))
-    d.add(rect(2, 4, 96, 18, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
-    d.add(path('M14,36 C24,28 34,44 44,36 M56,36 C66,28 76,44 86,36', fill='none', stroke='#e0c090', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(rect(40, 18, 20, 20, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2))
+    if opened:
+        d.add(rect(2, 0, 96, 10, fill='#5a3a22', rx=3, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(rect(6, 12, 88, 10, fill='#1c120a', rx=2))
+    else:
+        d.add(rect(2, 4, 96, 18, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(path('M10,56 C18,50 26,62 34,56 M66,56 C74,50 82,62 90,56', fill='none', stroke='#e0c090', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(*_lock(50, 38, 4, 'shape', opened=opened))
     return d
 
 
-def obj_windbox():
+def obj_windbox(opened=False):
     d = Doc(100, 110)
     d.add(path('M0,110 L0,30 C0,8 100,8 100,30 L100,110 Z', fill=P.STONE_DARK))
     d.add(rect(10, 40, 80, 62, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
-    d.add(circle(50, 71, 24, fill='#efe6d2', stroke=P.WOOD_DARK, stroke_width=3))
-    d.add(polygon('50,50 56,71 50,92 44,71', fill='#3b4450'))
-    d.add(polygon('29,71 50,66 71,71 50,76', fill='#8a8070'))
+    if opened:
+        # The wind rose swung up on its hinge: the hollow behind it.
+        d.add(circle(50, 64, 20, fill='#1c120a'))
+        d.add(ellipse(50, 30, 22, 7, fill='#efe6d2', stroke=P.WOOD_DARK, stroke_width=2))
+    else:
+        d.add(circle(50, 64, 20, fill='#efe6d2', stroke=P.WOOD_DARK, stroke_width=3))
+        d.add(polygon('50,46 55,64 50,82 45,64', fill='#3b4450'))
+        d.add(polygon('32,64 50,60 68,64 50,68', fill='#8a8070'))
+    d.add(*_lock(50, 94, 3, 'wind', r=4, opened=opened))
     return d
 
 
@@ -355,3 +376,59 @@ PICTURES = {
     'obj_trunk': obj_trunk,
     'obj_windbox': obj_windbox,
 }
+
+# Each object that opens, drawn open: the room shows it so once its flags say so.
+for _name in ('board', 'brazier', 'chest', 'crate', 'cupboard', 'locker', 'mast', 'seachest',
+              'stone', 'strongbox', 'trunk', 'windbox'):
+    PICTURES['obj_' + _name + '_open'] = (lambda draw: lambda: draw(opened=True))(PICTURES['obj_' + _name])
+
+
+# The lock on an object as the lock it is: a plate with one small dial per dial of its close-up,
+# each showing the kind of sign its dials turn through, and a brass shackle, lifted free once the
+# lock is open.
+_SHAPE_TINTS = ('#3c9a48', '#e8b52a', '#c8402e', '#2f64b0')
+
+
+def _dial_glyph(kind, i, x, y, r):
+    if kind == 'digit':
+        return line(x, y - r * 0.55, x, y + r * 0.55, stroke=P.INK, stroke_width=max(1.2, r * 0.35), stroke_linecap='round')
+    if kind == 'shape':
+        return circle(x, y, r * 0.55, fill=_SHAPE_TINTS[i % 4])
+    if kind == 'wind':
+        return path(f'M{x - r * 0.55},{y} L{x + r * 0.5},{y} M{x + r * 0.1},{y - r * 0.4} L{x + r * 0.55},{y} L{x + r * 0.1},{y + r * 0.4}',
+                    fill='none', stroke=P.INK, stroke_width=max(1, r * 0.25), stroke_linecap='round', stroke_linejoin='round')
+    if kind == 'sky':
+        return circle(x, y, r * 0.45, fill='#f0b82a')
+    if kind == 'tally':
+        return path(f'M{x - r * 0.25},{y - r * 0.5} L{x - r * 0.25},{y + r * 0.5} M{x + r * 0.25},{y - r * 0.5} L{x + r * 0.25},{y + r * 0.5}',
+                    fill='none', stroke=P.INK, stroke_width=max(1, r * 0.22), stroke_linecap='round')
+    raise ValueError(kind)
+
+
+def _lock(cx, cy, n, kind, r=4.5, opened=False):
+    pitch = 2 * r + 2.5
+    w = n * pitch + 5
+    h = 2 * r + 7
+    x0 = cx - w / 2
+    face = '#a8c0d0' if kind == 'sky' else '#efe6d2'
+    parts = []
+    sw = max(1.5, r * 0.45)
+    if opened:
+        # The shackle lifted and turned aside: one leg free of the plate.
+        parts.append(path(f'M{cx - r},{cy - h / 2} L{cx - r},{cy - h / 2 - r * 1.6} C{cx - r},{cy - h / 2 - r * 3.2} {cx + r * 1.8},{cy - h / 2 - r * 3.2} {cx + r * 1.8},{cy - h / 2 - r * 1.9}',
+                          fill='none', stroke=P.BRASS, stroke_width=sw, stroke_linecap='round'))
+    else:
+        parts.append(path(f'M{cx - r},{cy - h / 2} L{cx - r},{cy - h / 2 - r * 1.2} C{cx - r},{cy - h / 2 - r * 2.8} {cx + r},{cy - h / 2 - r * 2.8} {cx + r},{cy - h / 2 - r * 1.2} L{cx + r},{cy - h / 2}',
+                          fill='none', stroke=P.BRASS_DARK, stroke_width=sw, stroke_linecap='round'))
+    parts.append(rect(x0, cy - h / 2, w, h, fill=P.IRON_DARK, rx=2.5, stroke=P.BRASS, stroke_width=1.5))
+    for i in range(n):
+        x = x0 + 2.5 + pitch / 2 + i * pitch
+        parts.append(circle(x, cy, r, fill=face, stroke=P.BRASS, stroke_width=1))
+        parts.append(_dial_glyph(kind, i, x, cy, r))
+    if opened:
+        parts.append(rect(x0, cy - h / 2, w, h, fill='#7ac070', rx=2.5, opacity=0.25))
+    return parts
+
+
+def _interior(*shapes):
+    return [s for s in shapes]
