@@ -1,0 +1,116 @@
+// The rooms as pictures: what lies drawn on a thing opens that thing's close-up when tapped, and
+// what has been opened or placed shows so on the next entry, without moving a hotspot.
+
+#include <map>
+
+#include "dunwhistle_test_support.h"
+
+namespace dunwhistle::test {
+namespace {
+
+class RoomPictures : public DunwhistleTest {
+ protected:
+  RoomPictures() { startPlay(); }
+
+  // Leaves the room and comes back, so that its frame action runs again.
+  void reenter(int room) {
+    go(room == 1 ? 2 : 1);
+    go(room);
+  }
+  void set(const std::vector<std::string>& flags) {
+    for (const auto& f : flags) game().Var.flag(f) = true;
+  }
+};
+
+struct Tapped {
+  int room;
+  const char* picture;
+  std::vector<std::string> flags;  // what must be set for it to be shown
+  const char* opens;
+};
+
+TEST_F(RoomPictures, EveryPictureOnAThingOpensItsCloseUpWhereverItIsTapped) {
+  const Tapped cases[] = {
+      {1, "rect1", {}, "p5"},          {1, "round3", {}, "p21"},
+      {2, "rect4", {}, "p8"},          {2, "rect3", {}, "p7"},
+      {2, "round2", {}, "p20"},        {3, "rect2", {}, "p6"},
+      {3, "round1", {}, "p19"},        {2, "room_pot", {}, "p20"},
+      {3, "room_birchbox", {}, "p19"}, {3, "room_tapestry", {}, "p11"},
+      {3, "room_slideboard", {}, "p17"},
+      {1, "placed_rect2", {"rect2Hitted"}, "p9"},
+      {1, "placed_round3", {"round3Hitted"}, "p22"},
+  };
+  for (const Tapped& c : cases) {
+    SCOPED_TRACE(c.picture);
+    set(c.flags);
+    reenter(c.room);
+    const lw::DisplayObject& pic = inScene(c.picture);
+    ASSERT_TRUE(pic.visible());
+    const lw::Rect b = pic.stageBounds();
+    // Its centre and each corner, just inside.
+    const lw::Point points[] = {{b.x + b.w / 2, b.y + b.h / 2}, {b.x + 2, b.y + 2},
+                                {b.x + b.w - 2, b.y + 2}, {b.x + 2, b.y + b.h - 2},
+                                {b.x + b.w - 2, b.y + b.h - 2}};
+    for (const lw::Point& p : points) {
+      reenter(c.room);
+      h.click(p);
+      EXPECT_EQ(scene(), c.opens) << "tapped at " << p.x << ", " << p.y;
+    }
+  }
+}
+
+struct Progress {
+  std::vector<std::string> flags;
+  int room;
+  const char* path;
+  const char* symbol;  // the picture it is drawn with, or "" when only its visibility counts
+  bool visible;
+};
+
+TEST_F(RoomPictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereTheyWere) {
+  const Progress cases[] = {
+      {{}, 2, "hit8.look", "dunwhistle/obj_cupboard.svg", true},
+      {{}, 1, "placed_rect1", "", false},
+      {{"rect1Hitted"}, 1, "placed_rect1", "", true},
+      {{"rect1Hitted"}, 1, "placed_rect2", "", false},
+      {{"rect1Hitted"}, 1, "hit5.look", "dunwhistle/obj_board.svg", true},
+      // The fourth tile sinks them all into the board, which opens.
+      {{"rect2Hitted", "rect3Hitted", "rect4Hitted"}, 1, "placed_rect1", "", false},
+      {{}, 1, "hit5.look", "dunwhistle/obj_board_open.svg", true},
+      {{"round1Hitted", "round2Hitted"}, 1, "hit3.look", "dunwhistle/obj_stone.svg", true},
+      {{"round3Hitted"}, 1, "hit3.look", "dunwhistle/obj_stone_open.svg", true},
+      {{"coloropen5"}, 1, "hit2.look", "dunwhistle/obj_chest_open.svg", true},
+      {{"coloropen2"}, 2, "hit8.look", "dunwhistle/obj_cupboard_open.svg", true},
+      {{}, 2, "room_pot_lid", "", true},
+      {{"tf1"}, 2, "room_pot_lid", "", false},
+      {{"axe1Hitted"}, 3, "hit16.look", "dunwhistle/obj_crate_open.svg", true},
+      {{"coloropen7"}, 3, "hit22.look", "dunwhistle/obj_locker_open.svg", true},
+      {{"tf2"}, 3, "room_birch_lid", "", false},
+  };
+  std::map<std::string, lw::Rect> boxes;
+  for (int room : {1, 2, 3}) {
+    go(room);
+    for (int k = 1; k <= 22; ++k)
+      if (auto* spot = game().find("hit" + std::to_string(k)))
+        boxes["hit" + std::to_string(k)] = spot->stageBounds();
+  }
+  for (const Progress& c : cases) {
+    SCOPED_TRACE(c.path);
+    set(c.flags);
+    reenter(c.room);
+    const auto& obj = inScene(c.path);
+    EXPECT_EQ(obj.visible(), c.visible);
+    if (*c.symbol) {
+      EXPECT_EQ(dynamic_cast<const lw::Art&>(obj).symbol(), c.symbol);
+    }
+    for (const auto& [name, box] : boxes) {
+      if (auto* spot = game().find(name)) {
+        const lw::Rect now = spot->stageBounds();
+        EXPECT_TRUE(now.x == box.x && now.y == box.y && now.w == box.w && now.h == box.h) << name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dunwhistle::test
