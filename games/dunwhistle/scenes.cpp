@@ -239,6 +239,8 @@ std::vector<SceneDef> scenes() {
   s.push_back(closeUp(9, {tabletBoard()}));              // anim1
   s.push_back(lockCloseUp(10));                          // coloropen1
   std::vector<Factory> p11 = tapestryClue();             // the nine-dial lock's clue
+  // The swap board's rule and goal, on the tapestry beside it.
+  p11.push_back(pic("legend", "swap_legend", lw::Rect::of(62, 282, 346, 68)));
   p11.push_back(swapBoard());
   s.push_back(closeUp(11, std::move(p11), {}, {"clueseen9"}));
   for (int n : {12, 13, 14, 15, 16}) s.push_back(lockCloseUp(n));

@@ -32,6 +32,7 @@ def icon_book():
 
 def icon_close():
     d = Doc(64, 64)
+    d.add(path('M18,18 L46,46 M46,18 L18,46', fill='none', stroke='#fbf8ef', stroke_width=13, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M18,18 L46,46 M46,18 L18,46', fill='none', stroke='#2a1c10', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
@@ -45,6 +46,10 @@ def icon_left():
 
 def icon_menu():
     d = Doc(64, 64)
+    # A pale halo under the dark bars, as the arrows have: it reads on timber and on sky alike.
+    d.add(rect(9, 13, 46, 13, fill='#fbf8ef', rx=6))
+    d.add(rect(9, 26, 46, 13, fill='#fbf8ef', rx=6))
+    d.add(rect(9, 39, 46, 13, fill='#fbf8ef', rx=6))
     d.add(rect(12, 16, 40, 7, fill='#2a1c10', rx=3))
     d.add(rect(12, 29, 40, 7, fill='#2a1c10', rx=3))
     d.add(rect(12, 42, 40, 7, fill='#2a1c10', rx=3))
@@ -53,6 +58,8 @@ def icon_menu():
 
 def icon_pause():
     d = Doc(64, 64)
+    d.add(rect(15, 11, 16, 42, fill='#fbf8ef', rx=5))
+    d.add(rect(33, 11, 16, 42, fill='#fbf8ef', rx=5))
     d.add(rect(18, 14, 10, 36, fill='#2a1c10', rx=3))
     d.add(rect(36, 14, 10, 36, fill='#2a1c10', rx=3))
     return d

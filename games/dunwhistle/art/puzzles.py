@@ -2,7 +2,7 @@
 import gradients as G
 from palette import P
 from svgkit import Doc, highlight, lighter, rim_light
-from tags import circle, ellipse, line, path, rect
+from tags import circle, ellipse, g, line, path, rect
 
 
 def birch_lid():
@@ -463,6 +463,52 @@ def rope_cut():
     return d
 
 
+# The swap board's rule in three pictures, hung on the tapestry beside it: a stone that slides
+# into the free place takes the sign of the ground there; the stone on the centre trades places
+# with a neighbour and both keep their signs; the board is done when every stone shows the sign
+# of its small badge.
+def _sign(x, y, r, moon):
+    if moon:
+        # A crescent: the stone's own face laid over a blue disc, a little off its centre.
+        return g(circle(x, y, r * 0.55, fill='#3e5f98'),
+                 circle(x + r * 0.26, y - r * 0.14, r * 0.47, fill='#efe6d2'))
+    return g(circle(x, y, r * 0.42, fill='#e8a81e'),
+             path(' '.join(f'M{x + r * 0.58 * c},{y + r * 0.58 * s} L{x + r * 0.8 * c},{y + r * 0.8 * s}' for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7))),
+                  fill='none', stroke='#e8a81e', stroke_width=r * 0.14, stroke_linecap='round'))
+
+
+def _stone(x, y, r, moon, badge=None):
+    parts = [circle(x, y, r, fill='#efe6d2', stroke='#3a2a1a', stroke_width=2.5), _sign(x, y, r, moon)]
+    if badge is not None:
+        parts += [circle(x + r * 0.8, y - r * 0.8, r * 0.42, fill='#efe6d2', stroke=P.BRASS, stroke_width=2),
+                  _sign(x + r * 0.8, y - r * 0.8, r * 0.42, badge)]
+    return parts
+
+
+def _arrow(x1, x2, y, both=False):
+    d = f'M{x1},{y} L{x2},{y} M{x2 - 8},{y - 7} L{x2},{y} L{x2 - 8},{y + 7}'
+    if both:
+        d += f' M{x1 + 8},{y - 7} L{x1},{y} L{x1 + 8},{y + 7}'
+    return path(d, fill='none', stroke='#f6e8c8', stroke_width=4, stroke_linecap='round', stroke_linejoin='round')
+
+
+def swap_legend():
+    d = Doc(560, 110)
+    sun_ground, moon_ground = '#b8902e', '#3a5a8a'
+    panel = dict(rx=12, fill='#3a1018', opacity=0.55)
+    d.add(rect(0, 0, 180, 110, **panel), rect(190, 0, 180, 110, **panel), rect(380, 0, 180, 110, **panel))
+    # A slide: the sun stone enters the free place on moon ground and shows a moon.
+    d.add(rect(10, 25, 60, 60, rx=8, fill=sun_ground), rect(110, 25, 60, 60, rx=8, fill=moon_ground))
+    d.add(*_stone(40, 55, 22, False), _arrow(70, 104, 55), *_stone(140, 55, 22, True))
+    # A swap: the stone on the dark centre place trades places with its neighbour, signs and all.
+    d.add(circle(230, 55, 27, fill='#2e2a26', stroke='#a29d94', stroke_width=3))
+    d.add(*_stone(230, 55, 20, True), _arrow(256, 304, 55, both=True), *_stone(330, 55, 20, False))
+    # Done: every stone shows the sign on its badge.
+    d.add(*_stone(430, 60, 22, True, badge=True), *_stone(500, 60, 22, False, badge=False))
+    d.add(path('M460,98 L470,106 L490,88', fill='none', stroke='#7ac070', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
 def sb_door():
     d = Doc(120, 210)
     d.add(rect(0, 0, 120, 210, fill='#7a5230', rx=6, stroke=P.WOOD_DARK, stroke_width=4))
@@ -512,6 +558,7 @@ def sb_tablet_open():
 
 
 PICTURES = {
+    'swap_legend': swap_legend,
     'birch_lid': birch_lid,
     'birchbox': birchbox,
     'clue_arrow': clue_arrow,

@@ -1825,9 +1825,13 @@ def title():
     d.add(path('M672,66 C690,60 702,74 722,66 L716,78 L722,90 C702,96 690,84 672,90 Z', fill='#c8402e'))
     d.add(path('M30,200 C90,190 150,210 210,196 C230,192 236,180 224,176', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M120,290 C180,280 240,300 300,286 C320,282 326,270 314,266', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M380,150 C440,140 500,160 560,146 C580,142 586,130 574,126', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    d.add(path('M400,250 C460,240 520,260 580,246 C600,242 606,230 594,226', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M520,300 C580,290 640,310 700,296 C720,292 726,280 714,276', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M260,60 C320,50 380,70 440,56 C460,52 466,40 454,36', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    # A dark band of timber behind the game's name, which the title screen writes in cream: the
+    # pale sky alone gives it too little to stand out from.
+    d.add(rect(172, 84, 456, 90, fill=P.BARK, rx=45, opacity=0.78))
+    d.add(rect(180, 92, 440, 74, fill='none', rx=37, stroke=P.BRASS, stroke_width=2, opacity=0.8))
     return d
 
 
@@ -1863,7 +1867,7 @@ def instructions():
     d.add(path('M672,66 C690,60 702,74 722,66 L716,78 L722,90 C702,96 690,84 672,90 Z', fill='#c8402e'))
     d.add(path('M30,200 C90,190 150,210 210,196 C230,192 236,180 224,176', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M120,290 C180,280 240,300 300,286 C320,282 326,270 314,266', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M380,150 C440,140 500,160 560,146 C580,142 586,130 574,126', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    d.add(path('M400,250 C460,240 520,260 580,246 C600,242 606,230 594,226', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M520,300 C580,290 640,310 700,296 C720,292 726,280 714,276', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M260,60 C320,50 380,70 440,56 C460,52 466,40 454,36', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(rect(60, 40, 680, 400, fill='#2a1c10', rx=18, stroke=P.BRASS, stroke_width=4, fill_opacity=0.88))
@@ -1902,7 +1906,7 @@ def gover():
     d.add(path('M672,66 C690,60 702,74 722,66 L716,78 L722,90 C702,96 690,84 672,90 Z', fill='#c8402e'))
     d.add(path('M30,200 C90,190 150,210 210,196 C230,192 236,180 224,176', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M120,290 C180,280 240,300 300,286 C320,282 326,270 314,266', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M380,150 C440,140 500,160 560,146 C580,142 586,130 574,126', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    d.add(path('M400,250 C460,240 520,260 580,246 C600,242 606,230 594,226', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M520,300 C580,290 640,310 700,296 C720,292 726,280 714,276', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M260,60 C320,50 380,70 440,56 C460,52 466,40 454,36', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(rect(170, 50, 460, 390, fill='#2a1c10', rx=18, stroke=P.BRASS, stroke_width=4, fill_opacity=0.88))
