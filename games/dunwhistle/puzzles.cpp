@@ -352,13 +352,13 @@ lw::Clip::Factory lidBox(ClueBoxSpec spec, lw::Rect body, std::string bodyArt, l
 lw::Clip::Factory potClueBox() {
   return lidBox({"p20", "cluebox1", "box1", "tf1", "clueseen1", 5},
                 lw::Rect::of(615, 215, 170, 153), "pot", lw::Rect::of(615, 190, 170, 51), "pot_lid",
-                {-150, 130}, clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {600, 140}, 44));
+                {-150, 130}, clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {560, 150}, 44));
 }
 
 lw::Clip::Factory birchClueBox() {
   return lidBox({"p19", "cluebox2", "box2", "tf2", "clueseen7", 4}, lw::Rect::of(40, 235, 220, 150),
                 "birchbox", lw::Rect::of(35, 215, 230, 50), "birch_lid", {230, 110},
-                clueRow("locker", symbolSet("sky"), {1, 2, 4, 3}, {600, 118}, 44));
+                clueRow("locker", symbolSet("sky"), {1, 2, 4, 3}, {540, 130}, 44));
 }
 
 lw::Clip::Factory globeBox() {

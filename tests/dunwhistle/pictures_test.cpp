@@ -1,16 +1,21 @@
-// The rooms as pictures: what lies drawn on a thing opens that thing's close-up when tapped, and
-// what has been opened or placed shows so on the next entry, without moving a hotspot.
+// The game as pictures: what lies drawn on a thing opens that thing's close-up when tapped, what
+// has been opened or placed shows so on the next entry without moving a hotspot, and every clue
+// card, once shown, is large enough to read and clear of the controls.
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
 #include <map>
 
 #include "dunwhistle_test_support.h"
+#include "engine/play_controls.h"
 
 namespace dunwhistle::test {
 namespace {
 
-class RoomPictures : public DunwhistleTest {
+class Pictures : public DunwhistleTest {
  protected:
-  RoomPictures() { startPlay(); }
+  Pictures() { startPlay(); }
 
   // Leaves the room and comes back, so that its frame action runs again.
   void reenter(int room) {
@@ -29,7 +34,7 @@ struct Tapped {
   const char* opens;
 };
 
-TEST_F(RoomPictures, EveryPictureOnAThingOpensItsCloseUpWhereverItIsTapped) {
+TEST_F(Pictures, EveryPictureOnAThingOpensItsCloseUpWhereverItIsTapped) {
   const Tapped cases[] = {
       {1, "rect1", {}, "p5"},          {1, "round3", {}, "p21"},
       {2, "rect4", {}, "p8"},          {2, "rect3", {}, "p7"},
@@ -67,7 +72,7 @@ struct Progress {
   bool visible;
 };
 
-TEST_F(RoomPictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereTheyWere) {
+TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereTheyWere) {
   const Progress cases[] = {
       {{}, 2, "hit8.look", "dunwhistle/obj_cupboard.svg", true},
       {{}, 1, "placed_rect1", "", false},
@@ -110,6 +115,51 @@ TEST_F(RoomPictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhere
       }
     }
   }
+}
+
+// Every scene entered afresh with each of its clips at its last frame (an opened lock shows the
+// next lock's card there, an opened box its clue): each card and each of its symbols.
+TEST_F(Pictures, EveryClueCardIsReadableAndClearOfTheControls) {
+  namespace controls = lw::engine::controls;
+  int cards = 0;
+  for (const lw::engine::SceneDef& s : game().config().scenes) {
+    if (s.kind == lw::engine::SceneKind::Room) continue;
+    const std::string label = "p" + std::to_string(s.number);
+    std::vector<std::string> clips;
+    game().stopAt(label);
+    std::function<void(const lw::DisplayObject&, const std::string&)> findClips =
+        [&](const lw::DisplayObject& o, const std::string& path) {
+          if (auto* c = dynamic_cast<const lw::Clip*>(&o); c && c->totalFrames() > 1)
+            clips.push_back(path);
+          if (auto* c = dynamic_cast<const lw::Container*>(&o))
+            for (const auto& child : c->children()) findClips(*child, path + "." + child->name());
+        };
+    for (const auto& c : game().children()) findClips(*c, c->name());
+    for (const std::string& path : clips) {
+      game().stopAt(label);
+      auto* clip = dynamic_cast<lw::Clip*>(game().find(path));
+      if (!clip) continue;
+      clip->stopAt(clip->totalFrames());
+      std::function<void(const lw::DisplayObject&)> check = [&](const lw::DisplayObject& o) {
+        if (!o.visible()) return;
+        const std::string& n = o.name();
+        if (n == "clue" || n.starts_with("clue_")) {
+          const lw::Rect b = o.stageBounds();
+          EXPECT_TRUE(controls::clearOf(b, s.kind))
+              << label << " " << path << ": " << n << " at " << b.x << ", " << b.y << ", " << b.w
+              << " x " << b.h << " meets a control";
+          if (n == "clue") ++cards;
+          if (n.size() > 5 && std::isdigit(static_cast<unsigned char>(n[5]))) {
+            EXPECT_GE(std::min(b.w, b.h), 28) << label << " " << path << ": " << n;
+          }
+        }
+        if (auto* c = dynamic_cast<const lw::Container*>(&o))
+          for (const auto& child : c->children()) check(*child);
+      };
+      check(*clip);
+    }
+  }
+  EXPECT_GE(cards, 8) << "a clue card of each lock after the first";
 }
 
 }  // namespace
