@@ -117,6 +117,25 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
   }
 }
 
+TEST_F(Pictures, TheHallsShieldsAnswerATapWithNothingHere) {
+  go(2);
+  for (const char* shield : {"shield_red", "shield_blue"}) {
+    SCOPED_TRACE(shield);
+    const auto before = game().config().var.booleans();
+    std::vector<bool> flags;
+    for (const auto& f : before) flags.push_back(flag(f));
+    const double x = inScene(shield).x();
+    const std::size_t m = mark();
+    h.click(inScene(shield));
+    EXPECT_EQ(scene(), "p2");
+    ASSERT_GT(h.sounds().size(), m);
+    EXPECT_EQ(h.sounds().back().name, "nothing");
+    h.advance(500);
+    EXPECT_EQ(inScene(shield).x(), x) << "the wiggle leaves it where it hung";
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(flag(before[i]), flags[i]) << before[i];
+  }
+}
+
 // Every scene entered afresh with each of its clips at its last frame (an opened lock shows the
 // next lock's card there, an opened box its clue): each card and each of its symbols.
 TEST_F(Pictures, EveryClueCardIsReadableAndClearOfTheControls) {

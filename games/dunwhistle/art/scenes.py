@@ -193,12 +193,6 @@ def _room2_drawing():
     d.add(line(0, 395, 800, 395, stroke='#2e1c10', stroke_width=2, stroke_linecap='round', opacity=0.7))
     d.add(line(0, 425, 800, 425, stroke='#2e1c10', stroke_width=2, stroke_linecap='round', opacity=0.7))
     d.add(line(0, 455, 800, 455, stroke='#2e1c10', stroke_width=2, stroke_linecap='round', opacity=0.7))
-    d.add(circle(380, 130, 38, fill='#c8402e', stroke='#2a1c10', stroke_width=5))
-    d.add(circle(380, 130, 12, fill=P.BRASS, stroke='#9c7426', stroke_width=3))
-    d.add(line(342, 130, 418, 130, stroke='#2a1c10', stroke_width=4, stroke_linecap='round'))
-    d.add(circle(470, 130, 38, fill='#2f64b0', stroke='#2a1c10', stroke_width=5))
-    d.add(circle(470, 130, 12, fill=P.BRASS, stroke='#9c7426', stroke_width=3))
-    d.add(line(432, 130, 508, 130, stroke='#2a1c10', stroke_width=4, stroke_linecap='round'))
     d.add(path('M300,40 L300,70 M330,70 L270,70 L280,90 L320,90 Z', fill='#4a5058', stroke='#4a5058', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
     d.add(ellipse(400, 330, 200, 30, fill='#ffb24a', fill_opacity=0.15))
     return d
@@ -1962,6 +1956,26 @@ def room2():
     return lit(_room2_drawing(), "room2")
 
 
+# The hall's two shields hang on their own: a tap on one gets the answer of a thing that holds
+# nothing, so they are drawn apart from the wall.
+def _shield(face):
+    d = Doc(84, 84)
+    d.add(circle(44, 46, 38, fill='#000000', opacity=0.25))
+    d.add(circle(42, 42, 38, fill=face, stroke='#2a1c10', stroke_width=5))
+    d.add(path('M16,30 C24,14 40,8 56,10', fill='none', stroke='#ffffff', stroke_width=4, stroke_linecap='round', opacity=0.3))
+    d.add(circle(42, 42, 12, fill=P.BRASS, stroke='#9c7426', stroke_width=3))
+    d.add(line(4, 42, 80, 42, stroke='#2a1c10', stroke_width=4, stroke_linecap='round'))
+    return d
+
+
+def shield_red():
+    return _shield('#c8402e')
+
+
+def shield_blue():
+    return _shield('#2f64b0')
+
+
 def room3():
     return lit(_room3_drawing(), "room3")
 
@@ -1969,6 +1983,8 @@ def room3():
 PICTURES = {
     'room1': room1,
     'room2': room2,
+    'shield_red': shield_red,
+    'shield_blue': shield_blue,
     'room3': room3,
     'cu_hall': cu_hall,
     'cu_p10': cu_p10,
