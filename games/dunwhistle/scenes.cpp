@@ -2,6 +2,7 @@
 // the pictures of the items that lie in their close-ups, the close-ups, and the three zoom windows.
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/decor.h"
 #include "engine/game_timeline.h"
@@ -222,6 +223,27 @@ Factory pic(std::string name, std::string file, lw::Rect box) {
   return [=] { return picture(name, file, box); };
 }
 
+// A stone board's card: the board, an arrow, the tile it gives. The boards are a way to a tile
+// that also lies elsewhere; once that tile is found the card shows it found, and the board has
+// nothing left to give.
+std::vector<Factory> rewardCard(const std::string& board, const std::string& tile, lw::Rect box) {
+  const double h = box.h, y = box.y;
+  const double s = h - 16;
+  return {pic("reward_card", "clue_card", box),
+          pic("reward_board", board, lw::Rect::of(box.x + 14, y + 8 + s * 0.12, s * 1.37, s * 0.76)),
+          pic("reward_arrow", "clue_arrow", lw::Rect::of(box.x + 22 + s * 1.37, y + h / 2 - 8, 16, 16)),
+          pic("reward_tile", "item_" + tile, lw::Rect::of(box.x + 46 + s * 1.37, y + 8, s, s)),
+          pic("reward_found", "found_mark", lw::Rect::of(box.x + 46 + s * 1.9, y + 4, s * 0.6, s * 0.6))};
+}
+
+std::function<void(GameTimeline&)> showRewardFound(std::string tile) {
+  return [tile](GameTimeline& game) {
+    const bool found = game.Var.flag(tile + "Taken");
+    if (auto* t = game.find("reward_tile")) t->setAlpha(found ? 0.45 : 1);
+    if (auto* m = game.find("reward_found")) m->setVisible(found);
+  };
+}
+
 SceneDef zoom(int number, std::vector<Factory> layout) {
   SceneDef s;
   s.number = number;
@@ -247,10 +269,17 @@ std::vector<SceneDef> scenes() {
   std::vector<Factory> p11 = tapestryClue();             // the nine-dial lock's clue
   // The swap board's rule and goal, on the tapestry beside it.
   p11.push_back(pic("legend", "swap_legend", lw::Rect::of(62, 282, 346, 68)));
+  for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(120, 100, 230, 72)))
+    p11.push_back(std::move(f));
   p11.push_back(swapBoard());
   s.push_back(closeUp(11, std::move(p11), {}, {"clueseen9"}));
+  s.back().onEnter = showRewardFound("rect3");
   for (int n : {12, 13, 14, 15, 16}) s.push_back(lockCloseUp(n));
-  s.push_back(closeUp(17, {hatchAnim(), slideBoard()}));  // anim2 beside the slide board
+  std::vector<Factory> p17 = rewardCard("gp_board_slide", "rect2", lw::Rect::of(22, 306, 210, 72));
+  p17.push_back(hatchAnim());  // anim2 beside the slide board
+  p17.push_back(slideBoard());
+  s.push_back(closeUp(17, std::move(p17)));
+  s.back().onEnter = showRewardFound("rect2");
   s.push_back(lockCloseUp(18));                           // coloropen6
   s.push_back(itemCloseUp(19, birchClueBox()));  // the tf2 clue box, then round1
   s.push_back(itemCloseUp(20, potClueBox()));    // the tf1 clue box, then round2

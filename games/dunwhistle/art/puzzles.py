@@ -509,6 +509,15 @@ def swap_legend():
     return d
 
 
+# The mark on a board's card once the tile it gives has been found elsewhere: the board still
+# plays, but it has nothing left to give.
+def found_mark():
+    d = Doc(64, 64)
+    d.add(circle(32, 32, 28, fill='#2e5a2a', stroke='#f6e8c8', stroke_width=4))
+    d.add(path('M18,33 L28,43 L46,22', fill='none', stroke='#f6e8c8', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
 def sb_door():
     d = Doc(120, 210)
     d.add(rect(0, 0, 120, 210, fill='#7a5230', rx=6, stroke=P.WOOD_DARK, stroke_width=4))
@@ -558,6 +567,7 @@ def sb_tablet_open():
 
 
 PICTURES = {
+    'found_mark': found_mark,
     'swap_legend': swap_legend,
     'birch_lid': birch_lid,
     'birchbox': birchbox,
