@@ -117,6 +117,19 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
   }
 }
 
+TEST_F(Pictures, AStoneBoardsCardMarksItsTileFoundOnceItIsTaken) {
+  for (auto [board, tile] : {std::pair{17, "rect2"}, std::pair{11, "rect3"}}) {
+    SCOPED_TRACE(tile);
+    go(board);
+    EXPECT_FALSE(inScene("reward_found").visible());
+    game().Var.flag(std::string(tile) + "Taken") = true;
+    go(3);
+    go(board);
+    EXPECT_TRUE(inScene("reward_found").visible());
+    EXPECT_LT(inScene("reward_tile").alpha(), 1);
+  }
+}
+
 TEST_F(Pictures, TheHallsShieldsAnswerATapWithNothingHere) {
   go(2);
   for (const char* shield : {"shield_red", "shield_blue"}) {
