@@ -2,7 +2,7 @@
 # scene places it.
 import gradients as G
 from palette import P
-from svgkit import Doc
+from svgkit import Doc, highlight, strokes
 from tags import circle, ellipse, g, line, path, polygon, rect
 
 
@@ -80,6 +80,7 @@ def obj_cart():
 def obj_chest(opened=False):
     d = Doc(100, 85)
     d.add(rect(4, 30, 92, 52, fill=P.WOOD, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
+    _face(d, 'chest', 4, 30, 92, 52)
     if opened:
         # The lid thrown back: its inside stands behind the dark of the chest.
         d.add(path('M6,30 L10,4 L90,4 L94,30 Z', fill='#5a3a22', stroke=P.WOOD_DARK, stroke_width=3, stroke_linejoin='round'))
@@ -96,6 +97,7 @@ def obj_chest(opened=False):
 def obj_crate(opened=False):
     d = Doc(130, 100)
     d.add(rect(4, 10, 122, 88, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=3))
+    _face(d, 'crate', 4, 10, 122, 88, count=14)
     d.add(line(6, 32, 124, 32, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
     d.add(line(6, 54, 124, 54, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
     d.add(line(6, 76, 124, 76, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
@@ -113,6 +115,7 @@ def obj_crate(opened=False):
 def obj_cupboard(opened=False):
     d = Doc(130, 145)
     d.add(rect(2, 2, 126, 141, fill=P.WOOD, rx=6, stroke=P.WOOD_DARK, stroke_width=3))
+    _face(d, 'cupboard', 2, 2, 126, 141, count=16)
     if opened:
         # Both doors swung out to the sides: the dark shelves inside.
         d.add(rect(12, 12, 106, 120, fill='#24160c', rx=4))
@@ -187,6 +190,7 @@ def obj_hearth():
 def obj_locker(opened=False):
     d = Doc(75, 205)
     d.add(rect(2, 2, 71, 201, fill='#6a4a3a', rx=6, stroke=P.WOOD_DARK, stroke_width=3))
+    _face(d, 'locker', 2, 2, 71, 201, count=14)
     if opened:
         d.add(rect(10, 12, 55, 182, fill='#1c120a', rx=4))
         d.add(rect(60, 12, 13, 182, fill='#7e5a44', rx=3, stroke=P.WOOD_DARK, stroke_width=2))
@@ -259,6 +263,7 @@ def obj_nest():
 def obj_seachest(opened=False):
     d = Doc(120, 80)
     d.add(rect(2, 24, 116, 54, fill='#3a5a7a', rx=5, stroke='#1a2a3a', stroke_width=3))
+    _face(d, 'seachest', 2, 24, 116, 54, grain='#0e1a28')
     if opened:
         d.add(path('M4,24 L8,2 L112,2 L116,24 Z', fill='#2a4460', stroke='#1a2a3a', stroke_width=3, stroke_linejoin='round'))
         d.add(ellipse(60, 26, 54, 6, fill='#0e1620'))
@@ -296,6 +301,7 @@ def obj_stone(opened=False):
 def obj_strongbox(opened=False):
     d = Doc(110, 75)
     d.add(rect(2, 10, 106, 63, fill='#5a626c', rx=5, stroke=P.IRON_DARK, stroke_width=3))
+    _face(d, 'strongbox', 2, 10, 106, 63, count=0)
     if opened:
         d.add(rect(8, 12, 94, 10, fill='#14171a', rx=2))
         d.add(rect(2, 0, 106, 8, fill='#8a929c', rx=3, stroke=P.IRON_DARK, stroke_width=2))
@@ -326,6 +332,7 @@ def obj_table():
 def obj_trunk(opened=False):
     d = Doc(100, 70)
     d.add(rect(2, 16, 96, 52, fill='#7a4a2a', rx=5, stroke=P.WOOD_DARK, stroke_width=3))
+    _face(d, 'trunk', 2, 16, 96, 52)
     if opened:
         d.add(rect(2, 0, 96, 10, fill='#5a3a22', rx=3, stroke=P.WOOD_DARK, stroke_width=2))
         d.add(rect(6, 12, 88, 10, fill='#1c120a', rx=2))
@@ -383,17 +390,26 @@ for _name in ('board', 'brazier', 'chest', 'crate', 'cupboard', 'locker', 'mast'
     PICTURES['obj_' + _name + '_open'] = (lambda draw: lambda: draw(opened=True))(PICTURES['obj_' + _name])
 
 
+# Light and grain on a face of timber or iron: a sheen over its upper part, shade gathering at its
+# foot, and short strokes of grain; all inside the face's own rectangle.
+def _face(d, key, x, y, w, h, rx=4, grain='#2a1a0e', seed=1, count=10):
+    shade = d.lin('shade', [(0, P.INK, 0), (1, P.INK, 0.35)])
+    d.add(highlight(d, 'sheen', x + 2, y + 2, w - 4, h * 0.4, strength=0.28, rx=rx))
+    d.add(rect(x + 2, y + h * 0.55, w - 4, h * 0.45 - 2, fill=shade, rx=rx))
+    if count:
+        d.add(strokes(f'{key}{seed}', x + 4, y + 4, w - 16, h - 10, count, grain, sw=1.1, length=(6, 16), op=0.3))
+
+
 # The lock on an object as the lock it is: a plate with one small dial per dial of its close-up,
 # each showing the kind of sign its dials turn through, and a brass shackle, lifted free once the
 # lock is open.
-_SHAPE_TINTS = ('#3c9a48', '#e8b52a', '#c8402e', '#2f64b0')
-
-
 def _dial_glyph(kind, i, x, y, r):
     if kind == 'digit':
         return line(x, y - r * 0.55, x, y + r * 0.55, stroke=P.INK, stroke_width=max(1.2, r * 0.35), stroke_linecap='round')
     if kind == 'shape':
-        return circle(x, y, r * 0.55, fill=_SHAPE_TINTS[i % 4])
+        # The same small triangle on every dial: the room shows what kind of lock it is, never
+        # which shapes open it.
+        return path(f'M{x},{y - r * 0.55} L{x + r * 0.55},{y + r * 0.4} L{x - r * 0.55},{y + r * 0.4} Z', fill=P.INK)
     if kind == 'wind':
         return path(f'M{x - r * 0.55},{y} L{x + r * 0.5},{y} M{x + r * 0.1},{y - r * 0.4} L{x + r * 0.55},{y} L{x + r * 0.1},{y + r * 0.4}',
                     fill='none', stroke=P.INK, stroke_width=max(1, r * 0.25), stroke_linecap='round', stroke_linejoin='round')
