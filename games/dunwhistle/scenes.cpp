@@ -101,7 +101,7 @@ const OnHotspotRow kOnHotspots[] = {
     {3, "room_birchbox", "birchbox", lw::Rect::of(371, 125, 32.5, 22), nullptr, nullptr},
     {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
-    {3, "room_slideboard", "gp_board_slide", lw::Rect::of(184, 326, 56, 41), nullptr, nullptr},
+    {3, "room_slideboard", "oval_board_small", lw::Rect::of(184, 322, 66, 48), nullptr, nullptr},
 };
 // clang-format on
 

@@ -511,6 +511,21 @@ def swap_legend():
 
 # The mark on a board's card once the tile it gives has been found elsewhere: the board still
 # plays, but it has nothing left to give.
+# The oval slide board as the tower shows it from across the floor: leaning on the crate, its
+# stones small cream dots on its lines.
+def oval_board_small():
+    d = Doc(96, 70)
+    d.add(ellipse(50, 38, 46, 31, fill='#000000', opacity=0.3))
+    d.add(ellipse(48, 35, 46, 31, fill='#5e4a36', stroke='#2e2216', stroke_width=3))
+    d.add(path('M14,35 L82,35 M48,8 L48,62 M22,14 L74,56 M74,14 L22,56', fill='none', stroke='#d8c89a', stroke_width=2, opacity=0.8))
+    for x, y in ((14, 35), (31, 35), (65, 35), (82, 35), (48, 10), (48, 22), (48, 48), (48, 60),
+                 (24, 16), (72, 16), (24, 54), (72, 54)):
+        d.add(circle(x, y, 4.5, fill='#efe6d2', stroke='#2e2216', stroke_width=1.2))
+    d.add(circle(48, 35, 5.5, fill='#2e2a26', stroke='#a29d94', stroke_width=1.5))
+    d.add(path('M12,22 C22,8 40,4 56,5', fill='none', stroke='#ffffff', stroke_width=2, stroke_linecap='round', opacity=0.25))
+    return d
+
+
 def found_mark():
     d = Doc(64, 64)
     d.add(circle(32, 32, 28, fill='#2e5a2a', stroke='#f6e8c8', stroke_width=4))
@@ -567,6 +582,7 @@ def sb_tablet_open():
 
 
 PICTURES = {
+    'oval_board_small': oval_board_small,
     'found_mark': found_mark,
     'swap_legend': swap_legend,
     'birch_lid': birch_lid,
