@@ -6,7 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <thread>
+#include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "frontend/data_dirs.h"
 #include "frontend/fullscreen.h"
@@ -86,40 +92,64 @@ class FrameLoop {
     if (arrow_) SDL_FreeCursor(arrow_);
   }
 
-  // afterFirstFrame runs once the player sees the app: work that need not delay the first frame.
-  void run(const AppOptions& options, const std::function<void()>& afterFirstFrame) {
-    bool first = true;
-    clock_ = now();
-    while (running_) {
-      if (driver_ && !driver_->beforeFrame()) break;
-      Uint64 frameStart = now();
-      budget_ = kMaxStepMs;
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) handle(e);
-      if (!running_) break;
-      if (background_) {
-        // Nothing is drawn and no time passes behind the player's back.
-        if (!driver_ && SDL_WaitEventTimeout(&e, 100)) handle(e);
-        clock_ = now();
-        continue;
-      }
-      catchUp(now());
-      bool presented = drawFrame();
-      if (presented && first) {
-        first = false;
-        if (options.onFirstFrame) options.onFirstFrame();
-        if (options.exitAfterFirstFrame) return;
-        afterFirstFrame();
-        // Loading the cursor theme takes a while on X; it waits until the player sees the app.
-        hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-        arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-      }
-      updateCursor();
-      if (driver_ || (presented && vsync_)) continue;
-      double spent = double(now() - frameStart);
-      int wait = int(frameMs_ - spent);
-      if (wait > 0 && SDL_WaitEventTimeout(&e, wait)) handle(e);
+  // One frame: the events, the runtime's clock, the picture and the wait for the next frame.
+  // Returns false when the app is to end.
+  bool step() {
+    if (driver_ && !driver_->beforeFrame()) return false;
+    Uint64 frameStart = now();
+    budget_ = kMaxStepMs;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (!running_) return false;
+    if (background_) {
+      // Nothing is drawn and no time passes behind the player's back.
+#ifndef __EMSCRIPTEN__
+      if (!driver_ && SDL_WaitEventTimeout(&e, 100)) handle(e);
+#endif
+      clock_ = now();
+      return true;
     }
+    catchUp(now());
+    bool presented = drawFrame();
+    if (presented && first_) {
+      first_ = false;
+      if (options_->onFirstFrame) options_->onFirstFrame();
+      if (options_->exitAfterFirstFrame) return false;
+      (*afterFirstFrame_)();
+      // Loading the cursor theme takes a while on X; it waits until the player sees the app.
+      hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+      arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    }
+    updateCursor();
+#ifndef __EMSCRIPTEN__
+    if (driver_ || (presented && vsync_)) return true;
+    double spent = double(now() - frameStart);
+    int wait = int(frameMs_ - spent);
+    if (wait > 0 && SDL_WaitEventTimeout(&e, wait)) handle(e);
+#else
+    (void)frameStart;
+#endif
+    return true;
+  }
+
+  // afterFirstFrame runs once the player sees the app: work that need not delay the first frame.
+  // firstPress runs once, at the player's first press or touch (a browser starts sound only
+  // after one).
+  void run(const AppOptions& options, const std::function<void()>& afterFirstFrame,
+           std::function<void()> firstPress = {}) {
+    options_ = &options;
+    afterFirstFrame_ = &afterFirstFrame;
+    firstPress_ = std::move(firstPress);
+    clock_ = now();
+#ifdef __EMSCRIPTEN__
+    // The browser calls back once per animation frame; this call never returns, and everything
+    // on the stack beneath it stays in place while the page lives.
+    emscripten_set_main_loop_arg([](void* loop) { static_cast<FrameLoop*>(loop)->step(); }, this,
+                                 0, true);
+#else
+    while (step()) {
+    }
+#endif
   }
 
  private:
@@ -234,6 +264,8 @@ class FrameLoop {
       default:
         break;
     }
+    if ((e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN) && firstPress_)
+      std::exchange(firstPress_, {})();
     input_.handle(e, rt_, windowView());
   }
 
@@ -253,6 +285,10 @@ class FrameLoop {
   double frameMs_ = 1000.0 / 60;
   Uint64 clock_ = 0;  // the real time, in SDL ticks, that the runtime's clock has reached
   double budget_ = kMaxStepMs;
+  bool first_ = true;
+  const AppOptions* options_ = nullptr;
+  const std::function<void()>* afterFirstFrame_ = nullptr;
+  std::function<void()> firstPress_;
 };
 
 }  // namespace
@@ -294,10 +330,12 @@ int runApp(const AppOptions& options) {
   // that starts then. Every thread is joined on every way out of here (jthread and ArtPrewarm
   // join as they go).
   std::unique_ptr<MixerSoundBackend> mixer;
+#ifndef __EMSCRIPTEN__
   std::jthread audio([&mixer] {
     mixer = std::make_unique<MixerSoundBackend>();
     SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
   });
+#endif
   sdl.window =
       SDL_CreateWindow("Latchwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                        kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -346,10 +384,18 @@ int runApp(const AppOptions& options) {
     loop.adopt(pictures);
     loop.onAudioDeviceRemoved = [sound] { sound->checkDevice(); };
     if (options.driver) options.driver->started(rt, sdl.window);
+#ifdef __EMSCRIPTEN__
+    // The page has no threads; the device opens at the first touch, when the browser lets sound
+    // start, and sound played before that is heard from then on.
+    loop.run(options, [] {}, [sound] {
+      sound->attach(soundBackendFrom(std::make_unique<MixerSoundBackend>()));
+    });
+#else
     loop.run(options, [&] {
       audio.join();
       sound->attach(soundBackendFrom(std::move(mixer)));
     });
+#endif
     if (options.driver) options.driver->stopped();
   }
   return code;

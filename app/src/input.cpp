@@ -81,11 +81,21 @@ void InputMapper::handle(const SDL_Event& e, Runtime& rt, const StageView& view)
           return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
+        // A page whose tab is hidden (another tab, the phone locked) is told only that; it is
+        // the browser's way of going to the background.
+        case SDL_WINDOWEVENT_HIDDEN:
           loseFocus(rt);
           return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           focused_ = true;
           rt.activate();
+          return;
+        case SDL_WINDOWEVENT_SHOWN:
+          // Shown again after being hidden; a window's first showing changes nothing.
+          if (!focused_) {
+            focused_ = true;
+            rt.activate();
+          }
           return;
         default:
           return;
