@@ -127,7 +127,9 @@ class FrameLoop {
     int wait = int(frameMs_ - spent);
     if (wait > 0 && SDL_WaitEventTimeout(&e, wait)) handle(e);
 #else
+    // The browser paces the frames itself.
     (void)frameStart;
+    (void)vsync_;
 #endif
     return true;
   }
@@ -336,9 +338,14 @@ int runApp(const AppOptions& options) {
     SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
   });
 #endif
-  sdl.window =
-      SDL_CreateWindow("Latchwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                       kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+  // The page's canvas is drawn with WebGL; made so from the start, SDL need not hide and remake
+  // it for the renderer, which the page would take for being sent to the background.
+  windowFlags |= SDL_WINDOW_OPENGL;
+#endif
+  sdl.window = SDL_CreateWindow("Latchwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kWindowWidth, kWindowHeight, windowFlags);
   if (!sdl.window) return fail("cannot open a window (no display?)");
   SDL_SetWindowMinimumSize(sdl.window, 320, 192);
 
@@ -366,9 +373,12 @@ int runApp(const AppOptions& options) {
                                  ph, ww > 0 ? double(pw) / ww : 1.0),
                   assetDir(), FrameLoop::rendererOptions().artOnWorker);
   }
-  sdl.renderer = SDL_CreateRenderer(
-      sdl.window, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+#ifndef __EMSCRIPTEN__
+  // In the page the browser paces the frames (one per animation frame) whatever is asked.
+  rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+#endif
+  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, rendererFlags);
   if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl.renderer) return fail("cannot draw in the window");
   SDL_RendererInfo info{};

@@ -81,22 +81,26 @@ void InputMapper::handle(const SDL_Event& e, Runtime& rt, const StageView& view)
           return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-        // A page whose tab is hidden (another tab, the phone locked) is told only that; it is
-        // the browser's way of going to the background.
-        case SDL_WINDOWEVENT_HIDDEN:
           loseFocus(rt);
           return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
           focused_ = true;
           rt.activate();
           return;
+#ifdef __EMSCRIPTEN__
+        // A page is told that its tab was hidden (another tab, the phone locked) and shown
+        // again: the browser's way of going to the background and back. (On the desktop SDL
+        // also hides and shows a window of its own accord, and focus tells what counts there.)
+        case SDL_WINDOWEVENT_HIDDEN:
+          loseFocus(rt);
+          return;
         case SDL_WINDOWEVENT_SHOWN:
-          // Shown again after being hidden; a window's first showing changes nothing.
           if (!focused_) {
             focused_ = true;
             rt.activate();
           }
           return;
+#endif
         default:
           return;
       }

@@ -27,9 +27,10 @@ const chromium = args.chromium || '/usr/bin/chromium';
 const W = 800, H = 480;
 
 // A screen counts as the same when no 16 x 16 block of it differs on average by more than this
-// (of 255 per channel): the two builds draw with different renderers, so edges differ a little,
-// but a moved, missing or extra object changes whole blocks.
-const kBlockLimit = 48;
+// (of 255 per channel): the two builds draw with different renderers and lay text out with and
+// without shaping, so edges and letters differ a little, but a moved, missing or extra object
+// changes whole blocks.
+const kBlockLimit = 90;
 const kBlock = 16;
 // How much longer than the desktop's virtual wait the page is given, for its real frames.
 const kSlackMs = 600;
@@ -72,8 +73,9 @@ function stepsOf(game) {
 function desktopRun(game, dir) {
   const lines = [];
   for (const s of stepsOf(game)) {
-    if (s.tap) lines.push(`info ${s.tap}`, `click ${s.tap}`);
-    if (s.drag) lines.push(`info ${s.drag[0]}`, `info ${s.drag[1]}`, `drag ${s.drag[0]} ${s.drag[1]}`);
+    // A lifted finger leaves what it was over; the tool's pointer is a mouse's, which stays.
+    if (s.tap) lines.push(`info ${s.tap}`, `click ${s.tap}`, 'leave');
+    if (s.drag) lines.push(`info ${s.drag[0]}`, `info ${s.drag[1]}`, `drag ${s.drag[0]} ${s.drag[1]}`, 'leave');
     if (s.hide) lines.push('deactivate');
     if (s.show) lines.push('activate');
     if (s.shot) {
@@ -193,6 +195,8 @@ async function playInPage(browser, cmp, game, boxes, dir, throttle) {
     viewport: { width: W, height: H, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true },
   });
   const cdp = await page.createCDPSession();
+  // Headless, no page has the focus; a phone's browser gives it to the page being looked at.
+  await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: true });
   if (throttle) {
     // Slow enough that the progress bar has something to show.
     await cdp.send('Network.enable');
