@@ -66,6 +66,8 @@ function stepsOf(game) {
     // Hidden (another tab, the phone locked) as on the desktop the window loses focus.
     hide(800), shot('paused', true), show(800),
     tap('pauseMclip.back_btn', 800), tap('home', 1500), shot('home'),
+    // Loaded again, the game starts afresh: the item is back in its room.
+    tap(game.button, 3000), tap('playbtn', 1200), shot('again', true),
   ];
 }
 
