@@ -179,8 +179,11 @@ async function soundState(page) {
 async function playInPage(browser, cmp, game, boxes, dir, throttle) {
   const page = await browser.newPage();
   const problems = [];
+  const warnings = new Set();
   page.on('console', (m) => {
     if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
+    // Said for people to read, not failures: the app's own log lines and the browser's notes.
+    if (m.type() === 'warn' || m.type() === 'warning') warnings.add(m.text());
   });
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure() && r.failure().errorText}`));
@@ -264,6 +267,7 @@ async function playInPage(browser, cmp, game, boxes, dir, throttle) {
       else console.log(`  same screen: ${line}`);
     }
   }
+  for (const w of warnings) console.log(`  warning: ${w}`);
   for (const p of problems) fail(`${game.name}: ${p}`);
   await page.close();
 }
