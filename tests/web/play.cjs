@@ -37,7 +37,8 @@ const kSlackMs = 600;
 
 // --- The steps -----------------------------------------------------------------------------------
 const tap = (name, wait) => ({ tap: name, wait });
-const drag = (from, to, wait) => ({ drag: [from, to], wait });
+// While the first finger drags, a second one taps the home button: only the first finger counts.
+const drag = (from, to, wait) => ({ drag: [from, to], wait, secondFinger: 'home' });
 const shot = (label, clock = false) => ({ shot: label, clock });
 const hide = (wait) => ({ hide: true, wait });
 const show = (wait) => ({ show: true, wait });
@@ -77,7 +78,10 @@ function desktopRun(game, dir) {
   for (const s of stepsOf(game)) {
     // A lifted finger leaves what it was over; the tool's pointer is a mouse's, which stays.
     if (s.tap) lines.push(`info ${s.tap}`, `click ${s.tap}`, 'leave');
-    if (s.drag) lines.push(`info ${s.drag[0]}`, `info ${s.drag[1]}`, `drag ${s.drag[0]} ${s.drag[1]}`, 'leave');
+    if (s.drag) {
+      lines.push(`info ${s.drag[0]}`, `info ${s.drag[1]}`, `info ${s.secondFinger}`);
+      lines.push(`drag ${s.drag[0]} ${s.drag[1]}`, 'leave');
+    }
     if (s.hide) lines.push('deactivate');
     if (s.show) lines.push('activate');
     if (s.shot) {
@@ -152,10 +156,10 @@ async function compare(page, a, b, masks) {
 // --- The page's run ------------------------------------------------------------------------------
 const sleep = (ms) => new Promise(r => setTimeout(r, ms));
 
+// Touch events as a phone's screen sends them: each lists the fingers still down after it.
+const finger = (p, id = 1) => ({ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4 });
 async function touch(cdp, type, p) {
-  await cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4 }],
-  });
+  await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [finger(p)] });
 }
 
 async function setHidden(page, hidden) {
@@ -231,11 +235,17 @@ async function playInPage(browser, cmp, game, boxes, dir, throttle) {
       await touch(cdp, 'touchEnd', centre(b));
     }
     if (s.drag) {
-      const from = centre(boxes[box++]), to = centre(boxes[box++]);
+      const from = centre(boxes[box++]), to = centre(boxes[box++]), other = centre(boxes[box++]);
+      const along = (i) => ({ x: from.x + (to.x - from.x) * i / 10, y: from.y + (to.y - from.y) * i / 10 });
       await touch(cdp, 'touchStart', from);
       for (let i = 1; i <= 10; ++i) {
         await sleep(30);
-        await touch(cdp, 'touchMove', { x: from.x + (to.x - from.x) * i / 10, y: from.y + (to.y - from.y) * i / 10 });
+        await touch(cdp, 'touchMove', along(i));
+        if (i === 5) {
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [finger(along(i)), finger(other, 2)] });
+          await sleep(40);
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [finger(along(i))] });
+        }
       }
       await sleep(30);
       await touch(cdp, 'touchEnd', to);
