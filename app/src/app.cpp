@@ -70,6 +70,9 @@ class FrameLoop {
     int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
       frameMs_ = 1000.0 / std::clamp(mode.refresh_rate, 30, 240);
+#ifdef __EMSCRIPTEN__
+    SDL_AddEventWatch(&FrameLoop::whenHidden, this);
+#endif
   }
   // Runs when SDL says an output device went away.
   std::function<void()> onAudioDeviceRemoved;
@@ -88,9 +91,23 @@ class FrameLoop {
   }
 
   ~FrameLoop() {
+#ifdef __EMSCRIPTEN__
+    SDL_DelEventWatch(&FrameLoop::whenHidden, this);
+#endif
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
   }
+
+#ifdef __EMSCRIPTEN__
+  // A hidden page gets no more animation frames, so a hidden tab would be handled only once it is
+  // shown again, its music playing on meanwhile. The app goes to the background at once instead,
+  // from the browser's own event (handling it again from the queue changes nothing more).
+  static int whenHidden(void* loop, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN)
+      static_cast<FrameLoop*>(loop)->handle(*e);
+    return 1;
+  }
+#endif
 
   // One frame: the events, the runtime's clock, the picture and the wait for the next frame.
   // Returns false when the app is to end.

@@ -65,7 +65,8 @@ function stepsOf(game) {
     tap('playbtn', 1200), shot('room', true),
     ...game.play, shot('used', true),
     // Hidden (another tab, the phone locked) as on the desktop the window loses focus.
-    hide(800), shot('paused', true), show(800),
+    // The page draws nothing while hidden; shown again, it waits behind the pause screen.
+    hide(800), show(800), shot('paused', true),
     tap('pauseMclip.back_btn', 800), tap('home', 1500), shot('home'),
     // Loaded again, the game starts afresh: the item is back in its room.
     tap(game.button, 3000), tap('playbtn', 1200), shot('again', true),
@@ -162,12 +163,46 @@ async function touch(cdp, type, p) {
   await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [finger(p)] });
 }
 
+// Hidden as a tab is hidden: the page is told so and gets no animation frames until it is shown
+// (the frames it asks for are held; see holdFrames below).
 async function setHidden(page, hidden) {
   await page.evaluate((hidden) => {
+    const frames = window.__frames;
+    if (hidden) frames.held = true;
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => hidden ? 'hidden' : 'visible' });
     document.dispatchEvent(new Event('visibilitychange'));
+    if (!hidden) {
+      frames.held = false;
+      for (const f of frames.waiting.splice(0)) frames.ask(f);
+    }
   }, hidden);
+}
+function holdFrames() {
+  const ask = window.requestAnimationFrame.bind(window);
+  window.__frames = { held: false, waiting: [], ask };
+  window.requestAnimationFrame = (f) => ask((t) => (window.__frames.held ? window.__frames.waiting.push(f) : f(t)));
+}
+
+// The loudest sample the page sent to the speakers over a while (from now, or since the last
+// call when ms is null).
+async function loudest(page, ms) {
+  if (ms === null) return page.evaluate(() => window.__loudest);
+  await page.evaluate(() => {
+    const node = window.Module.SDL2.audio.scriptProcessorNode;
+    if (!node.__probed) {
+      const mix = node.onaudioprocess;
+      node.onaudioprocess = (e) => {
+        mix(e);
+        for (let c = 0; c < e.outputBuffer.numberOfChannels; ++c)
+          for (const v of e.outputBuffer.getChannelData(c)) window.__loudest = Math.max(window.__loudest, Math.abs(v));
+      };
+      node.__probed = true;
+    }
+    window.__loudest = 0;
+  });
+  await sleep(ms);
+  return page.evaluate(() => window.__loudest);
 }
 
 const failures = [];
@@ -192,6 +227,7 @@ async function playInPage(browser, cmp, game, boxes, dir, throttle) {
   page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
   page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure() && r.failure().errorText}`));
   page.on('response', (r) => { if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`); });
+  await page.evaluateOnNewDocument(holdFrames);
   await page.evaluateOnNewDocument(() => {
     window.__progress = [];
     new MutationObserver(() => {
@@ -235,6 +271,7 @@ async function playInPage(browser, cmp, game, boxes, dir, throttle) {
       await touch(cdp, 'touchEnd', centre(b));
     }
     if (s.drag) {
+      await loudest(page, 0);
       const from = centre(boxes[box++]), to = centre(boxes[box++]), other = centre(boxes[box++]);
       const along = (i) => ({ x: from.x + (to.x - from.x) * i / 10, y: from.y + (to.y - from.y) * i / 10 });
       await touch(cdp, 'touchStart', from);
@@ -250,9 +287,22 @@ async function playInPage(browser, cmp, game, boxes, dir, throttle) {
       await sleep(30);
       await touch(cdp, 'touchEnd', to);
     }
-    if (s.hide) await setHidden(page, true);
+    if (s.hide) {
+      // Hidden, the app goes to the background at once and falls silent, frames or not.
+      await setHidden(page, true);
+      await sleep(300);
+      const hidden = await loudest(page, 500);
+      if (hidden !== 0) fail(`${game.name}: the loudest sample once hidden was ${hidden}`);
+      else console.log('  sound: silent once hidden');
+    }
     if (s.show) await setHidden(page, false);
     if (s.wait) await sleep(s.wait + kSlackMs);
+    if (s.drag) {
+      // The item taken and used is heard (the page's sound is the game's, mixed and played).
+      const heard = await loudest(page, null);
+      if (!(heard > 0.001)) fail(`${game.name}: the loudest sample while taking and using an item was ${heard}`);
+      else console.log(`  sound: ${heard.toFixed(3)} at its loudest as the item is used`);
+    }
     if ((s.tap || s.drag) && !touched) {
       touched = true;
       const state = await soundState(page);
