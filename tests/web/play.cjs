@@ -357,6 +357,8 @@ async function orientation(browser) {
     args: [
       ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
       '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+      // Machines with a small /dev/shm (containers) would otherwise lose the renderer.
+      '--disable-dev-shm-usage',
       '--autoplay-policy=user-gesture-required', '--mute-audio',
       '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
       '--disable-backgrounding-occluded-windows',
