@@ -82,7 +82,11 @@ class FrameLoop {
   static RendererOptions rendererOptions() {
     RendererOptions o;
     o.assetDir = assetDir();
+#ifdef __EMSCRIPTEN__
+    o.artOnWorker = false;  // the page has no threads: art is made where it is first drawn
+#else
     o.artOnWorker = true;
+#endif
     return o;
   }
   // Pictures made before the renderer existed.
