@@ -12,6 +12,18 @@ function(latchwork_add_module target)
     set(for_the_app TRUE)
     set(M_DIRECTORY ${LATCHWORK_MODULE_DIR})
   endif()
+  if(LATCHWORK_LINKED_MODULES)
+    # Linked into the app: a static library whose entry points carry the module's file name, and
+    # an entry in the app's table of linked modules.
+    add_library(${target} STATIC ${M_SOURCES})
+    target_link_libraries(${target} PRIVATE ${M_LIBRARIES} latchwork_platform)
+    target_compile_definitions(${target} PRIVATE LATCHWORK_LINKED_MODULE=${M_OUTPUT_NAME})
+    if(M_DIRECTORY STREQUAL LATCHWORK_MODULE_DIR)
+      set_property(GLOBAL APPEND PROPERTY LATCHWORK_LINKED_MODULE_TARGETS ${target})
+      set_property(GLOBAL APPEND PROPERTY LATCHWORK_LINKED_MODULE_NAMES ${M_OUTPUT_NAME})
+    endif()
+    return()
+  endif()
   add_library(${target} MODULE ${M_SOURCES})
   target_link_libraries(${target} PRIVATE ${M_LIBRARIES} latchwork_platform)
   set_target_properties(${target} PROPERTIES

@@ -6,7 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <thread>
+#include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "frontend/data_dirs.h"
 #include "frontend/fullscreen.h"
@@ -64,6 +70,9 @@ class FrameLoop {
     int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
       frameMs_ = 1000.0 / std::clamp(mode.refresh_rate, 30, 240);
+#ifdef __EMSCRIPTEN__
+    SDL_AddEventWatch(&FrameLoop::whenHidden, this);
+#endif
   }
   // Runs when SDL says an output device went away.
   std::function<void()> onAudioDeviceRemoved;
@@ -73,7 +82,11 @@ class FrameLoop {
   static RendererOptions rendererOptions() {
     RendererOptions o;
     o.assetDir = assetDir();
+#ifdef __EMSCRIPTEN__
+    o.artOnWorker = false;  // the page has no threads: art is made where it is first drawn
+#else
     o.artOnWorker = true;
+#endif
     return o;
   }
   // Pictures made before the renderer existed.
@@ -82,44 +95,84 @@ class FrameLoop {
   }
 
   ~FrameLoop() {
+#ifdef __EMSCRIPTEN__
+    SDL_DelEventWatch(&FrameLoop::whenHidden, this);
+#endif
     if (hand_) SDL_FreeCursor(hand_);
     if (arrow_) SDL_FreeCursor(arrow_);
   }
 
-  // afterFirstFrame runs once the player sees the app: work that need not delay the first frame.
-  void run(const AppOptions& options, const std::function<void()>& afterFirstFrame) {
-    bool first = true;
-    clock_ = now();
-    while (running_) {
-      if (driver_ && !driver_->beforeFrame()) break;
-      Uint64 frameStart = now();
-      budget_ = kMaxStepMs;
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) handle(e);
-      if (!running_) break;
-      if (background_) {
-        // Nothing is drawn and no time passes behind the player's back.
-        if (!driver_ && SDL_WaitEventTimeout(&e, 100)) handle(e);
-        clock_ = now();
-        continue;
-      }
-      catchUp(now());
-      bool presented = drawFrame();
-      if (presented && first) {
-        first = false;
-        if (options.onFirstFrame) options.onFirstFrame();
-        if (options.exitAfterFirstFrame) return;
-        afterFirstFrame();
-        // Loading the cursor theme takes a while on X; it waits until the player sees the app.
-        hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-        arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-      }
-      updateCursor();
-      if (driver_ || (presented && vsync_)) continue;
-      double spent = double(now() - frameStart);
-      int wait = int(frameMs_ - spent);
-      if (wait > 0 && SDL_WaitEventTimeout(&e, wait)) handle(e);
+#ifdef __EMSCRIPTEN__
+  // A hidden page gets no more animation frames, so a hidden tab would be handled only once it is
+  // shown again, its music playing on meanwhile. The app goes to the background at once instead,
+  // from the browser's own event (handling it again from the queue changes nothing more).
+  static int whenHidden(void* loop, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN)
+      static_cast<FrameLoop*>(loop)->handle(*e);
+    return 1;
+  }
+#endif
+
+  // One frame: the events, the runtime's clock, the picture and the wait for the next frame.
+  // Returns false when the app is to end.
+  bool step() {
+    if (driver_ && !driver_->beforeFrame()) return false;
+    Uint64 frameStart = now();
+    budget_ = kMaxStepMs;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (!running_) return false;
+    if (background_) {
+      // Nothing is drawn and no time passes behind the player's back.
+#ifndef __EMSCRIPTEN__
+      if (!driver_ && SDL_WaitEventTimeout(&e, 100)) handle(e);
+#endif
+      clock_ = now();
+      return true;
     }
+    catchUp(now());
+    bool presented = drawFrame();
+    if (presented && first_) {
+      first_ = false;
+      if (options_->onFirstFrame) options_->onFirstFrame();
+      if (options_->exitAfterFirstFrame) return false;
+      (*afterFirstFrame_)();
+      // Loading the cursor theme takes a while on X; it waits until the player sees the app.
+      hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+      arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    }
+    updateCursor();
+#ifndef __EMSCRIPTEN__
+    if (driver_ || (presented && vsync_)) return true;
+    double spent = double(now() - frameStart);
+    int wait = int(frameMs_ - spent);
+    if (wait > 0 && SDL_WaitEventTimeout(&e, wait)) handle(e);
+#else
+    // The browser paces the frames itself.
+    (void)frameStart;
+    (void)vsync_;
+#endif
+    return true;
+  }
+
+  // afterFirstFrame runs once the player sees the app: work that need not delay the first frame.
+  // firstPress runs once, at the player's first press or touch (a browser starts sound only
+  // after one).
+  void run(const AppOptions& options, const std::function<void()>& afterFirstFrame,
+           std::function<void()> firstPress = {}) {
+    options_ = &options;
+    afterFirstFrame_ = &afterFirstFrame;
+    firstPress_ = std::move(firstPress);
+    clock_ = now();
+#ifdef __EMSCRIPTEN__
+    // The browser calls back once per animation frame; this call never returns, and everything
+    // on the stack beneath it stays in place while the page lives.
+    emscripten_set_main_loop_arg([](void* loop) { static_cast<FrameLoop*>(loop)->step(); }, this,
+                                 0, true);
+#else
+    while (step()) {
+    }
+#endif
   }
 
  private:
@@ -234,6 +287,8 @@ class FrameLoop {
       default:
         break;
     }
+    if ((e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN) && firstPress_)
+      std::exchange(firstPress_, {})();
     input_.handle(e, rt_, windowView());
   }
 
@@ -253,6 +308,10 @@ class FrameLoop {
   double frameMs_ = 1000.0 / 60;
   Uint64 clock_ = 0;  // the real time, in SDL ticks, that the runtime's clock has reached
   double budget_ = kMaxStepMs;
+  bool first_ = true;
+  const AppOptions* options_ = nullptr;
+  const std::function<void()>* afterFirstFrame_ = nullptr;
+  std::function<void()> firstPress_;
 };
 
 }  // namespace
@@ -294,13 +353,20 @@ int runApp(const AppOptions& options) {
   // that starts then. Every thread is joined on every way out of here (jthread and ArtPrewarm
   // join as they go).
   std::unique_ptr<MixerSoundBackend> mixer;
+#ifndef __EMSCRIPTEN__
   std::jthread audio([&mixer] {
     mixer = std::make_unique<MixerSoundBackend>();
     SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
   });
-  sdl.window =
-      SDL_CreateWindow("Latchwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                       kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#endif
+  Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+  // The page's canvas is drawn with WebGL; made so from the start, SDL need not hide and remake
+  // it for the renderer, which the page would take for being sent to the background.
+  windowFlags |= SDL_WINDOW_OPENGL;
+#endif
+  sdl.window = SDL_CreateWindow("Latchwork", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kWindowWidth, kWindowHeight, windowFlags);
   if (!sdl.window) return fail("cannot open a window (no display?)");
   SDL_SetWindowMinimumSize(sdl.window, 320, 192);
 
@@ -328,9 +394,12 @@ int runApp(const AppOptions& options) {
                                  ph, ww > 0 ? double(pw) / ww : 1.0),
                   assetDir(), FrameLoop::rendererOptions().artOnWorker);
   }
-  sdl.renderer = SDL_CreateRenderer(
-      sdl.window, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+#ifndef __EMSCRIPTEN__
+  // In the page the browser paces the frames (one per animation frame) whatever is asked.
+  rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+#endif
+  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, rendererFlags);
   if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl.renderer) return fail("cannot draw in the window");
   SDL_RendererInfo info{};
@@ -346,10 +415,18 @@ int runApp(const AppOptions& options) {
     loop.adopt(pictures);
     loop.onAudioDeviceRemoved = [sound] { sound->checkDevice(); };
     if (options.driver) options.driver->started(rt, sdl.window);
+#ifdef __EMSCRIPTEN__
+    // The page has no threads; the device opens at the first touch, when the browser lets sound
+    // start, and sound played before that is heard from then on.
+    loop.run(options, [] {}, [sound] {
+      sound->attach(soundBackendFrom(std::make_unique<MixerSoundBackend>()));
+    });
+#else
     loop.run(options, [&] {
       audio.join();
       sound->attach(soundBackendFrom(std::move(mixer)));
     });
+#endif
     if (options.driver) options.driver->stopped();
   }
   return code;

@@ -20,7 +20,8 @@ SDL_Surface* toArgb(SDL_Surface* s) {
 }  // namespace
 
 void returnLargeBlocksToTheSystem() {
-#ifdef M_MMAP_THRESHOLD
+// glibc's knobs; the browser's allocator has neither them nor several arenas.
+#if defined(M_MMAP_THRESHOLD) && defined(M_ARENA_MAX)
   // A fixed threshold also stops glibc from raising it after each large free, which would
   // otherwise keep every later picture in the heap for good.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);

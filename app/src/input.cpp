@@ -87,6 +87,20 @@ void InputMapper::handle(const SDL_Event& e, Runtime& rt, const StageView& view)
           focused_ = true;
           rt.activate();
           return;
+#ifdef __EMSCRIPTEN__
+        // A page is told that its tab was hidden (another tab, the phone locked) and shown
+        // again: the browser's way of going to the background and back. (On the desktop SDL
+        // also hides and shows a window of its own accord, and focus tells what counts there.)
+        case SDL_WINDOWEVENT_HIDDEN:
+          loseFocus(rt);
+          return;
+        case SDL_WINDOWEVENT_SHOWN:
+          if (!focused_) {
+            focused_ = true;
+            rt.activate();
+          }
+          return;
+#endif
         default:
           return;
       }

@@ -64,7 +64,7 @@ void ArtPrewarm::start(const DisplayObject& root, const StageView& view, std::st
     wanted.insert(std::move(w));
   }
   if (!assetDir.empty() && assetDir.back() != '/') assetDir += '/';
-  worker_ = std::thread([this, wanted = std::move(wanted), dir = std::move(assetDir)] {
+  auto work = [this, wanted = std::move(wanted), dir = std::move(assetDir)] {
     for (const Wanted& w : wanted) {
       std::ifstream f(dir + w.symbol, std::ios::binary);
       if (!f) continue;
@@ -74,7 +74,12 @@ void ArtPrewarm::start(const DisplayObject& root, const StageView& view, std::st
         done_.emplace_back(artKey(w.symbol, w.w, w.h), s);
     }
     SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
-  });
+  };
+#ifdef __EMSCRIPTEN__
+  work();  // the page has no threads
+#else
+  worker_ = std::thread(std::move(work));
+#endif
 }
 
 std::vector<std::pair<std::string, SDL_Surface*>> ArtPrewarm::take() {

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -93,14 +95,37 @@ std::size_t findTag(std::string_view doc, std::string_view name, std::size_t fro
   }
 }
 
+// Numbers in and out as std::from_chars and std::to_chars read and write them. The browser's C++
+// library has them for integers only; there the C functions do it (the app never changes the C
+// locale), taking only what from_chars would take.
+struct NumberRead {
+  const char* end;
+  bool ok;
+};
+NumberRead readNumber(const char* first, const char* last, double& out) {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+  if (first == last || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '-' ||
+                         *first == '.'))
+    return {first, false};
+  std::string text(first, last);
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return {first, false};
+  return {first + (end - text.c_str()), true};
+#else
+  auto [end, ec] = std::from_chars(first, last, out);
+  return {end, ec == std::errc()};
+#endif
+}
+
 // A plain number without a unit or percent sign.
 std::optional<double> plainNumber(std::string_view v) {
   while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
   while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.remove_suffix(1);
   if (!v.empty() && v.front() == '+') v.remove_prefix(1);
   double d = 0;
-  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), d);
-  if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
+  auto [end, ok] = readNumber(v.data(), v.data() + v.size(), d);
+  if (!ok || end != v.data() + v.size()) return std::nullopt;
   return d;
 }
 
@@ -113,8 +138,13 @@ std::optional<double> pixelLength(std::string v) {
 
 std::string number(double d) {
   char buf[32];
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+  int n = std::snprintf(buf, sizeof buf, "%.17g", d);
+  return n > 0 && n < int(sizeof buf) ? std::string(buf, std::size_t(n)) : std::string("0");
+#else
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
   return ec == std::errc() ? std::string(buf, end) : std::string("0");
+#endif
 }
 
 struct Edit {
@@ -152,8 +182,8 @@ std::optional<std::array<double, 4>> viewBoxOf(const std::string& v) {
   for (double& d : box) {
     while (pos < v.size() && (std::isspace(static_cast<unsigned char>(v[pos])) || v[pos] == ','))
       ++pos;
-    auto [end, ec] = std::from_chars(v.data() + pos, v.data() + v.size(), d);
-    if (ec != std::errc()) return std::nullopt;
+    auto [end, ok] = readNumber(v.data() + pos, v.data() + v.size(), d);
+    if (!ok) return std::nullopt;
     pos = std::size_t(end - v.data());
   }
   if (box[2] <= 0 || box[3] <= 0) return std::nullopt;
@@ -308,6 +338,9 @@ SDL_Surface* placeholderPicture(int width, int height) {
 
 // The cores this process may run on (its affinity can be narrower than the machine).
 int usableCores() {
+#ifdef __EMSCRIPTEN__
+  return 1;  // the page has no threads
+#endif
 #ifdef __linux__
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);

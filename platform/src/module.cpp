@@ -1,13 +1,19 @@
 #include "platform/module.h"
 
-#include <dlfcn.h>
-#include <elf.h>
-#include <link.h>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <sys/stat.h>
+
+// The browser build has no module files: its games are linked in.
+#ifndef __EMSCRIPTEN__
+#define LATCHWORK_MODULE_FILES 1
+#include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
+#endif
 
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -19,12 +25,25 @@ namespace {
 using VersionFn = int (*)();
 using CreateFn = Clip* (*)();
 
+std::map<std::string, LinkedModule>& linkedModules() {
+  static std::map<std::string, LinkedModule> table;
+  return table;
+}
+
+void closeLibrary(void* handle) {
+#if LATCHWORK_MODULE_FILES
+  if (handle) ::dlclose(handle);
+#else
+  (void)handle;
+#endif
+}
+
 // A library is closed only once nothing made by its code is left: no display object of its scope
 // and no callback. Until then it waits, and is closed at the end of a later event.
 void closeWhenUnused(Runtime& rt, void* handle, ScopeId scope, int triesLeft) {
   if (rt.liveObjects(scope) <= 0 && rt.pendingCallbacks(scope) == 0) {
     rt.forgetExpired();
-    ::dlclose(handle);
+    closeLibrary(handle);
     return;
   }
   if (triesLeft <= 0) {
@@ -40,6 +59,7 @@ void closeWhenUnused(Runtime& rt, void* handle, ScopeId scope, int triesLeft) {
   });
 }
 
+#if LATCHWORK_MODULE_FILES
 // Whether every part of the file that the dynamic linker maps is in the file. A file cut short (an
 // interrupted copy or download) can still carry a whole header; mapping a segment past its end
 // faults on the first touch instead of failing the open, so it is refused before dlopen sees it.
@@ -72,6 +92,7 @@ bool wholeSharedObject(const std::string& path, std::uint64_t size, std::string*
   std::fclose(f);
   return ok;
 }
+#endif
 
 }  // namespace
 
@@ -83,6 +104,14 @@ ModuleLoader::~ModuleLoader() {
 
 std::string ModuleLoader::resolve(const std::string& fileName) {
   return Runtime::current().moduleDir() + "/" + fileName + ".so";
+}
+
+void ModuleLoader::link(const LinkedModule& module) {
+  if (!module.fileName) return;
+  if (module.create)
+    linkedModules()[module.fileName] = module;
+  else
+    linkedModules().erase(module.fileName);
 }
 
 void ModuleLoader::load(std::string fileName) {
@@ -113,33 +142,48 @@ void ModuleLoader::complete() {
       return;
     }
   }
-  const std::string path = resolve(file_);
-  struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) {
-    rt.log("module not found: " + path);
+  VersionFn version = nullptr;
+  CreateFn create = nullptr;
+  void* h = nullptr;
+  std::string path;
+  if (auto linked = linkedModules().find(file_); linked != linkedModules().end()) {
+    path = file_ + " (linked in)";
+    version = linked->second.version;
+    create = linked->second.create;
+  } else {
+#if LATCHWORK_MODULE_FILES
+    path = resolve(file_);
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+      rt.log("module not found: " + path);
+      return;
+    }
+    if (std::string why; !wholeSharedObject(path, std::uint64_t(st.st_size), &why)) {
+      rt.log("module could not be loaded: " + path + ": the file " + why);
+      return;
+    }
+    h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+      const char* err = ::dlerror();
+      rt.log("module could not be loaded: " + path + ": " + (err ? err : "unknown error"));
+      return;
+    }
+    version = reinterpret_cast<VersionFn>(::dlsym(h, "latchwork_module_version"));
+    create = reinterpret_cast<CreateFn>(::dlsym(h, "latchwork_module_create"));
+#else
+    rt.log("module not found: " + file_);
     return;
+#endif
   }
-  if (std::string why; !wholeSharedObject(path, std::uint64_t(st.st_size), &why)) {
-    rt.log("module could not be loaded: " + path + ": the file " + why);
-    return;
-  }
-  void* h = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!h) {
-    const char* err = ::dlerror();
-    rt.log("module could not be loaded: " + path + ": " + (err ? err : "unknown error"));
-    return;
-  }
-  auto version = reinterpret_cast<VersionFn>(::dlsym(h, "latchwork_module_version"));
-  auto create = reinterpret_cast<CreateFn>(::dlsym(h, "latchwork_module_create"));
   if (!version || !create) {
     rt.log("module has no entry points: " + path);
-    ::dlclose(h);
+    closeLibrary(h);
     return;
   }
   if (int v = version(); v != kModuleApiVersion) {
     rt.log("module has version " + std::to_string(v) + ", expected " +
            std::to_string(kModuleApiVersion) + ": " + path);
-    ::dlclose(h);
+    closeLibrary(h);
     return;
   }
   handle_ = h;

@@ -13,8 +13,14 @@ void SoundLibrary::add(std::string name, SoundData data) {
 }
 
 void SoundLibrary::addLater(std::string name, std::function<SoundData()> make) {
+#ifdef __EMSCRIPTEN__
+  // The page has no threads: a sound is made the first time it is wanted.
+  constexpr auto kPolicy = std::launch::deferred;
+#else
+  constexpr auto kPolicy = std::launch::async;
+#endif
   sounds_[std::move(name)] =
-      std::async(std::launch::async, [make = std::move(make)]() -> Shared {
+      std::async(kPolicy, [make = std::move(make)]() -> Shared {
         return std::make_shared<const SoundData>(make());
       }).share();
 }

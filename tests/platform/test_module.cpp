@@ -80,4 +80,85 @@ TEST_F(ModuleTest, BadFilesLeaveTheLoaderEmptyAndLogOneLine) {
   }
 }
 
+// Games linked into the program (the browser build) are looked up by file name before any file.
+// This root counts how often it was made and, like a game, leaves a timer, a stage listener and
+// its tree in the module's scope.
+int linkedMade = 0;
+class LinkedRoot : public Clip {
+ public:
+  LinkedRoot() : Clip("linked", 1) {
+    ++linkedMade;
+    place(1, 1, [] {
+      return std::make_shared<Shape>("linkedFace", Shape::Kind::Rect, Rect::of(0, 0, 50, 50), 0x123456);
+    });
+    setFrameAction(1, [this] {
+      stop();
+      runtime().setInterval(1000, [this] { ++ticks; });
+      stage()->on(EventType::Press, "linked_press", [this](const Event&) { ++presses; });
+    });
+  }
+  int ticks = 0;
+  int presses = 0;
+};
+int currentVersion() { return kModuleApiVersion; }
+int otherVersion() { return kModuleApiVersion + 1; }
+Clip* makeLinked() { return new LinkedRoot(); }
+
+class LinkedModuleTest : public ModuleTest {
+ protected:
+  void TearDown() override {
+    for (const char* name : {"Game1", "Game7", "Game8", "Game9"}) ModuleLoader::link({name, nullptr, nullptr});
+  }
+};
+
+TEST_F(LinkedModuleTest, EachLoadMakesAFreshRootAndUnloadLeavesNothingOfItsScope) {
+  ModuleLoader::link({"Game7", &currentVersion, &makeLinked});
+  linkedMade = 0;
+  ModuleLoader& loader = h.loadModule("Game7");
+  ASSERT_EQ(loader.state(), ModuleLoader::State::Loaded);
+  EXPECT_EQ(loader.content()->name(), "linked");
+  const ScopeId scope = loader.moduleScope();
+  EXPECT_GT(h.rt().pendingCallbacks(scope), 0);
+  EXPECT_EQ(h.rt().listenersOf(scope), 1);
+  std::weak_ptr<DisplayObject> first = loader.content()->shared_from_this();
+
+  loader.unloadAndStop();
+  EXPECT_TRUE(first.expired()) << "the root outlived its unload";
+  EXPECT_EQ(h.rt().pendingCallbacks(scope), 0);
+  EXPECT_EQ(h.rt().listenersOf(scope), 0);
+  EXPECT_EQ(h.rt().liveObjects(scope), 0);
+  h.advance(3000);
+
+  ModuleLoader& again = h.loadModule("Game7");
+  ASSERT_EQ(again.state(), ModuleLoader::State::Loaded);
+  EXPECT_EQ(linkedMade, 2);
+  EXPECT_NE(again.moduleScope(), scope);
+  EXPECT_EQ(static_cast<LinkedRoot*>(again.content())->ticks, 0);
+  EXPECT_TRUE(h.log().empty()) << h.log().front();
+}
+
+TEST_F(LinkedModuleTest, ALinkedGameComesBeforeAFileAndBadEntriesAreRefused) {
+  // A linked game of the same name as a file is the one loaded; taken out, the file is again.
+  ModuleLoader::link({"Game1", &currentVersion, &makeLinked});
+  EXPECT_EQ(h.loadModule("Game1").content()->name(), "linked");
+  ModuleLoader::link({"Game1", nullptr, nullptr});
+  EXPECT_EQ(h.loadModule("Game1").content()->name(), "tiny");
+
+  struct Case { LinkedModule entry; const char* logged; };
+  const Case cases[] = {
+      {{"Game8", &otherVersion, &makeLinked}, "module has version"},
+      {{"Game9", nullptr, &makeLinked}, "module has no entry points"},
+  };
+  for (const Case& c : cases) {
+    test::Harness fresh{{.moduleDir = test::Harness::binDir() + "/platform-test-modules"}};
+    ModuleLoader::link(c.entry);
+    linkedMade = 0;
+    ModuleLoader& loader = fresh.loadModule(c.entry.fileName);
+    EXPECT_EQ(loader.state(), ModuleLoader::State::Empty) << c.entry.fileName;
+    EXPECT_EQ(linkedMade, 0) << "a refused game is not made";
+    ASSERT_EQ(fresh.log().size(), 1u) << c.entry.fileName;
+    EXPECT_TRUE(fresh.logged(c.logged)) << fresh.log().front();
+  }
+}
+
 }  // namespace
