@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "pictures.h"
+#include "engine/decor.h"
 #include "engine/puzzles.h"
 #include "game.h"
 
@@ -22,6 +23,25 @@ using namespace lw::engine;
 constexpr double kOpeningX[] = {40, 175, 310, 445};
 constexpr double kOpeningY = 40;
 constexpr int kOpeningLast[] = {29, 28, 29, 29};
+// How far the shutter drops when it comes loose.
+constexpr double kShutterDrop = 12;
+
+// Once every opening holds its tablet while the board still stands at its first frame, the
+// shutter comes loose: it drops a little, light shows above it and it rattles. The board itself
+// completes only on the next entry of "p20", so this is what tells the player to come back.
+void loosenShutterWhenFull(lw::Clip& opening) {
+  auto* board = dynamic_cast<lw::Clip*>(opening.parent());
+  if (!board || board->currentFrame() != 1) return;
+  for (int k = 1; k <= 4; ++k) {
+    auto* o = dynamic_cast<lw::Clip*>(board->childByName("open" + std::to_string(k)));
+    if (!o || o->currentFrame() != o->totalFrames()) return;
+  }
+  if (auto* shutter = board->childByName("shutter")) {
+    shutter->setY(kShutterDrop);
+    wiggle(*shutter);
+  }
+  if (auto* glint = board->childByName("glint")) glint->setVisible(true);
+}
 
 PuzzleArt openingArt(int k, int last) {
   PuzzleArt art;
@@ -45,6 +65,7 @@ PuzzleArt openingArt(int k, int last) {
       t->setY(-150 * (1 - p) * (1 - p));
       t->setAlpha(0.3 + 0.7 * p);
     }
+    if (f == last) loosenShutterWhenFull(c);
   };
   return art;
 }
@@ -74,6 +95,11 @@ class NumberBoard : public PuzzleClip {
       c.place(1, 2, [] { return still("panel", "part/numberboard_near.svg", lw::Rect::of(0, 0, 600, 340)); });
       c.place(2, 2, [] { return still("pictures", "clue/board_pictures.svg", lw::Rect::of(120, 226, 360, 84)); });
       c.place(1, 1, [] { return still("shutter", "part/board_shutter.svg", lw::Rect::of(120, 226, 360, 84)); });
+      c.place(1, 1, [] {
+        auto glint = still("glint", "part/board_glint.svg", lw::Rect::of(120, 226, 360, 84));
+        glint->setVisible(false);
+        return glint;
+      });
       for (int k = 1; k <= 4; ++k) {
         // open<K>: num<K> on it plays it; no end effect
         UseAnimationSpec spec{.scene = "p20", .name = "open" + std::to_string(k), .hostDepth = 2,

@@ -11,12 +11,16 @@
 #include "pictures.h"
 #include "engine/puzzles.h"
 #include "game.h"
+#include "platform/stage.h"
 
 namespace pogwarren {
 
 namespace {
 
 using namespace lw::engine;
+
+// The highest a moving part of a puzzle may reach: just below the banner's band.
+constexpr double kTopClear = lw::stage::kBannerBand.y + lw::stage::kBannerBand.h + 2;
 
 // A picture of a puzzle. It takes presses like any part of the puzzle (a press on it does
 // nothing), so that a finger or a test finds the puzzle where it is drawn.
@@ -78,13 +82,14 @@ PuzzleArt boardArt(const SlotBoardSpec& spec, const BoardLook& look) {
       return makeItem(spec.reward, {w / 2, h / 2}, 120);
     });
   };
-  // The filled board lifts away like a lid.
+  // The filled board lifts away like a lid, as far as the banner's band leaves room for.
+  const double lift = std::clamp(look.at.y - kTopClear, 0.0, h * 0.35);
   art.onFrame = [=](lw::Clip& c, int f) {
     if (f < 2 || f >= last) return;
     const double p = progress(f, 2, last - 1);
     for (auto& k : c.children()) {
       if (k->name() == "hollow") continue;
-      k->setY(-p * h * 0.35);
+      k->setY(-p * lift);
       k->setAlpha(1 - p);
     }
   };
@@ -219,7 +224,8 @@ PuzzleArt gateArt() {
       const bool a = f == last || ((f - 45) / 3) % 2 == 0;
       if (auto* ca = c.childByName("crank_a")) ca->setVisible(a);
       if (auto* cb = c.childByName("crank_b")) cb->setVisible(!a);
-      pose(c, "slab", 0, -150 * progress(f, 48, 62), 1 - progress(f, 50, 62));
+      // The slab rises off the carving, staying below the banner's band.
+      pose(c, "slab", 0, -(44 + 40 - kTopClear) * progress(f, 48, 62), 1 - progress(f, 50, 62));
     }
   };
   return art;
@@ -246,7 +252,9 @@ PuzzleArt tinArt() {
     });
     c.place(2, 4, picture("body", "part/tin_body.svg", box(0, 175, 230, 115)));
     c.place(2, 3, picture("lid", "part/tin_lid_closed.svg", box(0, 147, 230, 57.5)));
-    c.place(4, 4, picture("lid_open", "clue/tin_lid.svg", box(0, 0, 230, 172.5)));
+    // Open, the lid stands up full size between the clock and the bar, so that its symbols read
+    // at a glance beside the chest's dials.
+    c.place(4, 4, picture("lid_open", "clue/tin_lid.svg", lw::Rect::of(-18, -14, 240, 180)));
   };
   art.onFrame = [](lw::Clip& c, int f) {
     if (f == 2) pose(c, "lid", 0, -40, 1);
@@ -351,6 +359,7 @@ using lw::engine::reward;
 // diameter in the box's own units.
 struct LockLook {
   const char* box;
+  const char* opened;  // the box open, its hollow showing: the room shows the same picture
   double vbW, vbH;
   double scale;
   lw::Point at;
@@ -385,38 +394,38 @@ std::vector<LockRow> locks() {
       // gives paper1; needs clueseen1 (the sampler in p15)
       {{.scene = "p17", .name = "lock1", .dials = 3, .targets = {9, 8, 4}, .clues = {"clueseen1"},
         .openFlag = "coloropen1", .removes = "", .end = reward("paper1"), .frames = lastFrame(16)},
-       {"obj/strongbox.svg", 260, 190, 1.7, {179, 58}, "digit", 9, row(70, 60, 95, 3), 48}},
+       {"obj/strongbox.svg", "obj/strongbox_open.svg", 260, 190, 1.7, {179, 58}, "digit", 9, row(70, 60, 95, 3), 48}},
       // gives num3 and takes paper1 out of the bar; needs clueseen2 (the tin beside it)
       {{.scene = "p27", .name = "lock2", .dials = 24,
         .targets = {3, 2, 4, 3, 1, 4, 3, 2, 2, 1, 4, 2, 2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3},
         .clues = {"clueseen2"}, .openFlag = "coloropen2", .removes = "paper1",
         .end = reward("num3"), .frames = lastFrame(17)},
-       {"part/chest_front.svg", 520, 340, 0.94, {240, 52}, "shape", 4, chestGrid(), 58}},
+       {"part/chest_front.svg", "part/chest_front_open.svg", 520, 340, 0.94, {240, 52}, "shape", 4, chestGrid(), 58}},
       // gives num4; needs clueseen3 (the moon window in p18)
       {{.scene = "p16", .name = "lock3", .dials = 3, .targets = {1, 2, 3}, .clues = {"clueseen3"},
         .openFlag = "coloropen3", .removes = "", .end = reward("num4"), .frames = lastFrame(15)},
-       {"obj/moonbox.svg", 260, 190, 1.7, {179, 58}, "moon", 4, row(66, 64, 100, 3), 48}},
+       {"obj/moonbox.svg", "obj/moonbox_open.svg", 260, 190, 1.7, {179, 58}, "moon", 4, row(66, 64, 100, 3), 48}},
       // gives key1; needs clueseen4 (the finished number board in p20)
       {{.scene = "p25", .name = "lock4", .dials = 4, .targets = {3, 4, 1, 2}, .clues = {"clueseen4"},
         .openFlag = "coloropen4", .removes = "", .end = reward("key1"), .frames = lastFrame(14)},
-       {"obj/cupboard.svg", 240, 300, 1.15, {262, 42}, "picture", 4, row(52, 45, 150, 4), 42}},
+       {"obj/cupboard.svg", "obj/cupboard_open.svg", 240, 300, 1.15, {262, 42}, "picture", 4, row(52, 45, 150, 4), 42}},
       // gives stick1; needs clueseen5 (the portrait in p22)
       {{.scene = "p21", .name = "lock5", .dials = 8, .targets = {1, 2, 2, 1, 2, 1, 1, 2},
         .clues = {"clueseen5"}, .openFlag = "coloropen5", .removes = "", .end = reward("stick1"),
         .frames = lastFrame(15)},
-       {"obj/earbox.svg", 400, 180, 1.7, {60, 80}, "ears", 2, row(46, 44, 95, 8), 40}},
+       {"obj/earbox.svg", "obj/earbox_open.svg", 400, 180, 1.7, {56, 80}, "ears", 2, row(46, 44, 95, 8), 40}},
       // gives tor1; needs clueseen6 (the jars in p24)
       {{.scene = "p23", .name = "lock6", .dials = 4, .targets = {3, 8, 6, 7}, .clues = {"clueseen6"},
         .openFlag = "coloropen6", .removes = "", .end = reward("tor1"), .frames = lastFrame(16)},
-       {"obj/spicebox.svg", 280, 180, 1.7, {162, 60}, "digit", 9, row(60, 54, 95, 4), 44}},
+       {"obj/spicebox.svg", "obj/spicebox_open.svg", 280, 180, 1.7, {162, 60}, "digit", 9, row(60, 54, 95, 4), 44}},
       // gives tor2; needs clueseen7 (the almanac in p26)
       {{.scene = "p19", .name = "lock7", .dials = 3, .targets = {1, 2, 3}, .clues = {"clueseen7"},
         .openFlag = "coloropen7", .removes = "", .end = reward("tor2"), .frames = lastFrame(14)},
-       {"obj/weatherbox.svg", 260, 190, 1.7, {179, 58}, "weather", 4, row(66, 64, 105, 3), 48}},
+       {"obj/weatherbox.svg", "obj/weatherbox_open.svg", 260, 190, 1.7, {179, 58}, "weather", 4, row(66, 64, 105, 3), 48}},
       // gives ring1; needs clueseen8 (the end of the root gate in p28)
       {{.scene = "p29", .name = "lock8", .dials = 3, .targets = {3, 8, 5}, .clues = {"clueseen8"},
         .openFlag = "coloropen8", .removes = "", .end = reward("ring1"), .frames = lastFrame(15)},
-       {"obj/pipbox.svg", 280, 190, 1.7, {162, 50}, "pips", 9, row(70, 70, 100, 3), 52}},
+       {"obj/pipbox.svg", "obj/pipbox_open.svg", 280, 190, 1.7, {162, 50}, "pips", 9, row(70, 70, 100, 3), 52}},
   };
 }
 
@@ -429,9 +438,7 @@ PuzzleArt lockArt(const LockRow& r) {
   PuzzleArt art;
   art.at = look.at;
   art.build = [=](lw::Clip& c) {
-    c.place(1, last, [=] {
-      return still("hollow", "part/cavity.svg", lw::Rect::of(w * 0.1, h * 0.12, w * 0.8, h * 0.76));
-    });
+    c.place(1, last, [=] { return still("hollow", look.opened, lw::Rect::of(0, 0, w, h)); });
     c.place(1, last - 1, [=]() -> std::shared_ptr<lw::DisplayObject> {
       return std::make_shared<lw::Art>("front", symbol(look.box), lw::Rect::of(0, 0, w, h));
     });
@@ -448,13 +455,14 @@ PuzzleArt lockArt(const LockRow& r) {
       return makeItem(item, {w / 2, h * 0.55}, std::min(130.0, h * 0.5));
     });
   };
-  // The front and the dials lift and fade while the lock opens.
+  // The front and the dials lift and fade while the lock opens, never up into the banner's band.
+  const double lift = std::clamp(look.at.y - kTopClear, 0.0, h * 0.3);
   art.onFrame = [=](lw::Clip& c, int f) {
     if (f < 2 || f >= last) return;
     const double p = progress(f, 2, last - 1);
     for (auto& k : c.children()) {
       if (k->name() == "hollow") continue;
-      k->setY(k->get("baseY") - p * h * 0.3);
+      k->setY(k->get("baseY") - p * lift);
       k->setAlpha(1 - p);
     }
   };

@@ -3,10 +3,12 @@
 // least 44 px each way, clear of the controls that stand over the room), and its close-up shows
 // the same object near.
 
+#include <array>
 #include <stdexcept>
 #include "pictures.h"
 
 #include "engine/play_controls.h"
+#include "engine/game_timeline.h"
 #include "engine/scene_rows.h"
 #include "game.h"
 
@@ -45,9 +47,93 @@ Factory clue(int scene) {
   throw std::logic_error("no clue picture for p" + std::to_string(scene));
 }
 
+// What a room shows of an object once play has changed it. A row's picture stands in the object's
+// hotspot, in the same box, and shows while all its flags are set: a row that replaces takes the
+// place of the object's own picture (the last such row that holds wins); one that does not is
+// drawn over it (a tile in its hollow). Rooms read these on every entry, so the room always shows
+// what the player did; the hotspot, its box and what it opens stay as they are.
+struct RoomStateRow {
+  int hotspot;
+  std::string_view art;
+  std::array<std::string_view, 4> flags;
+  bool replaces = true;
+};
+
+// clang-format off
+constexpr RoomStateRow kRoomStates[] = {
+    // "p1", the burrow hall
+    {1, "obj/chest_open.svg", {"coloropen2"}},                      // the chest's 24 dials opened
+    {2, "obj/sack_open.svg", {"rect3Taken"}},                       // its tile taken, the sack untied
+    {4, "obj/cupboard_open.svg", {"coloropen4"}},
+    {5, "obj/strongbox_open.svg", {"coloropen1"}},
+    {6, "obj/sampler_read.svg", {"clueseen1"}},                     // its digits, once read near
+    // "p2", the larder
+    {10, "obj/spicebox_open.svg", {"coloropen6"}},
+    {11, "obj/tileboard_rect1.svg", {"rect1Hitted"}, false},
+    {11, "obj/tileboard_rect2.svg", {"rect2Hitted"}, false},
+    {11, "obj/tileboard_rect3.svg", {"rect3Hitted"}, false},
+    {11, "obj/tileboard_rect4.svg", {"rect4Hitted"}, false},
+    {11, "obj/tileboard_open.svg", {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}},
+    {12, "obj/portrait_read.svg", {"clueseen5"}},                   // the ears, once seen near
+    {13, "obj/jars_read.svg", {"clueseen6"}},                       // the labels, once read near
+    {15, "obj/earbox_open.svg", {"coloropen5"}},
+    // "p3", the root den
+    {17, "obj/pebbleboard_round1.svg", {"round1Hitted"}, false},
+    {17, "obj/pebbleboard_round2.svg", {"round2Hitted"}, false},
+    {17, "obj/pebbleboard_round3.svg", {"round3Hitted"}, false},
+    {17, "obj/pebbleboard_round4.svg", {"round4Hitted"}, false},
+    {17, "obj/pebbleboard_open.svg", {"round1Hitted", "round2Hitted", "round3Hitted", "round4Hitted"}},
+    {18, "obj/pipbox_open.svg", {"coloropen8"}},
+    // The number board: its shutter comes loose with the fourth number, and is gone (its pictures
+    // showing) once the board has been seen complete; the tablets stand in their openings.
+    {19, "obj/numberboard_ajar.svg", {"num1Hitted", "num2Hitted", "num3Hitted", "num4Hitted"}},
+    {19, "obj/numberboard_done.svg", {"clueseen4"}},
+    {19, "obj/numberboard_num1.svg", {"num1Hitted"}, false},
+    {19, "obj/numberboard_num2.svg", {"num2Hitted"}, false},
+    {19, "obj/numberboard_num3.svg", {"num3Hitted"}, false},
+    {19, "obj/numberboard_num4.svg", {"num4Hitted"}, false},
+    {20, "obj/moonbox_open.svg", {"coloropen3"}},
+    {21, "obj/rootgate_parted.svg", {"key1Hitted"}},                 // the roots parted
+    {21, "obj/rootgate_done.svg", {"clueseen8"}},                   // the slab risen off the pips
+    {23, "obj/window_read.svg", {"clueseen3"}},                     // the moons, once seen near
+    {25, "obj/almanac_read.svg", {"clueseen7"}},                    // the weathers, once read near
+    {26, "obj/weatherbox_open.svg", {"coloropen7"}},
+};
+// clang-format on
+
+std::string stateName(std::size_t row) {
+  return "state" + std::to_string(row);
+}
+
+bool holds(const RoomStateRow& r, const lw::engine::VarStore& var) {
+  for (std::string_view f : r.flags)
+    if (!f.empty() && !var.flag(f)) return false;
+  return true;
+}
+
+// Shows each hotspot of the room as the flag store says it stands.
+void showRoomState(lw::engine::GameTimeline& game) {
+  for (std::size_t i = 0; i < std::size(kRoomStates); ++i) {
+    const RoomStateRow& r = kRoomStates[i];
+    auto* spot = game.child<lw::Container>("hit" + std::to_string(r.hotspot));
+    if (!spot) continue;
+    auto* pic = spot->childByName(stateName(i));
+    if (!pic) continue;
+    const bool on = holds(r, game.Var);
+    pic->setVisible(on);
+    if (!on || !r.replaces) continue;
+    // A state that holds hides the object's own picture and every replacing state before it.
+    if (auto* look = spot->childByName("look")) look->setVisible(false);
+    for (std::size_t j = 0; j < i; ++j)
+      if (kRoomStates[j].hotspot == r.hotspot && kRoomStates[j].replaces)
+        if (auto* before = spot->childByName(stateName(j))) before->setVisible(false);
+  }
+}
+
 SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::string> pictures,
               std::vector<Factory> layout) {
   SceneDef s;
+  s.onEnter = showRoomState;
   s.number = number;
   s.kind = SceneKind::Room;
   s.handler = handler;
@@ -160,9 +246,20 @@ static_assert(
     }(),
     "every hotspot is at least 44 px each way and no control of the play stands over it");
 
+// Hotspot k with its object's picture and, hidden until the room shows them, the pictures of the
+// states the object can come to, all in the hotspot's box.
 Factory hit(int k) {
   const HotspotRow& h = kHotspots[k - 1];
-  return hotspot(h.number, h.art, h.box);
+  return [h]() -> std::shared_ptr<lw::DisplayObject> {
+    auto spot = std::dynamic_pointer_cast<lw::Container>(hotspot(h.number, h.art, h.box)());
+    for (std::size_t i = 0; i < std::size(kRoomStates); ++i) {
+      if (kRoomStates[i].hotspot != h.number) continue;
+      auto pic = std::make_shared<lw::Art>(stateName(i), symbol(kRoomStates[i].art), h.box);
+      pic->setVisible(false);
+      spot->addChild(pic);
+    }
+    return spot;
+  };
 }
 
 std::vector<Factory> hits(int first, int last) {

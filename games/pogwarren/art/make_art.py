@@ -15,7 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools", "artkit")))
 
 from plain import circ, ell, g, path, rect  # noqa: E402
-from svgkit import digit as stroked_digit, linear_gradient, radial_gradient, save  # noqa: E402
+from svgkit import digit as stroked_digit, linear_gradient, radial_gradient, rim_light, save, soft_shadow  # noqa: E402
+from svgkit import strokes as svg_strokes  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "..", "..", "assets", "pogwarren")
 
@@ -221,13 +222,30 @@ SYMBOL_SETS = {
 }
 
 
+FACE_DEFS = rad("face", "#fff8e6", "#d9c49a", 0.4, 0.35, 0.7)
+
+
+def dial_face(setname, n):
+    """The face of a dial showing symbol n of its set, in a 100 x 100 box; it needs FACE_DEFS."""
+    return (circ(50, 50, 48, BRASS, BRASS_DARK, 3) + circ(50, 50, 42, "url(#face)", BRASS_DARK, 2)
+            + SYMBOL_SETS[setname][1](n) + path("M22 34 C28 20 40 12 54 10", stroke="#ffffff", sw=4, op=0.45))
+
+
+def dials_at(setname, points, r):
+    """Dials drawn in a box's picture where its lock's dials stand, each at rest on its first
+    symbol as the lock shows them whenever its close-up is entered."""
+    return "".join(soft_shadow_disc(x, y + r * 0.12, r) + g(dial_face(setname, 1), x - r, y - r, r / 50.0)
+                   for x, y in points)
+
+
+def soft_shadow_disc(x, y, r):
+    return circ(x, y, r * 1.08, "#000000", op=0.18) + circ(x, y, r * 1.02, "#000000", op=0.18)
+
+
 def dial_faces():
-    defs = rad("face", "#fff8e6", "#d9c49a", 0.4, 0.35, 0.7)
     for setname, (count, fn) in SYMBOL_SETS.items():
         for n in range(1, count + 1):
-            body = (circ(50, 50, 48, BRASS, BRASS_DARK, 3) + circ(50, 50, 42, "url(#face)", BRASS_DARK, 2)
-                    + fn(n))
-            write(f"dial/{setname}{n}.svg", 100, 100, body, defs)
+            write(f"dial/{setname}{n}.svg", 100, 100, dial_face(setname, n), FACE_DEFS)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -237,45 +255,150 @@ def tile(pattern_body, fill):
     return rect(14, 24, 72, 52, fill, 8, INK, 4) + pattern_body
 
 
+# rect1..rect4: wooden tiles, each a colour and a carving of its own.
+TILE_LOOKS = {
+    1: ("#b5533c", "".join(path(f"M{x} 32 L{x} 68", stroke=CREAM, sw=6) for x in (32, 50, 68))),
+    2: ("#4f8a3a", "".join(circ(x, y, 6, CREAM) for x in (34, 50, 66) for y in (40, 60))),
+    3: ("#3f6fb5", path("M24 58 L36 40 L50 58 L64 40 L76 58", stroke=CREAM, sw=6)),
+    4: ("#c9962a", rect(26, 34, 16, 14, CREAM) + rect(58, 34, 16, 14, CREAM)
+        + rect(42, 50, 16, 14, CREAM)),
+}
+TILES = {n: tile(pat, fill) for n, (fill, pat) in TILE_LOOKS.items()}
+
+# round1..round4: painted pebbles.
+PEBBLE_LOOKS = {
+    1: (TEAL, path("M50 50 C50 44 60 44 60 52 C60 62 42 62 42 50 C42 36 66 36 66 52 "
+                   "C66 68 36 70 34 50", stroke=CREAM, sw=5)),
+    2: ("#c0587a", "".join(circ(50 + 13 * math.cos(a), 50 + 13 * math.sin(a), 8, CREAM)
+                           for a in [i * 2 * math.pi / 5 - math.pi / 2 for i in range(5)])
+        + circ(50, 50, 7, AMBER)),
+    3: ("#3c4a8a", path("M50 28 L56 44 L73 44 L59 54 L64 71 L50 61 L36 71 L41 54 L27 44 L44 44 Z",
+                        AMBER, INK, 2)),
+    4: ("#8a6a4a", ell(50, 58, 12, 10, CREAM) + circ(36, 42, 5.5, CREAM) + circ(46, 34, 5.5, CREAM)
+        + circ(56, 34, 5.5, CREAM) + circ(65, 42, 5.5, CREAM)),
+}
+PEBBLES_BODY = {n: ell(50, 52, 36, 34, fill, INK, 4) + ell(40, 38, 12, 6, "#ffffff", op=0.25) + pat
+                for n, (fill, pat) in PEBBLE_LOOKS.items()}
+
+# The portrait's rabbits, left to right: 1 ears down, 2 ears up (the ear box's dial frames).
+PORTRAIT_EARS = (1, 2, 2, 1, 2, 1, 1, 2)
+# The jars on the larder's shelf and the digits on their labels (the tin box's).
+JAR_COLOURS = ("#c0587a", "#e8762d", "#9fbf55", BERRY)
+JAR_DIGITS = (3, 8, 6, 7)
+
+
+def tablet_body(n):
+    """num<n>: a slate tablet with a chalk digit, in a 100 x 100 box."""
+    return (rect(22, 10, 56, 80, "#5b6470", 8, INK, 4) + rect(28, 16, 44, 68, "#6d7784", 5)
+            + digit_centered(n, 50, 50, 46, "#f4f1e6", 2.6))
+
+
+# The number board near: its panel, the four openings each engraved with the number that fits,
+# the shutter of its lower panel and the pictures behind it (the cupboard's combination).
+OPENING_X = (40, 175, 310, 445)
+
+
+def numberboard_panel():
+    return (rect(4, 4, 592, 332, "#4a4036", 18, INK, 6) + rect(22, 22, 556, 296, "#5e5246", 12)
+            + svg_strokes(20, 30, 30, 540, 280, 60, "#3e342a", 1.6, (6, 16), (-10, 10), 0.5)
+            + rect(22, 22, 556, 120, "#ffffff", 12, op=0.06)
+            + rect(120, 226, 360, 84, "#2a221c", 10, INK, 3))
+
+
+def opening_body(k):
+    return (rect(2, 2, 96, 136, "#1e140c", 10, INK, 3)
+            + rect(12, 12, 76, 116, "none", 8, "#7a6e60", 3)
+            + digit_centered(k, 50, 70, 70, "#8a7e6e", 3.0))
+
+
+def tablet_in_opening(k):
+    """num<k> as it stands in its opening (the opening's 100 x 140 box): its slate fills the slot."""
+    sx, sy = 76.0 / 56, 116.0 / 80
+    return (f'<g transform="translate({12 - 22 * sx:.3f} {12 - 10 * sy:.3f}) scale({sx:.4f} {sy:.4f})">'
+            f'{tablet_body(k)}</g>')
+
+
+def numberboard_body():
+    return numberboard_panel() + "".join(g(opening_body(k), OPENING_X[k - 1], 40) for k in range(1, 5))
+
+
+def shutter_body():
+    return (rect(0, 0, 360, 84, "#6b5a48", 10, INK, 3)
+            + "".join(path(f"M10 {14 + i * 14} L350 {14 + i * 14}", stroke="#4a3e32", sw=3) for i in range(5))
+            + path("M10 12 L350 12", stroke="#9a8672", sw=2, op=0.7)
+            + g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
+                + circ(-10, 3, 10, "none", BRASS, 5), 172, 38))
+
+
+def shutter_at(dy):
+    """The shutter in its place on the panel, dropped by dy when it has come loose."""
+    return g(shutter_body(), 120, 226 + dy)
+
+
+def glint_body(x, y):
+    """Light through the gap above a shutter that has come loose: a bright seam and a sparkle."""
+    return (rect(x + 6, y, 348, 10, GLOW, 4, op=0.9)
+            + path(f"M{x + 300} {y - 3} L{x + 303} {y + 2} L{x + 314} {y + 5} L{x + 303} {y + 8} L{x + 300} {y + 13} "
+                   f"L{x + 297} {y + 8} L{x + 286} {y + 5} L{x + 297} {y + 2} Z", "#fffbe8", GLOW, 1.5))
+
+
+def board_pictures_body():
+    b = rect(0, 0, 360, 84, "#e8d8b0", 10, INK, 3)
+    for i, n in enumerate((3, 4, 1, 2)):
+        b += PICTURES[n](48 + i * 88, 44, 0.95)
+    return b
+
+
+# The root gate: two halves of roots that part, the lock plate, the wall behind with the crank's
+# socket, the slab over the carving and the carving's pips.
+def gate_half(flip):
+    return "".join(
+        path(f"M{(20 + i * 24) if not flip else (150 - i * 24)} 0 C{(34 + i * 24) if not flip else (136 - i * 24)} 110 "
+             f"{(10 + i * 24) if not flip else (160 - i * 24)} 220 {(26 + i * 24) if not flip else (144 - i * 24)} 340",
+             stroke="#5a3d22", sw=18) for i in range(6)) + path("M0 170 C60 150 120 190 170 165", stroke="#6b4a2a", sw=20)
+
+
+def gate_plate_body():
+    return (rect(4, 4, 72, 72, IRON, 10, INK, 3) + circ(40, 32, 9, INK)
+            + path("M40 36 L40 58", stroke=INK, sw=9))
+
+
+def gate_back_body():
+    """Needs the gradient "st"."""
+    b = rect(0, 0, 340, 340, "url(#st)", 24, INK, 5)
+    for y in (60, 130, 200, 270):
+        b += path(f"M10 {y} L330 {y}", stroke=STONE_DARK, sw=3)
+    b += svg_strokes(28, 14, 14, 312, 312, 50, STONE_DARK, 1.4, (5, 12), (-20, 20), 0.45)
+    b += rect(50, 40, 240, 130, "#2a2420", 10, INK, 3)  # the niche of the carving
+    b += circ(170, 250, 34, IRON, INK, 4) + path("M156 250 L184 250 M170 236 L170 264", stroke="#111", sw=8)
+    return b
+
+
+def gate_pips_body():
+    return rect(0, 0, 240, 130, "#cfc6b4", 10, INK, 3) + "".join(
+        g(circ(50, 50, 46, "#e8e0cc", INK, 3) + sym_pips(n), 12 + i * 76, 26, 0.72) for i, n in enumerate((3, 8, 5)))
+
+
+def gate_slab_body():
+    return rect(0, 0, 240, 130, STONE, 10, INK, 3) + path("M20 40 L220 44 M24 90 L210 86", stroke=STONE_DARK, sw=4)
+
+
 def item_icons():
-    # rect1..rect4: wooden tiles, each a colour and a carving of its own.
-    tiles = {
-        1: ("#b5533c", "".join(path(f"M{x} 32 L{x} 68", stroke=CREAM, sw=6) for x in (32, 50, 68))),
-        2: ("#4f8a3a", "".join(circ(x, y, 6, CREAM) for x in (34, 50, 66) for y in (40, 60))),
-        3: ("#3f6fb5", path("M24 58 L36 40 L50 58 L64 40 L76 58", stroke=CREAM, sw=6)),
-        4: ("#c9962a", rect(26, 34, 16, 14, CREAM) + rect(58, 34, 16, 14, CREAM)
-            + rect(42, 50, 16, 14, CREAM)),
-    }
-    for n, (fill, pat) in tiles.items():
-        write(f"item/rect{n}.svg", 100, 100, tile(pat, fill))
+    for n, (fill, pat) in TILE_LOOKS.items():
+        write(f"item/rect{n}.svg", 100, 100, TILES[n])
         # The tile's hollow on the board: its outline and carving, faint.
         write(f"board/rect{n}_slot.svg", 100, 100,
               rect(14, 24, 72, 52, "#3a2a1e", 8, "#1e140c", 3) + g(pat, 0, 0).replace(CREAM, "#6a5444"))
 
-    # round1..round4: painted pebbles.
-    pebbles = {
-        1: (TEAL, path("M50 50 C50 44 60 44 60 52 C60 62 42 62 42 50 C42 36 66 36 66 52 "
-                       "C66 68 36 70 34 50", stroke=CREAM, sw=5)),
-        2: ("#c0587a", "".join(circ(50 + 13 * math.cos(a), 50 + 13 * math.sin(a), 8, CREAM)
-                               for a in [i * 2 * math.pi / 5 - math.pi / 2 for i in range(5)])
-            + circ(50, 50, 7, AMBER)),
-        3: ("#3c4a8a", path("M50 28 L56 44 L73 44 L59 54 L64 71 L50 61 L36 71 L41 54 L27 44 L44 44 Z",
-                            AMBER, INK, 2)),
-        4: ("#8a6a4a", ell(50, 58, 12, 10, CREAM) + circ(36, 42, 5.5, CREAM) + circ(46, 34, 5.5, CREAM)
-            + circ(56, 34, 5.5, CREAM) + circ(65, 42, 5.5, CREAM)),
-    }
-    for n, (fill, pat) in pebbles.items():
-        body = ell(50, 52, 36, 34, fill, INK, 4) + ell(40, 38, 12, 6, "#ffffff", op=0.25) + pat
-        write(f"item/round{n}.svg", 100, 100, body)
+    for n, (fill, pat) in PEBBLE_LOOKS.items():
+        write(f"item/round{n}.svg", 100, 100, PEBBLES_BODY[n])
         write(f"board/round{n}_slot.svg", 100, 100,
               ell(50, 52, 36, 34, "#3a3430", "#1a1612", 3) + g(pat, 0, 0).replace(CREAM, "#6a625a")
               .replace(AMBER, "#6a625a"))
 
     # num1..num4: slate tablets with a chalk digit.
     for n in range(1, 5):
-        body = (rect(22, 10, 56, 80, "#5b6470", 8, INK, 4) + rect(28, 16, 44, 68, "#6d7784", 5)
-                + digit_centered(n, 50, 50, 46, "#f4f1e6", 2.6))
-        write(f"item/num{n}.svg", 100, 100, body)
+        write(f"item/num{n}.svg", 100, 100, tablet_body(n))
 
     # paper1: a folded scrap with a grid on it.
     body = (path("M18 14 L76 10 L84 86 L24 90 Z", PAPER, INK, 3)
@@ -403,14 +526,71 @@ def rooms():
 # Hotspot objects. Each is drawn in its own box and stands both small in its room and near in
 # its close-up.
 
-def lockbox(face, emblem, w=200, h=160, windows=()):
-    """A box with a face plate; windows are (x, y, r) holes where dials stand."""
-    body = rect(4, 10, w - 8, h - 14, face, 14, INK, 5)
-    body += rect(16, 22, w - 32, h - 38, "#000000", 10, op=0.12)
-    for x, y, r in windows:
-        body += circ(x, y, r, "#1e140c", INK, 2)
-    body += emblem
-    return body
+SHEEN = linear_gradient("sheen", [(0, "#ffffff", 0.38), (1, "#ffffff", 0)])
+HOLLOW = rad("hollow", "#4a3420", "#0e0906", 0.5, 0.35, 0.75)
+
+
+def sheen(x, y, w, h, rx=0):
+    """Light from the lantern above on the top of a face; needs SHEEN."""
+    return rect(x, y, w, h * 0.45, "url(#sheen)", rx)
+
+
+def grain(seed, x, y, w, h, count=40, colour="#3d2a1e"):
+    return svg_strokes(seed, x, y, w, h, count, colour, 1.6, (10, 26), (-4, 4), 0.35)
+
+
+def hollow(x, y, w, h, rx=10):
+    """The inside of an opened box: dark, lit from above, with a little straw in the bottom.
+    Needs HOLLOW."""
+    return (rect(x, y, w, h, "url(#hollow)", rx, INK, 3)
+            + path(f"M{x + w * 0.1} {y + h * 0.86} C{x + w * 0.3} {y + h * 0.74} {x + w * 0.7} {y + h * 0.8} "
+                   f"{x + w * 0.9} {y + h * 0.86} L{x + w * 0.9} {y + h * 0.93} L{x + w * 0.1} {y + h * 0.93} Z",
+                   "#c9a877", op=0.75)
+            + rect(x, y, w, h * 0.18, "#000000", rx, op=0.3))
+
+
+def lock_pair(name, w, h, shell, plate, setname, points, r, extra="", defs=""):
+    """A dial lock's box closed, its dials at rest on their first symbols, and open, its plate
+    gone and its hollow showing: the room and the close-up draw the same two pictures."""
+    px, py, pw, ph, prx, pc = plate
+    closed = shell + rect(px, py, pw, ph, pc, prx) + sheen(px, py, pw, ph, prx) + dials_at(setname, points, r) + extra
+    opened = shell + hollow(px, py, pw, ph, prx) + extra
+    write(f"{name}.svg", w, h, closed, defs + SHEEN + FACE_DEFS)
+    write(f"{name}_open.svg", w, h, opened, defs + SHEEN + HOLLOW)
+
+
+def dial_row(x0, dx, y, n):
+    return [(x0 + dx * i, y) for i in range(n)]
+
+
+CHEST_DIALS = [(89 + 70 * c, 61 + 70 * r) for r in range(4) for c in range(6)]
+
+
+def chest_front(open_):
+    """The chest's front, 520 x 340: wood between two iron bands, its 24 dials six by four."""
+    b = rect(4, 4, 512, 332, "url(#wood)", 16, INK, 6) + grain(27, 40, 14, 440, 310, 60)
+    b += sheen(4, 4, 512, 332, 16)
+    if open_:
+        b += hollow(44, 20, 432, 300, 12)
+    else:
+        for x, y in CHEST_DIALS:
+            b += rect(x - 31, y - 31, 62, 62, "#1e140c", 10, INK, 2)
+        b += dials_at("shape", CHEST_DIALS, 29)
+    b += "".join(rect(x, 4, 20, 332, IRON, 3, INK, 2) + rect(x + 3, 8, 5, 324, "#8a8480", 2, op=0.6)
+                 for x in (12, 488))
+    return b
+
+
+def chest_room(open_):
+    """The chest as it stands in the hall, 300 x 200: its lid above the same front, scaled."""
+    b = soft_shadow(150, 194, 150, 10)
+    if open_:
+        # The lid stands up behind the open front.
+        b += rect(16, 0, 268, 40, "#5a3a20", 10, INK, 4) + grain(28, 24, 6, 250, 28, 12)
+    else:
+        b += rect(6, 6, 288, 40, "#7a5430", 12, INK, 4) + grain(28, 14, 10, 270, 30, 14) + sheen(6, 6, 288, 40, 12)
+    b += g(chest_front(open_), 6, 40, 288 / 520)
+    return b
 
 
 def objects():
@@ -418,46 +598,59 @@ def objects():
     defs_brass = lin("brass", "#e8c870", "#9a7a30")
 
     # p1 objects.
-    chest = (rect(10, 40, 280, 150, "url(#wood)", 12, INK, 5) + rect(10, 40, 280, 30, "#7a5430", 12, INK, 4)
-             + "".join(rect(x, 40, 16, 150, IRON, 2, INK, 2) for x in (40, 244))
-             + rect(126, 88, 48, 40, "url(#brass)", 6, INK, 3) + circ(150, 104, 6, INK)
-             + path("M150 108 L150 120", stroke=INK, sw=4))
-    write("obj/chest.svg", 300, 200, chest, defs_wood + defs_brass)
+    write("obj/chest.svg", 300, 200, chest_room(False), defs_wood + SHEEN + FACE_DEFS)
+    write("obj/chest_open.svg", 300, 200, chest_room(True), defs_wood + SHEEN + HOLLOW)
+    write("part/chest_front.svg", 520, 340, chest_front(False), defs_wood + SHEEN + FACE_DEFS)
+    write("part/chest_front_open.svg", 520, 340, chest_front(True), defs_wood + SHEEN + HOLLOW)
 
-    sack = (path("M30 180 C0 120 20 60 60 50 L140 50 C180 60 200 120 170 180 Z", "#c9a877", INK, 4)
-            + path("M60 50 C70 30 130 30 140 50", "#b0905e", INK, 4)
-            + path("M70 48 C90 56 110 56 130 48", stroke="#6b4a2a", sw=5)
-            + path("M60 120 L140 118 M56 150 L146 146", stroke="#a88a5a", sw=3))
+    sack_base = (soft_shadow(100, 184, 80, 10)
+                 + path("M30 180 C0 120 20 60 60 50 L140 50 C180 60 200 120 170 180 Z", "#c9a877", INK, 4)
+                 + svg_strokes(7, 30, 70, 140, 100, 40, "#a88a5a", 1.4, (6, 12), (-30, 30), 0.5)
+                 + path("M60 120 L140 118 M56 150 L146 146", stroke="#a88a5a", sw=3))
+    sack = (sack_base + path("M60 50 C70 30 130 30 140 50", "#b0905e", INK, 4)
+            + path("M70 48 C90 56 110 56 130 48", stroke="#6b4a2a", sw=5))
     write("obj/sack.svg", 200, 200, sack)
+    # Once its tile is taken the sack stands untied, its mouth open.
+    write("obj/sack_open.svg", 200, 200, sack_base + ell(100, 52, 44, 14, "#2b1d14", INK, 4)
+          + path("M150 60 C170 70 176 90 166 100", stroke="#6b4a2a", sw=5))
 
-    basket = (path("M20 80 L180 80 L160 180 L40 180 Z", "#c08a4a", INK, 4)
+    basket = (soft_shadow(100, 182, 76, 9)
+              + path("M20 80 L180 80 L160 180 L40 180 Z", "#c08a4a", INK, 4)
               + "".join(path(f"M{28 + i * 8} {96 + i * 20} L{172 - i * 8} {96 + i * 20}", stroke="#8a5a2a",
                              sw=5) for i in range(4))
               + path("M30 80 C30 10 170 10 170 80", stroke="#8a5a2a", sw=10)
+              + path("M36 76 C38 24 100 14 130 24", stroke="#d8aa6a", sw=3, op=0.6)
               + ell(100, 80, 80, 12, "#6a4422", INK, 3))
     write("obj/basket.svg", 200, 200, basket)
 
-    cupboard = (rect(10, 10, 220, 280, "url(#wood)", 10, INK, 5) + rect(26, 26, 188, 248, "#7a5430", 8, INK, 3)
-                + circ(200, 150, 8, "url(#brass)", INK, 2)
-                + "".join(circ(52 + i * 45, 150, 22, "#1e140c", INK, 2) for i in range(4))
-                + g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
-                    + circ(-10, 3, 10, "none", BRASS, 5), 100, 62))
-    write("obj/cupboard.svg", 240, 300, cupboard, defs_wood + defs_brass)
+    cup_shell = (rect(10, 10, 220, 280, "url(#wood)", 10, INK, 5) + grain(25, 16, 16, 208, 270, 50)
+                 + sheen(10, 10, 220, 280, 10))
+    cup_emblem = g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
+                   + circ(-10, 3, 10, "none", BRASS, 5), 100, 62)
+    lock_pair("obj/cupboard", 240, 300, cup_shell, (26, 26, 188, 248, 8, "#7a5430"), "picture",
+              dial_row(52, 45, 150, 4), 21, cup_emblem, defs_wood)
 
-    strongbox = (rect(10, 10, 240, 170, "url(#brass)", 16, INK, 5) + rect(24, 24, 212, 142, "#b08a3a", 10)
-                 + "".join(circ(70 + i * 60, 95, 24, "#1e140c", INK, 2) for i in range(3))
-                 + carrot(222, 34, 0.45))
-    write("obj/strongbox.svg", 260, 190, strongbox, defs_brass)
+    sb_shell = rect(10, 10, 240, 170, "url(#brass)", 16, INK, 5)
+    lock_pair("obj/strongbox", 260, 190, sb_shell, (24, 24, 212, 142, 10, "#b08a3a"), "digit",
+              dial_row(70, 60, 95, 3), 24, carrot(222, 34, 0.45), defs_brass)
 
+    # The sampler: its stitched border and the strongbox's carrot; the digits it is stitched with
+    # show in the room once it has been looked at near.
     sampler = (rect(6, 6, 208, 168, "#6b4a2a", 8, INK, 4) + rect(20, 20, 180, 140, CREAM, 4)
+               + svg_strokes(15, 24, 40, 172, 100, 60, "#d8c8a0", 1.2, (3, 6), (40, 50), 0.8)
                + "".join(path(f"M{24 + i * 12} 28 L{30 + i * 12} 34 L{36 + i * 12} 28", stroke=MOSS, sw=2)
                          for i in range(14))
                + "".join(path(f"M{24 + i * 12} 152 L{30 + i * 12} 146 L{36 + i * 12} 152", stroke=MOSS, sw=2)
-                         for i in range(14)))
+                         for i in range(14))
+               + carrot(44, 92, 0.55))
     write("obj/sampler.svg", 220, 180, sampler)
+    write("obj/sampler_read.svg", 220, 180,
+          sampler + "".join(digit_centered(n, 90 + i * 42, 92, 46, RED, 2.6) for i, n in enumerate((9, 8, 4))))
 
-    boot = (path("M60 20 L130 20 L130 130 C180 130 196 150 196 176 L196 188 L40 188 L40 150 C50 120 60 100 60 20 Z",
-                 "#6b3f2a", INK, 4)
+    boot = (soft_shadow(118, 190, 84, 8)
+            + path("M60 20 L130 20 L130 130 C180 130 196 150 196 176 L196 188 L40 188 L40 150 C50 120 60 100 60 20 Z",
+                   "#6b3f2a", INK, 4)
+            + path("M70 30 L72 120", stroke="#9a6a4a", sw=4, op=0.6)
             + ell(95, 22, 36, 10, "#2b1d14", INK, 3)
             + path("M70 60 L120 60 M70 80 L120 80 M70 100 L120 100", stroke="#d9c27a", sw=3)
             + rect(40, 176, 156, 12, "#3d2a1e"))
@@ -467,47 +660,63 @@ def objects():
     door = (circ(200, 200, 190, "#3d2a1e", INK, 6) + circ(200, 200, 170, "#4f7a3a", INK, 4)
             + "".join(path(f"M{200 + 170 * math.cos(a):.1f} {200 + 170 * math.sin(a):.1f} L200 200",
                            stroke="#3f6a2e", sw=4) for a in [i * math.pi / 6 for i in range(12)])
+            + path("M60 120 C90 60 150 34 200 30", stroke="#8fbf6a", sw=6, op=0.5)
             + circ(200, 200, 40, "url(#brass)", INK, 4) + circ(200, 200, 22, "#3d2a1e", INK, 3))
     write("obj/frontdoor.svg", 400, 400, door, defs_brass)
 
-    crate = (rect(10, 30, 220, 150, "#b88a52", 6, INK, 4)
+    crate = (soft_shadow(120, 184, 112, 8) + rect(10, 30, 220, 150, "#b88a52", 6, INK, 4)
+             + grain(9, 14, 34, 212, 142, 40, "#8a6238")
              + "".join(rect(10, y, 220, 8, "#8a6238") for y in (70, 110, 150))
              + path("M20 40 L220 170 M220 40 L20 170", stroke="#8a6238", sw=8)
              + rect(10, 30, 220, 150, "none", 6, INK, 4))
     write("obj/crate.svg", 240, 200, crate)
 
-    spicebox = (rect(10, 20, 260, 150, "#5a7a8a", 14, INK, 5) + rect(22, 32, 236, 126, "#6a8a9a", 10)
-                + "".join(circ(60 + i * 54, 95, 22, "#1e140c", INK, 2) for i in range(4))
-                + path("M120 20 L120 6 L160 6 L160 20", stroke=INK, sw=5)
-                + g(jar_body("#c0587a"), 236, 150, 0.3))
-    write("obj/spicebox.svg", 280, 180, spicebox)
+    spice_shell = (rect(10, 20, 260, 150, "#5a7a8a", 14, INK, 5)
+                   + path("M120 20 L120 6 L160 6 L160 20", stroke=INK, sw=5))
+    lock_pair("obj/spicebox", 280, 180, spice_shell, (22, 32, 236, 126, 10, "#6a8a9a"), "digit",
+              dial_row(60, 54, 95, 4), 22, g(jar_body("#c0587a"), 236, 150, 0.3))
 
-    tileboard = (rect(10, 10, 300, 200, "url(#wood)", 12, INK, 5) + rect(26, 26, 268, 168, "#6a4a2c", 8)
-                 + "".join(rect(40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66, "#3a2a1e", 8, "#1e140c", 3)
-                           for i in range(4)))
-    write("obj/tileboard.svg", 320, 220, tileboard, defs_wood)
+    tb_front = rect(10, 10, 300, 200, "url(#wood)", 12, INK, 5) + grain(11, 16, 16, 288, 188, 40)
+    tb_front += rect(26, 26, 268, 168, "#6a4a2c", 8) + sheen(10, 10, 300, 200, 12)
+    tb_front += "".join(rect(40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66, "#3a2a1e", 8, "#1e140c", 3)
+                        for i in range(4))
+    write("obj/tileboard.svg", 320, 220, tb_front, defs_wood + SHEEN)
+    # The tiles standing in their hollows, one picture each, and the board lifted away once full.
+    for i in range(4):
+        write(f"obj/tileboard_rect{i + 1}.svg", 320, 220,
+              in_hollow(TILES[i + 1], (40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66), (14, 24, 72, 52)))
+    write("obj/tileboard_open.svg", 320, 220, cavity_body(320, 220), CAVITY_DEFS)
 
-    portrait = (rect(6, 6, 268, 188, BRASS, 8, INK, 4) + rect(20, 20, 240, 160, "#e8d8b0", 4)
-                + rect(20, 120, 240, 60, "#9fbf55", op=0.6)
-                + "".join(rabbit_head(e, 48 + i * 62, 110, 0.7) for i, e in enumerate((True, False, True, True))))
-    write("obj/portrait.svg", 280, 200, portrait)
+    portrait_frame = rect(6, 6, 268, 188, BRASS, 8, INK, 4) + rect(20, 20, 240, 160, "#e8d8b0", 4)
+    portrait_frame += rect(20, 130, 240, 50, "#9fbf55", op=0.6)
+    rabbits = "".join(g(sym_ears(n), 22 + i * 29.5, 70, 0.3) for i, n in enumerate(PORTRAIT_EARS))
+    # Seen from across the larder the glass throws back the lantern's light over the ears; near,
+    # they read plainly, and from then on the room shows them too.
+    glare = (path("M20 40 L260 24 L260 86 L20 104 Z", "#ffffff", op=0.55)
+             + path("M20 52 L260 36 M20 92 L260 76", stroke="#ffffff", sw=6, op=0.6))
+    write("obj/portrait.svg", 280, 200, portrait_frame + rabbits + glare + sheen(20, 20, 240, 160, 4), SHEEN)
+    write("obj/portrait_read.svg", 280, 200, portrait_frame + rabbits)
 
     jars = rect(0, 150, 300, 12, "#4a3020") + "".join(g(jar_body(c), 20 + i * 70, 40, 0.9) for i, c in
-                                                      enumerate(("#c0587a", "#e8762d", "#9fbf55", BERRY)))
+                                                      enumerate(JAR_COLOURS))
     write("obj/jars.svg", 300, 170, jars)
+    write("obj/jars_read.svg", 300, 170, jars + "".join(
+        digit_centered(n, 20 + i * 70 + 27, 40 + 54, 30, INK, 3.0) for i, n in enumerate(JAR_DIGITS)))
 
-    pot = (ell(100, 70, 84, 18, "#2b2b2b", INK, 4) + path("M18 70 C18 190 182 190 182 70 Z", "#3a3a3a", INK, 4)
+    pot = (soft_shadow(100, 170, 80, 8) + ell(100, 70, 84, 18, "#2b2b2b", INK, 4)
+           + path("M18 70 C18 190 182 190 182 70 Z", "#3a3a3a", INK, 4)
+           + path("M34 90 C36 130 60 160 90 166", stroke="#6a6a6a", sw=5, op=0.6)
            + path("M14 90 L-2 80 M186 90 L202 80", stroke=INK, sw=8) + ell(100, 72, 70, 12, "#5a3a22"))
     write("obj/pot.svg", 200, 180, pot)
 
-    earbox = (rect(10, 20, 380, 150, "#c9b6a0", 16, INK, 5) + rect(24, 34, 352, 122, "#b8a48c", 10)
-              + "".join(circ(46 + i * 44, 95, 18, "#1e140c", INK, 2) for i in range(8))
-              + rabbit_head(True, 360, 52, 0.35))
-    write("obj/earbox.svg", 400, 180, earbox)
+    ear_shell = rect(10, 20, 380, 150, "#c9b6a0", 16, INK, 5)
+    lock_pair("obj/earbox", 400, 180, ear_shell, (24, 34, 352, 122, 10, "#b8a48c"), "ears",
+              dial_row(46, 44, 95, 8), 20, rabbit_head(True, 360, 52, 0.35))
 
-    drawer = (rect(10, 10, 240, 130, "url(#wood)", 8, INK, 5) + rect(30, 40, 200, 80, "#7a5430", 6, INK, 3)
+    drawer = (rect(10, 10, 240, 130, "url(#wood)", 8, INK, 5) + grain(13, 14, 14, 232, 122, 30)
+              + rect(30, 40, 200, 80, "#7a5430", 6, INK, 3) + sheen(10, 10, 240, 130, 8)
               + rect(110, 70, 40, 14, "url(#brass)", 6, INK, 2))
-    write("obj/drawer.svg", 260, 150, drawer, defs_wood + defs_brass)
+    write("obj/drawer.svg", 260, 150, drawer, defs_wood + defs_brass + SHEEN)
 
     # The drawer seen near: pulled open, its inside showing.
     drawer_open = (rect(10, 10, 240, 100, "url(#wood)", 8, INK, 5) + rect(30, 30, 200, 64, "#2a1c12", 6, INK, 3)
@@ -518,54 +727,97 @@ def objects():
     write("obj/drawer_open.svg", 260, 190, drawer_open, defs_wood + defs_brass)
 
     # p3 objects.
-    pebbleboard = (ell(160, 110, 150, 100, STONE, INK, 5) + ell(160, 110, 130, 84, STONE_LIGHT)
+    pebbleboard = (soft_shadow(160, 206, 150, 10) + ell(160, 110, 150, 100, STONE, INK, 5)
+                   + ell(160, 110, 130, 84, STONE_LIGHT)
+                   + svg_strokes(14, 50, 40, 220, 140, 50, STONE_DARK, 1.4, (4, 10), (-60, 60), 0.4)
+                   + ell(130, 60, 70, 22, "#ffffff", op=0.18)
                    + "".join(ell(100 + (i % 2) * 120, 70 + (i // 2) * 80, 36, 32, "#3a3430", "#1a1612", 3)
                              for i in range(4)))
     write("obj/pebbleboard.svg", 320, 220, pebbleboard)
+    for i in range(4):
+        write(f"obj/pebbleboard_round{i + 1}.svg", 320, 220,
+              in_hollow(PEBBLES_BODY[i + 1], (100 + (i % 2) * 120 - 36, 70 + (i // 2) * 80 - 32, 72, 64),
+                        (14, 18, 72, 68)))
+    write("obj/pebbleboard_open.svg", 320, 220, cavity_body(320, 220), CAVITY_DEFS)
 
-    pipbox = (rect(10, 20, 260, 160, STONE, 12, INK, 5) + rect(24, 34, 232, 132, STONE_LIGHT, 8)
-              + "".join(circ(70 + i * 70, 100, 26, "#1e140c", INK, 2) for i in range(3))
-              + path("M30 168 C90 156 190 180 250 166", stroke=STONE_DARK, sw=3))
-    write("obj/pipbox.svg", 280, 190, pipbox)
+    pip_shell = (rect(10, 20, 260, 160, STONE, 12, INK, 5)
+                 + path("M30 168 C90 156 190 180 250 166", stroke=STONE_DARK, sw=3))
+    lock_pair("obj/pipbox", 280, 190, pip_shell, (24, 34, 232, 132, 8, STONE_LIGHT), "pips",
+              dial_row(70, 70, 100, 3), 26)
 
-    numberboard = (rect(10, 10, 380, 220, "#4a4036", 16, INK, 5) + rect(26, 26, 348, 188, "#5e5246", 10)
-                   + "".join(rect(40 + i * 86, 60, 64, 96, "#1e140c", 6, INK, 2) for i in range(4)))
-    write("obj/numberboard.svg", 400, 240, numberboard)
+    # The number board as it hangs in the den: the near view's panel, openings and shutter,
+    # drawn at two thirds; a tablet in each filled opening; the shutter ajar once the fourth is in;
+    # the pictures behind it once it has been seen open.
+    room_board = lambda body: g(body, 0, 6.7, 2 / 3)
+    write("obj/numberboard.svg", 400, 240, room_board(numberboard_body() + shutter_at(0)))
+    for k in range(1, 5):
+        write(f"obj/numberboard_num{k}.svg", 400, 240, room_board(g(tablet_in_opening(k), OPENING_X[k - 1], 40)))
+    write("obj/numberboard_ajar.svg", 400, 240, room_board(numberboard_body() + shutter_at(12) + glint_body(120, 226)))
+    write("obj/numberboard_done.svg", 400, 240, room_board(numberboard_body() + g(board_pictures_body(), 120, 226)))
 
-    moonbox = (rect(10, 20, 240, 160, "#3a3550", 14, INK, 5) + rect(24, 34, 212, 132, "#4a4568", 10)
-               + "".join(circ(66 + i * 64, 100, 24, "#1e140c", INK, 2) for i in range(3))
-               + path("M212 38 A16 16 0 1 0 232 62 A13 13 0 0 1 212 38 Z", "#f4efc8"))
-    write("obj/moonbox.svg", 260, 190, moonbox)
+    moon_shell = (rect(10, 20, 240, 160, "#3a3550", 14, INK, 5)
+                  + path("M212 38 A16 16 0 1 0 232 62 A13 13 0 0 1 212 38 Z", "#f4efc8"))
+    lock_pair("obj/moonbox", 260, 190, moon_shell, (24, 34, 212, 132, 10, "#4a4568"), "moon",
+              dial_row(66, 64, 100, 3), 24)
 
-    rootgate = (rect(20, 20, 300, 300, "#1e140c", 30) +
-                "".join(path(f"M{40 + i * 44} 20 C{60 + i * 44} 120 {20 + i * 44} 220 {44 + i * 44} 320",
-                             stroke="#5a3d22", sw=16) for i in range(7))
-                + path("M20 170 C120 150 220 190 320 160", stroke="#6b4a2a", sw=18)
-                + rect(140, 140, 60, 60, IRON, 8, INK, 3) + path("M170 158 L170 182", stroke=INK, sw=6))
-    write("obj/rootgate.svg", 340, 340, rootgate)
+    # The root gate as it stands in the den, drawn from the same parts as near: roots over the
+    # wall; the wall with its slab once the key has parted them; the carving once the slab rose.
+    d = lin("st", STONE_LIGHT, STONE_DARK)
+    write("obj/rootgate.svg", 340, 340, gate_back_body() + g(gate_slab_body(), 50, 40) + gate_half(False)
+          + g(gate_half(True), 170, 0) + g(gate_plate_body(), 130, 130), d)
+    write("obj/rootgate_parted.svg", 340, 340, gate_back_body() + g(gate_slab_body(), 50, 40), d)
+    write("obj/rootgate_done.svg", 340, 340, gate_back_body() + g(gate_pips_body(), 50, 40), d)
 
-    mushrooms = mushroom(60, 140, 1.6) + mushroom(140, 150, 1.1) + mushroom(110, 100, 0.9)
-    write("obj/mushrooms.svg", 200, 200, mushrooms)
+    mushrooms = (soft_shadow(100, 178, 80, 10) + circ(100, 120, 90, "url(#glowm)")
+                 + mushroom(60, 140, 1.6) + mushroom(140, 150, 1.1) + mushroom(110, 100, 0.9))
+    write("obj/mushrooms.svg", 200, 200, mushrooms, rad("glowm", "#b0f0c0", "#b0f0c0", 0.5, 0.5, 0.5, 0.35, 0))
 
+    # The round window as near: night sky and stars; the moons it shows once looked at near.
     window = (circ(110, 110, 100, "#3d2a1e", INK, 5) + circ(110, 110, 84, "#1c2448")
-              + path("M26 110 L194 110 M110 26 L110 194", stroke="#3d2a1e", sw=8)
-              + "".join(circ(x, y, 2.5, "#f4efc8") for x, y in ((60, 60), (150, 70), (80, 150), (160, 150))))
-    write("obj/window.svg", 220, 220, window)
+              + "".join(circ(x, y, 2.5, "#f4efc8") for x, y in ((60, 60), (150, 56), (80, 168), (150, 160), (110, 40)))
+              + rim_light(110, 110, 92, "#e0c090", 4, 0.5))
+    write("obj/window.svg", 220, 220, window + ell(110, 110, 84, 30, "#6a7aa8", op=0.35))
+    write("obj/window_read.svg", 220, 220, window + "".join(g(sym_moon(n), 30 + i * 55, 82, 0.55)
+                                                           for i, n in enumerate((1, 2, 3))))
 
     hole = (ell(100, 110, 90, 70, "#3d2a1e", INK, 4) + ell(100, 116, 70, 52, "#120c08")
             + path("M30 80 C50 40 150 40 170 80", stroke="#5a3d22", sw=10))
     write("obj/burrowhole.svg", 200, 200, hole)
 
-    almanac = (path("M100 180 L100 120", stroke="#5a3d22", sw=16) + rect(60, 176, 80, 14, "#3d2a1e", 4)
+    almanac = (soft_shadow(100, 190, 50, 6) + path("M100 180 L100 120", stroke="#5a3d22", sw=16)
+               + rect(60, 176, 80, 14, "#3d2a1e", 4)
                + path("M10 40 L100 60 L190 40 L190 120 L100 140 L10 120 Z", CREAM, INK, 4)
-               + path("M100 60 L100 140", stroke=INK, sw=3)
-               + g(sym_weather(1), 26, 56, 0.4) + g(sym_weather(3), 130, 56, 0.4))
-    write("obj/almanac.svg", 200, 200, almanac)
+               + path("M100 60 L100 140", stroke=INK, sw=3))
+    write("obj/almanac.svg", 200, 200, almanac + "".join(
+        path(f"M{x0} {y} L{x0 + 70} {y + (8 if x0 < 100 else -8)}", stroke="#b8a888", sw=3)
+        for x0 in (20, 110) for y in (66, 84, 102)))
+    write("obj/almanac_read.svg", 200, 200, almanac + g(sym_weather(1), 14, 58, 0.42)
+          + g(sym_weather(2), 54, 66, 0.42) + g(sym_weather(3), 110, 62, 0.42))
 
-    weatherbox = (rect(10, 30, 240, 150, "#6a8a6a", 14, INK, 5) + rect(24, 44, 212, 122, "#7a9a7a", 10)
-                  + "".join(circ(66 + i * 64, 105, 24, "#1e140c", INK, 2) for i in range(3))
-                  + path("M130 30 L130 6 M112 12 L148 12", stroke=INK, sw=4))
-    write("obj/weatherbox.svg", 260, 190, weatherbox)
+    wb_shell = (rect(10, 30, 240, 150, "#6a8a6a", 14, INK, 5)
+                + path("M130 30 L130 6 M112 12 L148 12", stroke=INK, sw=4))
+    lock_pair("obj/weatherbox", 260, 190, wb_shell, (24, 44, 212, 122, 10, "#7a9a7a"), "weather",
+              dial_row(66, 64, 105, 3), 24)
+
+
+def in_hollow(body, hollow_box, part):
+    """A piece's 100 x 100 icon drawn so that its `part` fills a board's hollow."""
+    hx, hy, hw, hh = hollow_box
+    px, py, pw, ph = part
+    sx, sy = hw / pw, hh / ph
+    return f'<g transform="translate({hx - px * sx:.2f} {hy - py * sy:.2f}) scale({sx:.4f} {sy:.4f})">{body}</g>'
+
+
+CAVITY_DEFS = rad("hollowc", "#3a2818", "#0e0906", 0.5, 0.4, 0.7)
+
+
+def cavity_body(w, h):
+    """A board's hollow once its front lifted away, where the slot board leaves it: the middle of
+    the board's box."""
+    inner = (rect(0, 0, 200, 160, "url(#hollowc)", 14, INK, 5)
+             + path("M20 140 C60 120 140 128 180 140 L180 150 L20 150 Z", "#c9a877", op=0.8))
+    return (f'<g transform="translate({w * 0.22:.2f} {h * 0.2:.2f}) scale({w * 0.56 / 200:.4f} {h * 0.6 / 160:.4f})">'
+            f'{inner}</g>')
 
 
 def jar_body(lid):
@@ -622,13 +874,13 @@ def clues():
     # p22: the portrait of eight rabbits; the box with ear dials copies their ears.
     b = rect(6, 6, 688, 318, BRASS, 10, INK, 6) + rect(26, 26, 648, 278, "#e8d8b0", 4)
     b += rect(26, 210, 648, 94, "#9fbf55", op=0.7)
-    for i, n in enumerate((1, 2, 2, 1, 2, 1, 1, 2)):
+    for i, n in enumerate(PORTRAIT_EARS):
         b += g(sym_ears(n), 30 + i * 80, 76, 0.84)
     write("clue/portrait.svg", 700, 330, b)
 
     # p24: four jars on a shelf, their labels read off the tin box's tumblers.
     b = rect(0, 270, 600, 18, "#4a3020")
-    for i, (n, c) in enumerate(zip((3, 8, 6, 7), ("#c0587a", "#e8762d", "#9fbf55", BERRY))):
+    for i, (n, c) in enumerate(zip(JAR_DIGITS, JAR_COLOURS)):
         x = 40 + i * 140
         b += g(jar_body(c), x, 40, 1.9) + digit_centered(n, x + 57, 154, 56, INK, 2.4)
     write("clue/jars.svg", 600, 300, b)
@@ -641,13 +893,23 @@ def clues():
     b += "".join(path(f"M{60 + i * 180} 270 L{170 + i * 180} 270", stroke="#b8a888", sw=4) for i in range(3))
     write("clue/almanac.svg", 600, 340, b)
 
-    # The ClueBox's lid, open: the first two rows of the chest's grid; the last two left blank,
-    # with a small scrap of paper drawn where they would be.
-    b = rect(4, 4, 232, 172, "#8a9aa8", 10, INK, 4) + rect(14, 14, 212, 152, "#f3ead2", 6)
-    b += grid_pattern(24, 26, 32, CHEST_TOP, 0)
-    b += path("M30 108 L110 100 L116 150 L36 156 Z", PAPER, INK, 2) + path("M46 120 L96 116 M48 134 L100 130",
-                                                                          stroke="#b8a888", sw=3)
-    write("clue/tin_lid.svg", 240, 180, b)
+    # The tin's lid, open and standing up beside the chest: the first two rows of the chest's grid,
+    # large enough to read at a glance; below them the empty cells of the last two rows, with a
+    # scrap of paper sketched in them to say where the rest is.
+    b = rect(3, 3, 234, 174, "#8a9aa8", 12, INK, 4) + rect(10, 10, 220, 160, "#f3ead2", 8)
+    b += sheen(10, 10, 220, 160, 8)
+    cell = 36
+    for r in range(4):
+        for c in range(6):
+            x, y = 12 + c * cell, 12 + r * cell
+            b += rect(x + 1.5, y + 1.5, cell - 3, cell - 3, "none", 4, "#8a7a5a", 1.5, op=1 if r < 2 else 0.5)
+    for i, v in enumerate(CHEST_TOP):
+        r, c = divmod(i, 6)
+        b += sym_shape(v, 12 + c * cell + cell / 2, 12 + r * cell + cell / 2, 16.5)
+    b += path("M70 90 L170 84 L176 160 L76 166 Z", PAPER, INK, 2.5)
+    b += sym_shape(2, 100, 120, 8) + sym_shape(3, 124, 118, 8) + sym_shape(1, 148, 116, 8)
+    b += path("M92 140 L160 136", stroke="#b8a888", sw=3)
+    write("clue/tin_lid.svg", 240, 180, b, SHEEN)
 
     # The paper's view: the same grid with its last two rows and a tin drawn over the first two.
     b = path("M30 30 L760 14 L776 440 L40 456 Z", PAPER, INK, 5)
@@ -687,15 +949,6 @@ def puzzle_parts():
     write("part/cavity.svg", 200, 160, rect(0, 0, 200, 160, "url(#hollow)", 14, INK, 5)
           + path("M20 140 C60 120 140 128 180 140 L180 150 L20 150 Z", "#c9a877", op=0.8), d)
 
-    # The chest's front for its close-up: 24 dial recesses, six by four.
-    d = lin("wood", "#a87a4a", "#6b4a2a")
-    b = rect(4, 4, 512, 332, "url(#wood)", 16, INK, 6)
-    b += "".join(rect(x, 4, 20, 332, IRON, 3, INK, 2) for x in (12, 488))
-    for r in range(4):
-        for c in range(6):
-            b += rect(58 + c * 70, 30 + r * 70, 62, 62, "#1e140c", 10, INK, 2)
-    write("part/chest_front.svg", 520, 340, b, d)
-
     # The tin: its body, its closed lid with a latch, and the lid's inside (the clue art).
     write("part/tin_body.svg", 240, 120,
           rect(6, 6, 228, 108, "#7a8a98", 12, INK, 4) + rect(6, 6, 228, 22, "#5a6a78", 8)
@@ -704,48 +957,21 @@ def puzzle_parts():
           rect(2, 8, 236, 44, "#a8b8c4", 12, INK, 4) + rect(104, 30, 32, 26, BRASS, 5, INK, 3)
           + circ(120, 42, 5, INK))
 
-    # The number board's near view: its panel, the four openings each engraved with the number
-    # that fits, the shutter of its middle panel and the pictures behind it.
-    b = rect(4, 4, 592, 332, "#4a4036", 18, INK, 6) + rect(22, 22, 556, 296, "#5e5246", 12)
-    b += rect(120, 226, 360, 84, "#2a221c", 10, INK, 3)
-    write("part/numberboard_near.svg", 600, 340, b)
+    write("part/numberboard_near.svg", 600, 340, numberboard_panel())
     for k in range(1, 5):
-        b = (rect(2, 2, 96, 136, "#1e140c", 10, INK, 3)
-             + rect(12, 12, 76, 116, "none", 8, "#7a6e60", 3)
-             + digit_centered(k, 50, 70, 70, "#8a7e6e", 3.0))
-        write(f"part/opening{k}.svg", 100, 140, b)
-    b = (rect(0, 0, 360, 84, "#6b5a48", 10, INK, 3)
-         + "".join(path(f"M10 {14 + i * 14} L350 {14 + i * 14}", stroke="#4a3e32", sw=3) for i in range(5))
-         + g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
-             + circ(-10, 3, 10, "none", BRASS, 5), 172, 38))
-    write("part/board_shutter.svg", 360, 84, b)
-    b = rect(0, 0, 360, 84, "#e8d8b0", 10, INK, 3)
-    for i, n in enumerate((3, 4, 1, 2)):
-        b += PICTURES[n](48 + i * 88, 44, 0.95)
-    write("clue/board_pictures.svg", 360, 84, b)
+        write(f"part/opening{k}.svg", 100, 140, opening_body(k))
+    write("part/board_shutter.svg", 360, 84, shutter_body())
+    write("part/board_glint.svg", 360, 84, glint_body(0, 0))
+    write("clue/board_pictures.svg", 360, 84, board_pictures_body())
 
     # The root gate: two halves of roots that part, the lock plate, the wall behind with the
     # crank's socket, the crank in two poses, the slab that slides down and the pips under it.
-    half = lambda flip: "".join(
-        path(f"M{(20 + i * 24) if not flip else (150 - i * 24)} 0 C{(34 + i * 24) if not flip else (136 - i * 24)} 110 "
-             f"{(10 + i * 24) if not flip else (160 - i * 24)} 220 {(26 + i * 24) if not flip else (144 - i * 24)} 340",
-             stroke="#5a3d22", sw=18) for i in range(6)) + path("M0 170 C60 150 120 190 170 165", stroke="#6b4a2a", sw=20)
-    write("part/gate_left.svg", 170, 340, half(False))
-    write("part/gate_right.svg", 170, 340, half(True))
-    write("part/gate_plate.svg", 80, 80, rect(4, 4, 72, 72, IRON, 10, INK, 3) + circ(40, 32, 9, INK)
-          + path("M40 36 L40 58", stroke=INK, sw=9))
-    d = lin("st", STONE_LIGHT, STONE_DARK)
-    b = rect(0, 0, 340, 340, "url(#st)", 24, INK, 5)
-    for y in (60, 130, 200, 270):
-        b += path(f"M10 {y} L330 {y}", stroke=STONE_DARK, sw=3)
-    b += rect(50, 40, 240, 130, "#2a2420", 10, INK, 3)  # the niche of the carving
-    b += circ(170, 250, 34, IRON, INK, 4) + path("M156 250 L184 250 M170 236 L170 264", stroke="#111", sw=8)
-    write("part/gate_back.svg", 340, 340, b, d)
-    write("clue/gate_pips.svg", 240, 130, rect(0, 0, 240, 130, "#cfc6b4", 10, INK, 3)
-          + "".join(g(circ(50, 50, 46, "#e8e0cc", INK, 3) + sym_pips(n), 12 + i * 76, 26, 0.72)
-                    for i, n in enumerate((3, 8, 5))))
-    write("part/gate_slab.svg", 240, 130, rect(0, 0, 240, 130, STONE, 10, INK, 3)
-          + path("M20 40 L220 44 M24 90 L210 86", stroke=STONE_DARK, sw=4))
+    write("part/gate_left.svg", 170, 340, gate_half(False))
+    write("part/gate_right.svg", 170, 340, gate_half(True))
+    write("part/gate_plate.svg", 80, 80, gate_plate_body())
+    write("part/gate_back.svg", 340, 340, gate_back_body(), lin("st", STONE_LIGHT, STONE_DARK))
+    write("clue/gate_pips.svg", 240, 130, gate_pips_body())
+    write("part/gate_slab.svg", 240, 130, gate_slab_body())
     crank = lambda up: (path("M30 30 L30 80" if up else "M30 30 L30 -20", stroke="#8a8a8a", sw=10)
                         + path("M30 30 L80 30" if up else "M30 30 L-20 30", stroke="#b9b9b9", sw=10)
                         + circ(30, 30, 12, IRON, INK, 3))
