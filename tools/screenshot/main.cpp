@@ -14,6 +14,8 @@
 //   load GameN        load a module into a loader of the tool's own, on top of the root
 //   goto FRAME        stop the loaded module's root at a frame label or number
 //   goto PATH FRAME   stop the clip at PATH at a frame label or number
+//   set NAME [VALUE]  set a member of the loaded game's flag store: a flag (VALUE 1 or 0, 1 if
+//                     left out) or a counter; the next scene entered draws from it
 //   leave | deactivate | activate
 //   flag NAME         set a progress flag of the loaded game
 //   info PATH         print the object's stage box, visibility, alpha, filters and frame
@@ -32,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_timeline.h"
 #include "frontend/app.h"
 #include "frontend/renderer.h"
 #include "engine/game_timeline.h"
@@ -59,6 +62,7 @@ const char* const kSteps =
     "  load GameN         load a module into a loader of the tool's own\n"
     "  goto FRAME         stop the loaded module's root at a frame label or number\n"
     "  goto PATH FRAME    stop the clip at PATH at a frame label or number\n"
+    "  set NAME [VALUE]   set a flag (1 or 0) or a counter of the loaded game's flag store\n"
     "  leave | deactivate | activate\n"
     "  flag NAME          set a progress flag of the loaded game (then goto a scene to see it)\n"
     "  info PATH          print an object's box, visibility, alpha, filters and frame\n"
@@ -240,6 +244,19 @@ class Shooter {
       if (!game) throw std::runtime_error("no game is loaded");
       if (game->Var.typeOf(w[1]) != lw::engine::VarStore::Type::Boolean) throw std::runtime_error("the game has no flag " + w[1]);
       game->Var.flag(w[1]) = true;
+    } else if (verb == "set") {
+      if (w.size() != 2 && w.size() != 3) throw std::runtime_error("takes 1 or 2 arguments");
+      lw::ModuleLoader* l = loadedModule(h_->stage());
+      auto* game = l ? dynamic_cast<lw::engine::GameTimeline*>(l->content()) : nullptr;
+      if (!game) throw std::runtime_error("no game is loaded");
+      if (!game->Var.has(w[1])) throw std::runtime_error("the game's store has no " + w[1]);
+      const double v = w.size() == 3 ? number(w[2]) : 1;
+      if (game->Var.typeOf(w[1]) == lw::engine::VarStore::Type::Boolean)
+        game->Var.flag(w[1]) = v != 0;
+      else if (game->Var.typeOf(w[1]) == lw::engine::VarStore::Type::Number)
+        game->Var.number(w[1]) = v;
+      else
+        throw std::runtime_error(w[1] + " is neither a flag nor a counter");
     } else if (verb == "leave") {
       h_->leave();
     } else if (verb == "deactivate") {

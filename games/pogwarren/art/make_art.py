@@ -491,23 +491,73 @@ def herbs(x, y):
             + "".join(path(f"M{x} {y} L{x + dx} {y + 34}", stroke="#7a8f4a", sw=3, op=0.9) for dx in (-8, -3, 3, 8)))
 
 
+# Capital letters as strokes on the digits' 10 x 16 grid, for the rooms' carved name boards.
+LETTERS = {
+    "A": "M1 15 L5 1 L9 15 M2.6 10 L7.4 10",
+    "D": "M1.5 1 L1.5 15 L5 15 C10.5 15 10.5 1 5 1 Z",
+    "E": "M9 1 L1.5 1 L1.5 15 L9 15 M1.5 8 L7 8",
+    "H": "M1.5 1 L1.5 15 M8.5 1 L8.5 15 M1.5 8 L8.5 8",
+    "L": "M1.5 1 L1.5 15 L9 15",
+    "N": "M1.5 15 L1.5 1 L8.5 15 L8.5 1",
+    "O": "M5 1 C0 1 0 15 5 15 C10 15 10 1 5 1 Z",
+    "R": "M1.5 15 L1.5 1 L6 1 C10 1 10 8 6 8 L1.5 8 M5.5 8 L9 15",
+    "T": "M1 1 L9 1 M5 1 L5 15",
+}
+
+
+def carved_word(word, cx, cy, size):
+    """A word cut into wood: pale strokes over a dark groove, centred on (cx, cy)."""
+    k = size / 16.0
+    width = (len(word) * 13 - 3) * k
+    x0, y0 = cx - width / 2, cy - size / 2
+    out = ""
+    for i, ch in enumerate(word):
+        if ch == " ":
+            continue
+        d = LETTERS[ch]
+        cell = f'translate({x0 + i * 13 * k:.2f} {y0:.2f}) scale({k:.4f})'
+        out += f'<g transform="{cell}">' + path(d, stroke=INK, sw=3.6 / k * 1.0) + "</g>"
+        out += f'<g transform="translate({x0 + i * 13 * k - 1:.2f} {y0 - 1:.2f}) scale({k:.4f})">' + path(
+            d, stroke=CREAM, sw=2.0 / k * 1.0) + "</g>"
+    return out
+
+
+def name_board(word, cx, cy, size):
+    """The board with the room's name, hung on two cords from the roots: part of the wall, so
+    that the walkthrough's names for the rooms are what the player sees."""
+    k = size / 16.0
+    w = (len(word) * 13 - 3) * k + 28
+    h = size + 18
+    x, y = cx - w / 2, cy - h / 2
+    return (path(f"M{x + 12} 30 L{x + 14} {y + 4} M{x + w - 12} 30 L{x + w - 14} {y + 4}", stroke="#d9c27a", sw=2)
+            + rect(x + 3, y + 5, w, h, "#000000", 6, op=0.3)
+            + rect(x, y, w, h, "#8a6238", 6, INK, 3) + svg_strokes(len(word), x + 4, y + 4, w - 8, h - 8, 12,
+                                                                   "#5a3d22", 1.4, (10, 24), (-3, 3), 0.5)
+            + rect(x + 2, y + 2, w - 4, h * 0.4, "#ffffff", 5, op=0.12)
+            + circ(x + 14, y + 6, 2.5, IRON) + circ(x + w - 14, y + 6, 2.5, IRON)
+            + carved_word(word, cx, cy + 1, size))
+
+
 def rooms():
     b, d = hall_backdrop("#8a6040", "#5a3d2b", "#6b4a32", "#3d2a1e")
     b += rug(400, 420, 300, 40, "#7a3f2a", "#c98a4a")
     # A lantern hangs from the middle of the hall, with bunches of drying herbs beside it.
     b += path("M400 0 L400 50", stroke=IRON, sw=3) + rect(388, 50, 24, 32, AMBER, 5, IRON, 3)
-    b += herbs(250, 52) + herbs(520, 60)
+    b += herbs(300, 52) + herbs(520, 60)
     for x, y in ((270, 392), (600, 388), (90, 400), (710, 396)):
         b += ell(x, y, 9, 5, STONE_DARK, op=0.7)
+    b += name_board("HALL", 236, 74, 24)
     write("room1.svg", 800, 480, b, d)
     b, d = hall_backdrop("#9a7048", "#6a4830", "#7a5a3a", "#4a3424")
     # Larder shelves along the back wall and strings of carrots.
     b += rect(0, 200, 800, 12, "#4a3020") + rect(0, 112, 800, 10, "#4a3020", op=0.7)
-    for x in (60, 330, 620):
+    # The carrots hang clear of the clock in the corner.
+    for x in (300, 560, 660):
         b += path(f"M{x} 0 L{x} 40", stroke="#d9c27a", sw=2)
         for k in range(3):
             b += carrot(x - 12 + k * 12, 52 + (k % 2) * 6, 0.6)
     b += rug(420, 422, 320, 38, "#3f5a2e", "#9fbf55")
+    b += name_board("LARDER", 200, 72, 22)
     write("room2.svg", 800, 480, b, d)
     b, d = hall_backdrop("#5a4a3a", "#2e241c", "#4a3a2c", "#221a12", lamp=False)
     # The deep den: glowing fungus gives the light.
@@ -519,6 +569,7 @@ def rooms():
         b += g(path("M-6 0 C-6 -10 6 -10 6 0 Z", "#b0f0c0", op=0.8) + rect(-1.5, 0, 3, 6, "#e0f8e8", op=0.7), x, y, 1.3)
     for x, y in ((210, 90), (470, 140), (620, 40), (150, 230), (540, 330)):
         b += circ(x, y, 2.2, "#f8f0a0", op=0.9)
+    b += name_board("ROOT DEN", 236, 72, 20)
     write("room3.svg", 800, 480, b, d)
 
 
