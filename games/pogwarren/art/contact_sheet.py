@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Makes a contact sheet of every Pogwarren scene before and after it is solved, for review.
+
+    python3 games/pogwarren/art/contact_sheet.py [--build build/ci] [--out FILE] [--docs]
+
+It plays the game's module headlessly with the build's screenshot tool: every scene as a new play
+finds it, then every scene again once the flag store holds what a finished play leaves (every
+lock open, every board filled, every clue read, every item taken; the ring not yet on the door).
+Each scene enters as the player would enter it, so what it shows is drawn from the store. The
+sheet has one pair of pictures a scene, before on the left and after on the right, four pairs a
+row in the order of SCENES below. --docs also writes the three rooms before and after at full
+size into docs/, for the game's README.
+
+Standard library only: the PNG files are read and written here.
+"""
+
+import argparse
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+
+SCENES = ["p1", "p2", "p3"] + [f"p{n}" for n in range(5, 31)] + ["p32", "p33", "p34"]
+
+# What a finished play leaves in the store, short of the last use (the ring on the door ends it).
+ITEMS = ([f"rect{n}" for n in range(1, 5)] + [f"round{n}" for n in range(1, 5)]
+         + [f"num{n}" for n in range(1, 5)]
+         + ["paper1", "key1", "stick1", "tor1", "stick2", "tor2", "stick3", "ring1"])
+SOLVED_FLAGS = ([f"{i}Taken" for i in ITEMS]
+                + [f"{p}Hitted" for p in ITEMS if p not in ("paper1", "stick1", "stick2", "ring1")]
+                + [f"clueseen{n}" for n in range(1, 9)] + [f"coloropen{n}" for n in range(1, 9)]
+                + ["tf1"])
+SOLVED_COUNTERS = {"hittedNum1": 4, "hittedNum2": 4}
+
+TILE_W, TILE_H = 320, 192
+PAIRS_PER_ROW = 4
+GAP = 8
+
+
+def steps(out_dir_names):
+    s = ["load Game3", "goto init"]
+    for scene in SCENES:
+        s += [f"goto {scene}", "frames 2", f"shot before_{scene}.png"]
+    s += [f"set {f}" for f in SOLVED_FLAGS] + [f"set {k} {v}" for k, v in SOLVED_COUNTERS.items()]
+    for scene in SCENES:
+        s += [f"goto {scene}", "frames 2", f"shot after_{scene}.png"]
+    return s
+
+
+def shoot(tool, size, out, script_steps):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write("\n".join(script_steps) + "\n")
+        script = f.name
+    try:
+        subprocess.run([tool, "--size", size, "--out", out, "--root", "none", "--script", script],
+                       check=True, stdout=subprocess.DEVNULL)
+    finally:
+        os.unlink(script)
+
+
+def read_png(path):
+    """The pixels of an 8-bit RGB or RGBA PNG as rows of RGB bytes."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path}: not a PNG")
+    pos, idat, w = 8, b"", 0
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            w, h, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise ValueError(f"{path}: only 8-bit RGB or RGBA, not interlaced")
+            bpp = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    stride = w * bpp
+    rows, prev = [], bytearray(stride)
+    for y in range(h):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + ((a + b) >> 1)) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        prev = line
+        if bpp == 4:
+            rgb = bytearray(w * 3)
+            rgb[0::3], rgb[1::3], rgb[2::3] = line[0::4], line[1::4], line[2::4]
+            rows.append(rgb)
+        else:
+            rows.append(line)
+    return w, h, rows
+
+
+def write_png(path, w, h, rows):
+    raw = b"".join(b"\x00" + bytes(r) for r in rows)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def sheet(shots, out):
+    rows_of_pairs = (len(SCENES) + PAIRS_PER_ROW - 1) // PAIRS_PER_ROW
+    pair_w = 2 * TILE_W + GAP
+    width = PAIRS_PER_ROW * pair_w + (PAIRS_PER_ROW + 1) * GAP * 2
+    height = rows_of_pairs * (TILE_H + GAP * 2) + GAP * 2
+    canvas = [bytearray(b"\x20\x18\x12" * width) for _ in range(height)]
+    for i, scene in enumerate(SCENES):
+        px = GAP * 2 + (i % PAIRS_PER_ROW) * (pair_w + GAP * 2)
+        py = GAP * 2 + (i // PAIRS_PER_ROW) * (TILE_H + GAP * 2)
+        for k, when in enumerate(("before", "after")):
+            w, h, rows = read_png(os.path.join(shots, f"{when}_{scene}.png"))
+            x = px + k * (TILE_W + GAP)
+            for y in range(min(h, TILE_H)):
+                canvas[py + y][x * 3:(x + min(w, TILE_W)) * 3] = rows[y][:min(w, TILE_W) * 3]
+    write_png(out, width, height, canvas)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--build", default=os.path.join(ROOT, "build", "ci"))
+    ap.add_argument("--out", default=None, help="the sheet's file (default <build>/screenshots/pogwarren-sheet.png)")
+    ap.add_argument("--docs", action="store_true", help="also write the rooms before and after into docs/")
+    a = ap.parse_args()
+    tool = os.path.join(a.build, "bin", "screenshot")
+    if not os.access(tool, os.X_OK):
+        sys.exit(f"contact_sheet: no {tool}; build first (scripts/build ci)")
+    out = a.out or os.path.join(a.build, "screenshots", "pogwarren-sheet.png")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with tempfile.TemporaryDirectory() as shots:
+        shoot(tool, f"{TILE_W}x{TILE_H}", shots, steps(shots))
+        sheet(shots, out)
+    print(f"contact_sheet: wrote {out}")
+    if a.docs:
+        docs = os.path.join(ROOT, "docs")
+        room_steps = ["load Game3", "goto init"]
+        room_steps += [f"goto p{n}" if i % 2 == 0 else f"shot pogwarren-room{n}.png"
+                       for n in (1, 2, 3) for i in range(2)]
+        room_steps += [f"set {f}" for f in SOLVED_FLAGS] + [f"set {k} {v}" for k, v in SOLVED_COUNTERS.items()]
+        room_steps += [f"goto p{n}" if i % 2 == 0 else f"shot pogwarren-room{n}-solved.png"
+                       for n in (1, 2, 3) for i in range(2)]
+        shoot(tool, "800x480", docs, room_steps)
+        print(f"contact_sheet: wrote the rooms into {docs}")
+
+
+if __name__ == "__main__":
+    main()
