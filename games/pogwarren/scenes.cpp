@@ -51,7 +51,9 @@ Factory clue(int scene) {
 // hotspot, in the same box, and shows while all its flags are set: a row that replaces takes the
 // place of the object's own picture (the last such row that holds wins); one that does not is
 // drawn over it (a tile in its hollow). Rooms read these on every entry, so the room always shows
-// what the player did; the hotspot, its box and what it opens stay as they are.
+// what the player did; the hotspot, its box and what it opens stay as they are. A replacing row
+// that holds also hides every row of its hotspot listed before it, so a board lifted away takes
+// its pieces with it, while pieces listed after it stay drawn over it.
 struct RoomStateRow {
   int hotspot;
   std::string_view art;
@@ -122,10 +124,9 @@ void showRoomState(lw::engine::GameTimeline& game) {
     const bool on = holds(r, game.Var);
     pic->setVisible(on);
     if (!on || !r.replaces) continue;
-    // A state that holds hides the object's own picture and every replacing state before it.
     if (auto* look = spot->childByName("look")) look->setVisible(false);
     for (std::size_t j = 0; j < i; ++j)
-      if (kRoomStates[j].hotspot == r.hotspot && kRoomStates[j].replaces)
+      if (kRoomStates[j].hotspot == r.hotspot)
         if (auto* before = spot->childByName(stateName(j))) before->setVisible(false);
   }
 }

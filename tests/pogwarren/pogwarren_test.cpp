@@ -3,6 +3,7 @@
 // clock.
 
 #include <algorithm>
+#include <set>
 
 #include "harness/random_play.h"
 #include "pogwarren_play.h"
@@ -158,6 +159,55 @@ TEST_F(Pogwarren, RoomsShowTheirArrowsAndHideTakenItems) {
   EXPECT_EQ(scene(), "p8");
 }
 
+// The pictures a room's hotspot shows, by symbol.
+std::set<std::string> shownIn(const lw::DisplayObject& spot) {
+  std::set<std::string> out;
+  if (auto* c = dynamic_cast<const lw::Container*>(&spot))
+    for (const auto& k : c->children())
+      if (auto* art = dynamic_cast<const lw::Art*>(k.get()); art && art->visible())
+        out.insert(art->symbol().substr(std::string("pogwarren/obj/").size()));
+  return out;
+}
+
+TEST_F(Pogwarren, ARoomShowsAnOpenedLockOnItsNextEntry) {
+  play();
+  paper();
+  go(1);
+  EXPECT_EQ(shownIn(inScene("hit5")), std::set<std::string>{"strongbox_open.svg"});
+  // The close-up and the room draw the opened box with the same picture.
+  go(17);
+  EXPECT_EQ(dynamic_cast<const lw::Art&>(inScene("lock1.hollow")).symbol(), "pogwarren/obj/strongbox_open.svg");
+  go(1);
+  EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"sampler_read.svg"});
+  // Play again: the hall is as a new play finds it.
+  game().goverFunc();
+  ASSERT_NO_FATAL_FAILURE(playAgain());
+  go(1);
+  EXPECT_EQ(shownIn(inScene("hit5")), std::set<std::string>{"strongbox.svg"});
+  EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"sampler.svg"});
+}
+
+// The chest's front and dials lift as it opens: never into the banner's band.
+TEST_F(Pogwarren, TheChestOpensBelowTheBanner) {
+  play();
+  go(27);
+  h.click(inScene("tin.box1"));
+  h.advance(500);
+  const auto& t = kChestLock.targets;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    auto& d = clip("lock2.d" + std::to_string(i + 1));
+    while (d.currentFrame() != t[i]) h.press(d);
+  }
+  double highest = 480;
+  for (int f = 0; f < 30; ++f) {
+    for (const auto& k : clip("lock2").children())
+      if (k->visible() && k->alpha() > 0) highest = std::min(highest, k->stageBounds().y);
+    h.frames(1);
+  }
+  EXPECT_TRUE(flag("coloropen2"));
+  EXPECT_GE(highest, 40) << "a part of the chest rose into the banner's band";
+}
+
 TEST_F(Pogwarren, ClueCloseUpsSetTheirFlagOnEveryEntry) {
   play();
   for (auto [scene_, clue] : {std::pair{15, "clueseen1"}, {18, "clueseen3"}, {22, "clueseen5"},
@@ -262,6 +312,7 @@ TEST_F(NumberBoard, CompletesOnlyOnAnEntryAfterTheFourthNumber) {
               clip("anim3.open" + std::to_string(k)).totalFrames());
   EXPECT_EQ(clip("anim3.open4").currentFrame(), 1);
   EXPECT_FALSE(flag("clueseen4"));
+  EXPECT_FALSE(inScene("anim3.glint").visible()) << "three numbers loosen nothing";
 
   // The fourth opening plays and locks the whole game while it does.
   drop("num4", "anim3.open4");
@@ -274,6 +325,11 @@ TEST_F(NumberBoard, CompletesOnlyOnAnEntryAfterTheFourthNumber) {
   EXPECT_EQ(clip("anim3.open4").currentFrame(), 29);
   EXPECT_EQ(clip("anim3").currentFrame(), 1);
   EXPECT_FALSE(flag("clueseen4"));
+  // What tells the player to come back: the shutter has come loose, light shows above it, and
+  // the pictures behind it are not shown yet.
+  EXPECT_GT(inScene("anim3.shutter").y(), 0);
+  EXPECT_TRUE(inScene("anim3.glint").visible());
+  EXPECT_EQ(clip("anim3").childByName("pictures"), nullptr);
 
   // The cupboard stays shut until the board has been seen complete.
   go(25);
