@@ -8,6 +8,7 @@
 #include "pictures.h"
 
 #include "engine/play_controls.h"
+#include "engine/decor.h"
 #include "engine/game_timeline.h"
 #include "engine/scene_rows.h"
 #include "game.h"
@@ -65,7 +66,7 @@ struct RoomStateRow {
 constexpr RoomStateRow kRoomStates[] = {
     // "p1", the burrow hall
     {1, "obj/chest_open.svg", {"coloropen2"}},                      // the chest's 24 dials opened
-    {2, "obj/sack_open.svg", {"rect3Taken"}},                       // its tile taken, the sack untied
+    {1, "obj/chest_tin_open.svg", {"tf1"}, false},                  // the tin beside it opened
     {4, "obj/cupboard_open.svg", {"coloropen4"}},
     {5, "obj/strongbox_open.svg", {"coloropen1"}},
     {6, "obj/sampler_read.svg", {"clueseen1"}},                     // its digits, once read near
@@ -102,6 +103,12 @@ constexpr RoomStateRow kRoomStates[] = {
     {26, "obj/weatherbox_open.svg", {"coloropen7"}},
 };
 // clang-format on
+
+// Things on the rooms' walls that look as if they might do something and hold nothing: each
+// answers a tap with a wiggle and the "nothing" sound.
+Factory wallDecor(std::string name, std::string_view file, lw::Rect box, lw::Point at) {
+  return lw::engine::decor({std::move(name), symbol(file), box, at});
+}
 
 std::string stateName(std::size_t row) {
   return "state" + std::to_string(row);
@@ -295,11 +302,17 @@ std::vector<SceneDef> scenes() {
       // --- Rooms ---
       // "p1": arrows right; hit1..hit7 by hitfun; shows round1, rect3, rect4 until taken
       room(1, HotspotHandler::hitfun, 1, {"round1", "rect3", "rect4"},
-           with(concat({backdrop("room1.svg")}, hits(1, 7)), roomPicture("round1", {517, 318}, 40),
+           with(concat({backdrop("room1.svg")}, hits(1, 7)),
+                wallDecor("lantern", "obj/lantern.svg", lw::Rect::of(-16, 0, 32, 40), {400, 46}),
+                roomPicture("round1", {517, 318}, 40),
                 roomPicture("rect3", {350, 300}, 44), roomPicture("rect4", {667, 290}, 40))),
       // "p2": both arrows; hit8..hit16 by hitfun3; shows round3, round2, rect1 until taken
       room(2, HotspotHandler::hitfun3, 8, {"round3", "round2", "rect1"},
-           with(concat({backdrop("room2.svg")}, hits(8, 16)), roomPicture("round3", {395, 318}, 40),
+           with(concat({backdrop("room2.svg")}, hits(8, 16)),
+                wallDecor("carrots1", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {300, 42}),
+                wallDecor("carrots2", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {560, 42}),
+                wallDecor("carrots3", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {660, 42}),
+                roomPicture("round3", {395, 318}, 40),
                 roomPicture("rect1", {122, 306}, 42), roomPicture("round2", {600, 312}, 32))),
       // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken
       room(3, HotspotHandler::hitfun5, 17, {"round4", "rect2"},

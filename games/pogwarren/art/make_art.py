@@ -379,6 +379,20 @@ def gate_pips_body():
         g(circ(50, 50, 46, "#e8e0cc", INK, 3) + sym_pips(n), 12 + i * 76, 26, 0.72) for i, n in enumerate((3, 8, 5)))
 
 
+def crank_a_body():
+    return g(path("M0 0 L60 0 L60 -44", stroke="#8a8a8a", sw=12) + path("M0 0 L60 0 L60 -44", stroke="#c9c9c9", sw=5)
+             + rect(48, -62, 24, 20, "#6b4a2a", 5, INK, 3) + circ(0, 0, 13, IRON, INK, 3), 30, 80)
+
+
+def tin_body():
+    return (rect(6, 6, 228, 108, "#7a8a98", 12, INK, 4) + rect(6, 6, 228, 22, "#5a6a78", 8)
+            + path("M30 60 L210 60 M30 84 L210 84", stroke="#6a7a88", sw=3))
+
+
+def tin_lid_closed():
+    return rect(2, 8, 236, 44, "#a8b8c4", 12, INK, 4) + rect(104, 30, 32, 26, BRASS, 5, INK, 3) + circ(120, 42, 5, INK)
+
+
 def gate_slab_body():
     return rect(0, 0, 240, 130, STONE, 10, INK, 3) + path("M20 40 L220 44 M24 90 L210 86", stroke=STONE_DARK, sw=4)
 
@@ -539,23 +553,27 @@ def name_board(word, cx, cy, size):
 
 
 def rooms():
+    # Things on the walls that a player may well tap, drawn apart so that they answer it.
+    write("obj/lantern.svg", 32, 40, rect(4, 4, 24, 32, AMBER, 5, IRON, 3) + rect(9, 9, 14, 22, GLOW, 3, op=0.8)
+          + path("M16 0 L16 4", stroke=IRON, sw=3))
+    write("obj/carrots.svg", 48, 56, path("M24 0 L24 10", stroke="#d9c27a", sw=2)
+          + "".join(carrot(12 + k * 12, 22 + (k % 2) * 6, 0.6) for k in range(3)))
     b, d = hall_backdrop("#8a6040", "#5a3d2b", "#6b4a32", "#3d2a1e")
     b += rug(400, 420, 300, 40, "#7a3f2a", "#c98a4a")
-    # A lantern hangs from the middle of the hall, with bunches of drying herbs beside it.
-    b += path("M400 0 L400 50", stroke=IRON, sw=3) + rect(388, 50, 24, 32, AMBER, 5, IRON, 3)
-    b += herbs(300, 52) + herbs(520, 60)
+    # A lantern hangs from the middle of the hall (its cord here, the lantern itself a picture of
+    # its own that answers a tap), with bunches of drying herbs beside it.
+    b += path("M400 0 L400 50", stroke=IRON, sw=3)
+    b += herbs(310, 52) + herbs(520, 60)
     for x, y in ((270, 392), (600, 388), (90, 400), (710, 396)):
         b += ell(x, y, 9, 5, STONE_DARK, op=0.7)
-    b += name_board("HALL", 236, 74, 24)
+    b += name_board("HALL", 214, 74, 24)
     write("room1.svg", 800, 480, b, d)
     b, d = hall_backdrop("#9a7048", "#6a4830", "#7a5a3a", "#4a3424")
     # Larder shelves along the back wall and strings of carrots.
     b += rect(0, 200, 800, 12, "#4a3020") + rect(0, 112, 800, 10, "#4a3020", op=0.7)
     # The carrots hang clear of the clock in the corner.
     for x in (300, 560, 660):
-        b += path(f"M{x} 0 L{x} 40", stroke="#d9c27a", sw=2)
-        for k in range(3):
-            b += carrot(x - 12 + k * 12, 52 + (k % 2) * 6, 0.6)
+        b += path(f"M{x} 0 L{x} 50", stroke="#d9c27a", sw=2)
     b += rug(420, 422, 320, 38, "#3f5a2e", "#9fbf55")
     b += name_board("LARDER", 200, 72, 22)
     write("room2.svg", 800, 480, b, d)
@@ -633,15 +651,24 @@ def chest_front(open_):
 
 
 def chest_room(open_):
-    """The chest as it stands in the hall, 300 x 200: its lid above the same front, scaled."""
-    b = soft_shadow(150, 194, 150, 10)
+    """The chest as it stands in the hall, 300 x 200: its lid above the same front, scaled, and
+    the little tin on the floor at its left, as the close-up shows them."""
+    b = soft_shadow(178, 194, 124, 9) + soft_shadow(30, 196, 28, 4)
     if open_:
         # The lid stands up behind the open front.
-        b += rect(16, 0, 268, 40, "#5a3a20", 10, INK, 4) + grain(28, 24, 6, 250, 28, 12)
+        b += rect(68, 0, 222, 46, "#5a3a20", 10, INK, 4) + grain(28, 74, 6, 210, 34, 12)
     else:
-        b += rect(6, 6, 288, 40, "#7a5430", 12, INK, 4) + grain(28, 14, 10, 270, 30, 14) + sheen(6, 6, 288, 40, 12)
-    b += g(chest_front(open_), 6, 40, 288 / 520)
+        b += rect(58, 6, 240, 40, "#7a5430", 12, INK, 4) + grain(28, 64, 10, 226, 30, 14) + sheen(58, 6, 240, 40, 12)
+    b += g(chest_front(open_), 58, 44, 240 / 520)
+    b += g(tin_body() + g(tin_lid_closed(), 0, -28), 4, 166, 50 / 240)
     return b
+
+
+def chest_tin_open():
+    """The tin beside the chest with its lid off and standing up: the lid's grid too small to read
+    from across the hall, as it is meant to be read near."""
+    return g(tin_body(), 4, 166, 50 / 240) + g(rect(3, 3, 234, 174, "#8a9aa8", 12, INK, 6)
+                                               + rect(10, 10, 220, 160, "#f3ead2", 8), 4, 126, 50 / 240)
 
 
 def objects():
@@ -651,6 +678,7 @@ def objects():
     # p1 objects.
     write("obj/chest.svg", 300, 200, chest_room(False), defs_wood + SHEEN + FACE_DEFS)
     write("obj/chest_open.svg", 300, 200, chest_room(True), defs_wood + SHEEN + HOLLOW)
+    write("obj/chest_tin_open.svg", 300, 200, chest_tin_open())
     write("part/chest_front.svg", 520, 340, chest_front(False), defs_wood + SHEEN + FACE_DEFS)
     write("part/chest_front_open.svg", 520, 340, chest_front(True), defs_wood + SHEEN + HOLLOW)
 
@@ -661,10 +689,6 @@ def objects():
     sack = (sack_base + path("M60 50 C70 30 130 30 140 50", "#b0905e", INK, 4)
             + path("M70 48 C90 56 110 56 130 48", stroke="#6b4a2a", sw=5))
     write("obj/sack.svg", 200, 200, sack)
-    # Once its tile is taken the sack stands untied, its mouth open.
-    write("obj/sack_open.svg", 200, 200, sack_base + ell(100, 52, 44, 14, "#2b1d14", INK, 4)
-          + path("M150 60 C170 70 176 90 166 100", stroke="#6b4a2a", sw=5))
-
     basket = (soft_shadow(100, 182, 76, 9)
               + path("M20 80 L180 80 L160 180 L40 180 Z", "#c08a4a", INK, 4)
               + "".join(path(f"M{28 + i * 8} {96 + i * 20} L{172 - i * 8} {96 + i * 20}", stroke="#8a5a2a",
@@ -817,7 +841,8 @@ def objects():
     write("obj/rootgate.svg", 340, 340, gate_back_body() + g(gate_slab_body(), 50, 40) + gate_half(False)
           + g(gate_half(True), 170, 0) + g(gate_plate_body(), 130, 130), d)
     write("obj/rootgate_parted.svg", 340, 340, gate_back_body() + g(gate_slab_body(), 50, 40), d)
-    write("obj/rootgate_done.svg", 340, 340, gate_back_body() + g(gate_pips_body(), 50, 40), d)
+    write("obj/rootgate_done.svg", 340, 340, gate_back_body() + g(gate_pips_body(), 50, 40)
+          + g(crank_a_body(), 140, 170), d)
 
     mushrooms = (soft_shadow(100, 178, 80, 10) + circ(100, 120, 90, "url(#glowm)")
                  + mushroom(60, 140, 1.6) + mushroom(140, 150, 1.1) + mushroom(110, 100, 0.9))
@@ -1001,12 +1026,8 @@ def puzzle_parts():
           + path("M20 140 C60 120 140 128 180 140 L180 150 L20 150 Z", "#c9a877", op=0.8), d)
 
     # The tin: its body, its closed lid with a latch, and the lid's inside (the clue art).
-    write("part/tin_body.svg", 240, 120,
-          rect(6, 6, 228, 108, "#7a8a98", 12, INK, 4) + rect(6, 6, 228, 22, "#5a6a78", 8)
-          + path("M30 60 L210 60 M30 84 L210 84", stroke="#6a7a88", sw=3))
-    write("part/tin_lid_closed.svg", 240, 60,
-          rect(2, 8, 236, 44, "#a8b8c4", 12, INK, 4) + rect(104, 30, 32, 26, BRASS, 5, INK, 3)
-          + circ(120, 42, 5, INK))
+    write("part/tin_body.svg", 240, 120, tin_body())
+    write("part/tin_lid_closed.svg", 240, 60, tin_lid_closed())
 
     write("part/numberboard_near.svg", 600, 340, numberboard_panel())
     for k in range(1, 5):
@@ -1026,9 +1047,7 @@ def puzzle_parts():
     crank = lambda up: (path("M30 30 L30 80" if up else "M30 30 L30 -20", stroke="#8a8a8a", sw=10)
                         + path("M30 30 L80 30" if up else "M30 30 L-20 30", stroke="#b9b9b9", sw=10)
                         + circ(30, 30, 12, IRON, INK, 3))
-    write("part/crank_a.svg", 120, 120, g(path("M0 0 L60 0 L60 -44", stroke="#8a8a8a", sw=12)
-                                            + path("M0 0 L60 0 L60 -44", stroke="#c9c9c9", sw=5)
-                                            + rect(48, -62, 24, 20, "#6b4a2a", 5, INK, 3) + circ(0, 0, 13, IRON, INK, 3), 30, 80))
+    write("part/crank_a.svg", 120, 120, crank_a_body())
     write("part/crank_b.svg", 120, 120, g(path("M0 0 L-60 0 L-60 44", stroke="#8a8a8a", sw=12)
                                             + path("M0 0 L-60 0 L-60 44", stroke="#c9c9c9", sw=5)
                                             + rect(-72, 42, 24, 20, "#6b4a2a", 5, INK, 3) + circ(0, 0, 13, IRON, INK, 3), 90, 40))
