@@ -73,7 +73,7 @@ PuzzleArt openingArt(int k, int last) {
 class NumberBoard : public PuzzleClip {
  public:
   NumberBoard() : PuzzleClip("anim3", 2, 1, art()) {
-    setScale(0.93);
+    setScale(0.87);
     addLogic(1, [this] {
       stop();
       if (flag("num1Hitted") && flag("num2Hitted") && flag("num3Hitted") && flag("num4Hitted")) {
@@ -89,8 +89,8 @@ class NumberBoard : public PuzzleClip {
  private:
   static PuzzleArt art() {
     PuzzleArt a;
-    // Drawn at 0.93 of its art, clear of the controls at the top of the screen.
-    a.at = {121, 66};
+    // Drawn at 0.87 of its art, between home and the bar, clear of both.
+    a.at = {190, 102};
     a.build = [](lw::Clip& c) {
       c.place(1, 2, [] { return still("panel", "part/numberboard_near.svg", lw::Rect::of(0, 0, 600, 340)); });
       c.place(2, 2, [] { return still("pictures", "clue/board_pictures.svg", lw::Rect::of(120, 226, 360, 84)); });

@@ -254,7 +254,7 @@ PuzzleArt tinArt() {
     c.place(2, 3, picture("lid", "part/tin_lid_closed.svg", box(0, 147, 230, 57.5)));
     // Open, the lid stands up full size between the clock and the bar, so that its symbols read
     // at a glance beside the chest's dials.
-    c.place(4, 4, picture("lid_open", "clue/tin_lid.svg", lw::Rect::of(-18, -14, 240, 180)));
+    c.place(4, 4, picture("lid_open", "clue/tin_lid.svg", lw::Rect::of(-18, -6, 240, 180)));
   };
   art.onFrame = [](lw::Clip& c, int f) {
     if (f == 2) pose(c, "lid", 0, -40, 1);
@@ -265,6 +265,10 @@ PuzzleArt tinArt() {
 
 }  // namespace
 
+// Where the slot boards stand in their close-ups: between home and the bar, clear of both.
+constexpr double kBoardScale = 1.35;
+constexpr lw::Point kBoardAt{200, 102};
+
 Factory slotBoard(int k) {
   if (k == 1) {
     // anim1 in "p9": four tiles rect1..rect4, counted in hittedNum1; gives num1
@@ -273,7 +277,7 @@ Factory slotBoard(int k) {
                        .reward = "num1", .frames = lastFrame(17)};
     std::vector<lw::Rect> hollows;
     for (int i = 0; i < 4; ++i) hollows.push_back(lw::Rect::of(40 + (i % 2) * 130, 40 + (i / 2) * 78, 110, 66));
-    BoardLook look{"obj/tileboard.svg", 320, 220, 1.6, {144, 40}, "rect", hollows,
+    BoardLook look{"obj/tileboard.svg", 320, 220, kBoardScale, kBoardAt, "rect", hollows,
                    lw::Rect::of(14, 24, 72, 52)};
     return puzzleFactory<SlotBoard>(spec, boardArt(spec, look));
   }
@@ -283,7 +287,7 @@ Factory slotBoard(int k) {
                      .reward = "num2", .frames = lastFrame(16)};
   std::vector<lw::Rect> hollows;
   for (int i = 0; i < 4; ++i) hollows.push_back(lw::Rect::of(64 + (i % 2) * 120, 38 + (i / 2) * 80, 72, 64));
-  BoardLook look{"obj/pebbleboard.svg", 320, 220, 1.6, {144, 40}, "round", hollows,
+  BoardLook look{"obj/pebbleboard.svg", 320, 220, kBoardScale, kBoardAt, "round", hollows,
                  lw::Rect::of(14, 18, 72, 68)};
   return puzzleFactory<SlotBoard>(spec, boardArt(spec, look));
 }
@@ -417,7 +421,7 @@ std::vector<LockRow> locks() {
       // gives tor1; needs clueseen6 (the jars in p24)
       {{.scene = "p23", .name = "lock6", .dials = 4, .targets = {3, 8, 6, 7}, .clues = {"clueseen6"},
         .openFlag = "coloropen6", .removes = "", .end = reward("tor1"), .frames = lastFrame(16)},
-       {"obj/spicebox.svg", "obj/spicebox_open.svg", 280, 180, 1.7, {162, 60}, "digit", 9, row(60, 54, 95, 4), 44}},
+       {"obj/spicebox.svg", "obj/spicebox_open.svg", 280, 180, 1.7, {190, 60}, "digit", 9, row(60, 54, 95, 4), 44}},
       // gives tor2; needs clueseen7 (the almanac in p26)
       {{.scene = "p19", .name = "lock7", .dials = 3, .targets = {1, 2, 3}, .clues = {"clueseen7"},
         .openFlag = "coloropen7", .removes = "", .end = reward("tor2"), .frames = lastFrame(14)},
@@ -425,7 +429,7 @@ std::vector<LockRow> locks() {
       // gives ring1; needs clueseen8 (the end of the root gate in p28)
       {{.scene = "p29", .name = "lock8", .dials = 3, .targets = {3, 8, 5}, .clues = {"clueseen8"},
         .openFlag = "coloropen8", .removes = "", .end = reward("ring1"), .frames = lastFrame(15)},
-       {"obj/pipbox.svg", "obj/pipbox_open.svg", 280, 190, 1.7, {162, 50}, "pips", 9, row(70, 70, 100, 3), 52}},
+       {"obj/pipbox.svg", "obj/pipbox_open.svg", 280, 190, 1.7, {190, 50}, "pips", 9, row(70, 70, 100, 3), 52}},
   };
 }
 

@@ -178,7 +178,7 @@ constexpr NearViewRow kNearViews[] = {
     {7, "obj/sack.svg", R{250, 70, 310, 310, false}},  // the sack
     {8, "obj/boot.svg", R{240, 60, 320, 320, false}},  // the old boot
     {10, "obj/basket.svg", R{240, 50, 320, 320, false}},  // the basket
-    {11, "obj/drawer_open.svg", R{150, 60, 500, 365, false}},  // the drawer
+    {11, "obj/drawer_open.svg", R{190, 70, 440, 322, false}},  // the drawer
     {12, "obj/pot.svg", R{230, 70, 340, 306, false}},  // the cooking pot
     {13, "obj/burrowhole.svg", R{250, 60, 300, 300, false}},  // the burrow hole
 };
@@ -188,7 +188,7 @@ constexpr PickUpRow kPickUps[] = {
     {7, "rect3", {405, 130}, 100},
     {8, "rect4", {392, 100}, 90},
     {10, "round1", {400, 160}, 100},
-    {11, "round2", {400, 292}, 90},
+    {11, "round2", {410, 284}, 84},
     {12, "round3", {400, 175}, 100},
     {13, "round4", {400, 240}, 100},
 };
@@ -381,7 +381,7 @@ std::vector<SceneDef> scenes() {
 
       // --- Zoom windows ---
       // "p32": the paper, opened by paper1
-      zoom(32, {backdrop("zoom.svg"), scenery("clue/paper.svg", R{112, 52, 576, 346, false})}),
+      zoom(32, {backdrop("zoom.svg"), scenery("clue/paper.svg", R{200, 102, 497, 298, false})}),
       // "p33": the twig bundle board1, opened by stick1
       zoom(33, {backdrop("zoom.svg"), twigBundle()}),
       // "p34": the waxed twig board2, opened by stick2
