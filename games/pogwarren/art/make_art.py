@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools"
 
 from plain import circ, ell, g, path, rect  # noqa: E402
 from svgkit import digit as stroked_digit, linear_gradient, radial_gradient, rim_light, save, soft_shadow  # noqa: E402
-from svgkit import strokes as svg_strokes  # noqa: E402
+from svgkit import darker, lighter, strokes as svg_strokes  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "..", "..", "assets", "pogwarren")
 
@@ -483,11 +483,19 @@ def hall_backdrop(wall1, wall2, floor1, floor2, lamp=True):
                       (760, 50, 3)):
         body += path(f"M{x} 20 C{x + 10} {20 + l * 0.4} {x - 14} {20 + l * 0.7} {x + 4} {20 + l}",
                      stroke=ROOT, sw=wdt)
-    # Stones in the wall.
+    # Packed earth: tooling strokes over the wall, pebbles pressed into the floor, and the dark
+    # where the wall meets the floor.
+    body += svg_strokes(len(wall1) + int(wall1[1:3], 16), 0, 60, 800, 290, 170, darker(wall2, 0.35), 1.6,
+                        (8, 22), (-12, 12), 0.3)
+    body += svg_strokes(int(wall1[3:5], 16), 0, 60, 800, 290, 60, lighter(wall1, 0.3), 1.2, (6, 14), (-12, 12), 0.25)
+    body += svg_strokes(int(floor1[1:3], 16), 0, 370, 800, 110, 90, darker(floor2, 0.3), 2.2, (3, 7), (-20, 20), 0.4)
+    body += path("M0 352 C200 332 600 332 800 352 L800 372 C600 352 200 352 0 372 Z", "#000000", op=0.22)
+    # Stones in the wall, each with its lit top.
     for x, y, rx in ((40, 250, 22), (740, 210, 26), (120, 330, 16), (680, 320, 18), (380, 60, 14)):
-        body += ell(x, y, rx, rx * 0.6, STONE_DARK, op=0.5)
+        body += ell(x, y, rx, rx * 0.6, STONE_DARK, op=0.5) + ell(x - rx * 0.2, y - rx * 0.25, rx * 0.6, rx * 0.2,
+                                                                 STONE_LIGHT, op=0.25)
     if lamp:
-        body += circ(400, 70, 140, "url(#lamp)")
+        body += circ(400, 70, 140, "url(#lamp)") + ell(400, 400, 300, 50, GLOW, op=0.08)
     body += rect(0, 0, 800, 480, "url(#vign)")
     return body, defs
 
