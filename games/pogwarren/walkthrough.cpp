@@ -15,8 +15,8 @@ std::string instructionsText() {
 
 std::string walkthroughText() {
   return
-      "The warren has three burrows: the Hall (start), the Larder (right of the Hall) and the "
-      "Root Den (right of the Larder). Dials are read left to right, top row first; tap a dial to "
+      "The warren has three burrows, each with its name on a board on the wall: the Hall "
+      "(start), the Larder (right of the Hall) and the Root Den (right of the Larder). Dials are read left to right, top row first; tap a dial to "
       "turn it to its next symbol (after the last it goes round to the first).\n"
       "1. Tiles. Hall: the sack (a blue zigzag tile) and the old boot (a gold chequered tile). "
       "Larder: the crate (a red striped tile). Root Den: the glowing mushrooms (a green dotted "
@@ -44,8 +44,9 @@ std::string walkthroughText() {
       "the slate number 4. Take it.\n"
       "8. Root Den: open the number board (top right). Each opening shows the number that fits "
       "it: drag slate 1 onto the opening marked 1, slate 2 onto 2, slate 3 onto 3 and slate 4 "
-      "onto 4. Then go back and open the number board again: its lower shutter has gone and "
-      "shows mushroom, leaf, carrot, acorn.\n"
+      "onto 4. With the fourth its lower shutter comes loose and light shows above it: go back "
+      "and open the number board again. The shutter has gone and shows mushroom, leaf, carrot, "
+      "acorn.\n"
       "9. Hall: open the carved cupboard (middle) and set its dials to mushroom, leaf, carrot, "
       "acorn. It gives an iron key. Take it.\n"
       "10. Larder: look at the portrait of eight rabbits (top left). Their ears, left to right: "
