@@ -9,7 +9,8 @@ lock open, every board filled, every clue read, every item taken; the ring not y
 Each scene enters as the player would enter it, so what it shows is drawn from the store. The
 sheet has one pair of pictures a scene, before on the left and after on the right, four pairs a
 row in the order of SCENES below. --docs also writes the three rooms before and after at full
-size into docs/, for the game's README.
+size into docs/, for the game's README, with the number board's loose shutter and the tin open
+beside the chest.
 
 Standard library only: the PNG files are read and written here.
 """
@@ -161,6 +162,13 @@ def main():
         room_steps += [f"goto p{n}" if i % 2 == 0 else f"shot pogwarren-room{n}-solved.png"
                        for n in (1, 2, 3) for i in range(2)]
         shoot(tool, "800x480", docs, room_steps)
+        # Two moments the rooms cannot show: the number board's shutter loose as the fourth slate
+        # settles (three placed before, the fourth opening at its end), and the tin open beside
+        # the chest's dials.
+        shoot(tool, "800x480", docs, ["load Game3", "goto init", "set num1Hitted", "set num2Hitted",
+                                      "set num3Hitted", "goto p20", "goto anim3.open4 29",
+                                      "shot pogwarren-number-board-loose.png", "goto p27", "click tin.box1",
+                                      "wait 600", "shot pogwarren-chest-and-tin.png"])
         print(f"contact_sheet: wrote the rooms into {docs}")
 
 
