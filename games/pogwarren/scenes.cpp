@@ -55,38 +55,52 @@ Factory clue(int scene) {
 // what the player did; the hotspot, its box and what it opens stay as they are. A replacing row
 // that holds also hides every row of its hotspot listed before it, so a board lifted away takes
 // its pieces with it, while pieces listed after it stay drawn over it.
+// A flag written "!name" must be clear. A row with a size draws an item's icon as a square of that
+// fraction of the box's height, centred at (cx, cy) in fractions of the box: the reward still
+// waiting in an opened box, where its close-up offers it.
 struct RoomStateRow {
   int hotspot;
   std::string_view art;
-  std::array<std::string_view, 4> flags;
+  std::array<std::string_view, 5> flags;
   bool replaces = true;
+  double size = 0, cx = 0.5, cy = 0.55;
 };
 
 // clang-format off
 constexpr RoomStateRow kRoomStates[] = {
     // "p1", the burrow hall
     {1, "obj/chest_open.svg", {"coloropen2"}},                      // the chest's 24 dials opened
+    {1, "item/num3.svg", {"coloropen2", "!num3Taken"}, false, 0.4, 0.6, 0.62},
     {1, "obj/chest_tin_open.svg", {"tf1"}, false},                  // the tin beside it opened
     {4, "obj/cupboard_open.svg", {"coloropen4"}},
+    {4, "item/key1.svg", {"coloropen4", "!key1Taken"}, false, 0.36},
     {5, "obj/strongbox_open.svg", {"coloropen1"}},
+    {5, "item/paper1.svg", {"coloropen1", "!paper1Taken"}, false, 0.5},
     {6, "obj/sampler_read.svg", {"clueseen1"}},                     // its digits, once read near
     // "p2", the larder
     {10, "obj/spicebox_open.svg", {"coloropen6"}},
+    {10, "item/tor1.svg", {"coloropen6", "!tor1Taken"}, false, 0.5},
     {11, "obj/tileboard_rect1.svg", {"rect1Hitted"}, false},
     {11, "obj/tileboard_rect2.svg", {"rect2Hitted"}, false},
     {11, "obj/tileboard_rect3.svg", {"rect3Hitted"}, false},
     {11, "obj/tileboard_rect4.svg", {"rect4Hitted"}, false},
     {11, "obj/tileboard_open.svg", {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}},
+    {11, "item/num1.svg", {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted", "!num1Taken"}, false, 0.4, 0.5,
+     0.5},
     {12, "obj/portrait_read.svg", {"clueseen5"}},                   // the ears, once seen near
     {13, "obj/jars_read.svg", {"clueseen6"}},                       // the labels, once read near
     {15, "obj/earbox_open.svg", {"coloropen5"}},
+    {15, "item/stick1.svg", {"coloropen5", "!stick1Taken"}, false, 0.5},
     // "p3", the root den
     {17, "obj/pebbleboard_round1.svg", {"round1Hitted"}, false},
     {17, "obj/pebbleboard_round2.svg", {"round2Hitted"}, false},
     {17, "obj/pebbleboard_round3.svg", {"round3Hitted"}, false},
     {17, "obj/pebbleboard_round4.svg", {"round4Hitted"}, false},
     {17, "obj/pebbleboard_open.svg", {"round1Hitted", "round2Hitted", "round3Hitted", "round4Hitted"}},
+    {17, "item/num2.svg", {"round1Hitted", "round2Hitted", "round3Hitted", "round4Hitted", "!num2Taken"}, false, 0.4,
+     0.5, 0.5},
     {18, "obj/pipbox_open.svg", {"coloropen8"}},
+    {18, "item/ring1.svg", {"coloropen8", "!ring1Taken"}, false, 0.5},
     // The number board: its shutter comes loose with the fourth number, and is gone (its pictures
     // showing) once the board has been seen complete; the tablets stand in their openings.
     {19, "obj/numberboard_ajar.svg", {"num1Hitted", "num2Hitted", "num3Hitted", "num4Hitted"}},
@@ -96,11 +110,13 @@ constexpr RoomStateRow kRoomStates[] = {
     {19, "obj/numberboard_num3.svg", {"num3Hitted"}, false},
     {19, "obj/numberboard_num4.svg", {"num4Hitted"}, false},
     {20, "obj/moonbox_open.svg", {"coloropen3"}},
+    {20, "item/num4.svg", {"coloropen3", "!num4Taken"}, false, 0.5},
     {21, "obj/rootgate_parted.svg", {"key1Hitted"}},                 // the roots parted
     {21, "obj/rootgate_done.svg", {"clueseen8"}},                   // the slab risen off the pips
     {23, "obj/window_read.svg", {"clueseen3"}},                     // the moons, once seen near
     {25, "obj/almanac_read.svg", {"clueseen7"}},                    // the weathers, once read near
     {26, "obj/weatherbox_open.svg", {"coloropen7"}},
+    {26, "item/tor2.svg", {"coloropen7", "!tor2Taken"}, false, 0.5},
 };
 // clang-format on
 
@@ -115,8 +131,11 @@ std::string stateName(std::size_t row) {
 }
 
 bool holds(const RoomStateRow& r, const lw::engine::VarStore& var) {
-  for (std::string_view f : r.flags)
-    if (!f.empty() && !var.flag(f)) return false;
+  for (std::string_view f : r.flags) {
+    if (f.empty()) continue;
+    const bool clear = f.front() == '!';
+    if (var.flag(clear ? f.substr(1) : f) == clear) return false;
+  }
   return true;
 }
 
@@ -262,7 +281,12 @@ Factory hit(int k) {
     auto spot = std::dynamic_pointer_cast<lw::Container>(hotspot(h.number, h.art, h.box)());
     for (std::size_t i = 0; i < std::size(kRoomStates); ++i) {
       if (kRoomStates[i].hotspot != h.number) continue;
-      auto pic = std::make_shared<lw::Art>(stateName(i), symbol(kRoomStates[i].art), h.box);
+      const RoomStateRow& r = kRoomStates[i];
+      const double side = r.size * h.box.h;
+      const lw::Rect box = r.size > 0 ? lw::Rect::of(h.box.x + r.cx * h.box.w - side / 2,
+                                                     h.box.y + r.cy * h.box.h - side / 2, side, side)
+                                      : h.box;
+      auto pic = std::make_shared<lw::Art>(stateName(i), symbol(r.art), box);
       pic->setVisible(false);
       spot->addChild(pic);
     }

@@ -16,7 +16,7 @@ std::set<std::string> shownIn(const lw::DisplayObject& spot) {
   if (auto* c = dynamic_cast<const lw::Container*>(&spot))
     for (const auto& k : c->children())
       if (auto* art = dynamic_cast<const lw::Art*>(k.get()); art && art->visible())
-        out.insert(art->symbol().substr(std::string("pogwarren/obj/").size()));
+        out.insert(art->symbol().substr(std::string("pogwarren/").size()));
   return out;
 }
 
@@ -28,26 +28,32 @@ TEST_F(Pogwarren, RoomsDrawEachObjectAsTheStoreSaysItStands) {
     std::set<std::string> shown;
   };
   const std::vector<Case> cases = {
-      {"a new play", {}, 1, 1, {"chest.svg"}},
-      {"the chest open", {"coloropen2"}, 1, 1, {"chest_open.svg"}},
-      {"the sampler read", {"clueseen1"}, 1, 6, {"sampler_read.svg"}},
+      {"a new play", {}, 1, 1, {"obj/chest.svg"}},
+      {"the chest open and emptied", {"coloropen2", "num3Taken"}, 1, 1, {"obj/chest_open.svg"}},
+      {"the sampler read", {"clueseen1"}, 1, 6, {"obj/sampler_read.svg"}},
       {"two tiles placed", {"rect1Hitted", "rect3Hitted"}, 2, 11,
-       {"tileboard.svg", "tileboard_rect1.svg", "tileboard_rect3.svg"}},
-      {"the tile board full: lifted away with its tiles",
-       {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}, 2, 11, {"tileboard_open.svg"}},
-      {"the portrait seen near", {"clueseen5"}, 2, 12, {"portrait_read.svg"}},
+       {"obj/tileboard.svg", "obj/tileboard_rect1.svg", "obj/tileboard_rect3.svg"}},
+      {"the tile board full: lifted away with its tiles, its slate waiting",
+       {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}, 2, 11,
+       {"obj/tileboard_open.svg", "item/num1.svg"}},
+      {"the slate taken", {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted", "num1Taken"}, 2, 11,
+       {"obj/tileboard_open.svg"}},
+      {"the strongbox open, its paper still in it", {"coloropen1"}, 1, 5,
+       {"obj/strongbox_open.svg", "item/paper1.svg"}},
+      {"the strongbox emptied", {"coloropen1", "paper1Taken"}, 1, 5, {"obj/strongbox_open.svg"}},
+      {"the portrait seen near", {"clueseen5"}, 2, 12, {"obj/portrait_read.svg"}},
       {"three numbers in", {"num1Hitted", "num2Hitted", "num4Hitted"}, 3, 19,
-       {"numberboard.svg", "numberboard_num1.svg", "numberboard_num2.svg", "numberboard_num4.svg"}},
+       {"obj/numberboard.svg", "obj/numberboard_num1.svg", "obj/numberboard_num2.svg", "obj/numberboard_num4.svg"}},
       {"four numbers in: the shutter loose, no pictures yet",
        {"num1Hitted", "num2Hitted", "num3Hitted", "num4Hitted"}, 3, 19,
-       {"numberboard_ajar.svg", "numberboard_num1.svg", "numberboard_num2.svg", "numberboard_num3.svg",
-        "numberboard_num4.svg"}},
+       {"obj/numberboard_ajar.svg", "obj/numberboard_num1.svg", "obj/numberboard_num2.svg", "obj/numberboard_num3.svg",
+        "obj/numberboard_num4.svg"}},
       {"the board seen complete",
        {"num1Hitted", "num2Hitted", "num3Hitted", "num4Hitted", "clueseen4"}, 3, 19,
-       {"numberboard_done.svg", "numberboard_num1.svg", "numberboard_num2.svg", "numberboard_num3.svg",
-        "numberboard_num4.svg"}},
-      {"the roots parted", {"key1Hitted"}, 3, 21, {"rootgate_parted.svg"}},
-      {"the slab risen", {"key1Hitted", "stick3Hitted", "clueseen8"}, 3, 21, {"rootgate_done.svg"}},
+       {"obj/numberboard_done.svg", "obj/numberboard_num1.svg", "obj/numberboard_num2.svg", "obj/numberboard_num3.svg",
+        "obj/numberboard_num4.svg"}},
+      {"the roots parted", {"key1Hitted"}, 3, 21, {"obj/rootgate_parted.svg"}},
+      {"the slab risen", {"key1Hitted", "stick3Hitted", "clueseen8"}, 3, 21, {"obj/rootgate_done.svg"}},
   };
   play();
   for (const Case& c : cases) {

@@ -165,7 +165,7 @@ std::set<std::string> shownIn(const lw::DisplayObject& spot) {
   if (auto* c = dynamic_cast<const lw::Container*>(&spot))
     for (const auto& k : c->children())
       if (auto* art = dynamic_cast<const lw::Art*>(k.get()); art && art->visible())
-        out.insert(art->symbol().substr(std::string("pogwarren/obj/").size()));
+        out.insert(art->symbol().substr(std::string("pogwarren/").size()));
   return out;
 }
 
@@ -173,18 +173,18 @@ TEST_F(Pogwarren, ARoomShowsAnOpenedLockOnItsNextEntry) {
   play();
   paper();
   go(1);
-  EXPECT_EQ(shownIn(inScene("hit5")), std::set<std::string>{"strongbox_open.svg"});
+  EXPECT_EQ(shownIn(inScene("hit5")), std::set<std::string>{"obj/strongbox_open.svg"});
   // The close-up and the room draw the opened box with the same picture.
   go(17);
   EXPECT_EQ(dynamic_cast<const lw::Art&>(inScene("lock1.hollow")).symbol(), "pogwarren/obj/strongbox_open.svg");
   go(1);
-  EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"sampler_read.svg"});
+  EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"obj/sampler_read.svg"});
   // Play again: the hall is as a new play finds it.
   game().goverFunc();
   ASSERT_NO_FATAL_FAILURE(playAgain());
   go(1);
-  EXPECT_EQ(shownIn(inScene("hit5")), std::set<std::string>{"strongbox.svg"});
-  EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"sampler.svg"});
+  EXPECT_EQ(shownIn(inScene("hit5")), std::set<std::string>{"obj/strongbox.svg"});
+  EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"obj/sampler.svg"});
 }
 
 // The chest's front and dials lift as it opens: never into the banner's band.
