@@ -921,6 +921,9 @@ def backdrops():
             b += ell(x, y, rx, rx * 0.55, STONE_DARK, op=0.35)
         for x in (30, 220, 540, 770):
             b += path(f"M{x} 0 C{x + 12} 40 {x - 10} 70 {x + 6} 110", stroke=ROOT, sw=6)
+        # The earth of the wall seen near: tooling strokes, dark and lit.
+        b += svg_strokes(int(w1[1:3], 16), 0, 0, 800, 480, 220, darker(w2, 0.35), 1.8, (10, 26), (-14, 14), 0.3)
+        b += svg_strokes(int(w1[3:5], 16), 0, 0, 800, 480, 80, lighter(w1, 0.3), 1.4, (8, 18), (-14, 14), 0.22)
         b += rect(0, 0, 800, 480, "url(#vign)")
         write(f"{name}.svg", 800, 480, b, d)
     d = rad("zoom", "#4a3a2c", "#120c08", 0.5, 0.45, 0.7)
