@@ -14,12 +14,14 @@ namespace {
 // The dynamic properties the wiggle runs on: its progress, and the x to come back to.
 constexpr const char* kProgress = "wiggle";
 constexpr const char* kRestX = "wiggleRestX";
+// The swing of the wiggle under way; 0 once it was ended, so that its last steps leave x alone.
+constexpr const char* kSwing = "wiggleSwing";
 
 }  // namespace
 
 bool wiggling(const lw::DisplayObject& obj) {
   const lw::Runtime* rt = lw::Runtime::currentOrNull();
-  return rt && rt->isTweening(&obj, kProgress);
+  return rt && obj.get(kSwing) != 0 && rt->isTweening(&obj, kProgress);
 }
 
 void wiggle(lw::DisplayObject& obj, double swing) {
@@ -28,22 +30,32 @@ void wiggle(lw::DisplayObject& obj, double swing) {
   // a swung-out x for the place to come back to.
   if (!wiggling(obj)) obj.set(kRestX, obj.x());
   obj.set(kProgress, 0);
+  obj.set(kSwing, swing);
   std::weak_ptr<lw::DisplayObject> weak = obj.weak_from_this();
   lw::TweenSpec spec;
   spec.to = {{kProgress, 1}};
   spec.seconds = kWiggleSeconds;
   spec.ease = lw::Ease::Linear;
   // Three swings, each smaller than the one before.
-  spec.onUpdate = [weak, swing](double t) {
-    if (auto o = weak.lock()) {
-      const double damp = 1 - t;
-      o->setX(o->get(kRestX) + swing * damp * std::sin(t * 3 * 2 * std::numbers::pi));
-    }
+  spec.onUpdate = [weak](double t) {
+    auto o = weak.lock();
+    if (!o || o->get(kSwing) == 0) return;
+    const double damp = 1 - t;
+    o->setX(o->get(kRestX) + o->get(kSwing) * damp * std::sin(t * 3 * 2 * std::numbers::pi));
   };
   spec.onComplete = [weak] {
-    if (auto o = weak.lock()) o->setX(o->get(kRestX));
+    auto o = weak.lock();
+    if (!o || o->get(kSwing) == 0) return;
+    o->setX(o->get(kRestX));
+    o->set(kSwing, 0);
   };
   rt.tween(obj, std::move(spec));
+}
+
+void endWiggle(lw::DisplayObject& obj) {
+  // A wiggle whose tween was killed (the object was moved) left x to its mover already.
+  if (wiggling(obj)) obj.setX(obj.get(kRestX));
+  obj.set(kSwing, 0);
 }
 
 void answerNothing(lw::DisplayObject& obj) {

@@ -177,6 +177,13 @@ void GameTimeline::placePlayClips() {
   const int a = kInitFrame, b = lastSceneFrame_;
   const PlayTheme t = config_.theme;
   const GameConfig* cfg = &config_;
+  // Above the scene and below every control: it takes the tap that uses a selected item.
+  place(a, b, [] {
+    auto layer = lw::make<lw::Shape>("useLayer", lw::Shape::Kind::Rect,
+                                     lw::Rect::of(0, 0, art::kStageW, art::kStageH), 0x000000, 0);
+    layer->setVisible(false);
+    return layer;
+  });
   place(a, b,
         [t] { return art::arrow("back_btn", controls::kBackArrow, t.arrowBack, t); });
   place(a, b, [t] { return art::arrow("left_btn", controls::kLeftArrow, t.arrowLeft, t); });
@@ -270,6 +277,8 @@ void GameTimeline::initFrame() {
     m->on(lw::EventType::Press, "mute_fun", [this](const lw::Event& e) { mute_fun(e); });
 
   // A fresh hand and bar, with the game's input on.
+  selectedItem.reset();
+  tapCandidate_ = false;
   tempMc.reset();
   curMc.reset();
   zomMc.reset();
@@ -446,6 +455,7 @@ void GameTimeline::removeAllFun() {
   if (tempMc) tempMc->stopDrag();
   tempMc.reset();
   draged = false;
+  deselectItem();
   for (std::size_t i = 1; i < invArr.size(); ++i)
     if (invArr[i]) invArr[i]->removeFromParent();
   invArr = {nullptr};

@@ -2,7 +2,9 @@
 // against the game's use rules, zoom windows and the tap effect.
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/decor.h"
 #include "engine/game_timeline.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -12,6 +14,10 @@ namespace lw::engine {
 namespace {
 
 constexpr double kCollectAfterMs = 50;
+// The look of the selected bar item: a warm ring around it, unlike the hover's inner glow.
+lw::GlowFilter selectedLook(std::uint32_t color) {
+  return lw::GlowFilter{color, 1, 9, 9, 4, 1, false, false};
+}
 
 template <class Fn>
 auto guarded(GameTimeline* self, Fn fn) {
@@ -134,6 +140,7 @@ void GameTimeline::press_fun(const lw::Event& e) {
   const lw::Point at = invMc->globalToLocal({e.stageX, e.stageY});
   item->setPosition(at.x, at.y);
 
+  tapCandidate_ = false;
   const std::string label = currentLabel();
   if (const ZoomItem* zoom = isZoomScene(label) ? nullptr : zoomItemFor(item->name())) {
     if (zoom->form == ZoomForm::Immediate) {
@@ -149,11 +156,18 @@ void GameTimeline::press_fun(const lw::Event& e) {
     item->setVisible(false);
     Var.cframe() = label;
     stopAt(zoom->scene);
+    // The hidden item is dragged on in the window; its release is no tap on the bar.
+    item->startDrag(true);
+    tempMc = item;
+    draged = true;
+    return;
   }
 
   item->startDrag(true);
   tempMc = item;
   draged = true;
+  pressAt_ = {e.stageX, e.stageY};
+  tapCandidate_ = true;
 }
 
 const UseRule* GameTimeline::matchingRule(const lw::DisplayObject& item) const {
@@ -211,8 +225,31 @@ void GameTimeline::putBackInSlot(lw::DisplayObject& item) {
   item.setPosition(item.get("vx"), item.get("vy"));
 }
 
-void GameTimeline::reles_fun(const lw::Event*) {
+void GameTimeline::reles_fun(const lw::Event* e) {
   if (gameEnd || !tempMc) return;
+  const bool tap = e && tapCandidate_ &&
+                   std::hypot(e->stageX - pressAt_.x, e->stageY - pressAt_.y) <= kTapSlop;
+  tapCandidate_ = false;
+  if (tap) {
+    // A tap on a bar item chooses it rather than dropping it where it lies.
+    auto item = tempMc;
+    item->stopDrag();
+    putBackInSlot(*item);
+    draged = false;
+    tempMc = nullptr;
+    if (selectedItem == item) {
+      deselectItem();
+    } else {
+      selectItem(item.get());
+    }
+    return;
+  }
+  const bool wasSelected = selectedItem && selectedItem == tempMc;
+  dropHeld(e != nullptr);
+  if (wasSelected) deselectItem();
+}
+
+void GameTimeline::dropHeld(bool answerFailure) {
   auto item = tempMc;
   item->stopDrag();
   const UseRule* rule = matchingRule(*item);
@@ -226,9 +263,54 @@ void GameTimeline::reles_fun(const lw::Event*) {
     re_arrange_fun(item.get());
   } else {
     playSound("dropfail");
+    if (answerFailure && !hidden) wiggle(*item);
   }
   draged = false;
   tempMc = nullptr;
+}
+
+void GameTimeline::selectItem(lw::DisplayObject* item) {
+  if (!item) return;
+  if (selectedItem && selectedItem.get() != item) selectedItem->setFilters({});
+  selectedItem = item->shared_from_this();
+  item->setFilters({selectedLook(config().theme.accent)});
+  if (auto* layer = named("useLayer")) layer->setVisible(true);
+}
+
+void GameTimeline::deselectItem() {
+  if (selectedItem) selectedItem->setFilters({});
+  selectedItem = nullptr;
+  if (auto* layer = named("useLayer")) layer->setVisible(false);
+}
+
+void GameTimeline::useSelectedAt(lw::Point at) {
+  if (gameEnd || tempMc || draged || !invMc) return;
+  auto item = selectedItem;
+  if (!item || item->parent() != invMc1.get()) {
+    deselectItem();
+    return;
+  }
+  // The zoom window's close button lies under the layer but is a control: it keeps its job.
+  if (auto* close = named("closebtn"); close && close->shown() &&
+                                       close->hasListener(lw::EventType::Press, "closebtn_func") &&
+                                       close->stageBounds().contains(at)) {
+    lw::Event e;
+    e.type = lw::EventType::Press;
+    e.target = e.currentTarget = close;
+    e.stageX = at.x;
+    e.stageY = at.y;
+    closebtn_func(e);
+    return;
+  }
+  // The item is held at the tap as a drag would hold it there, and released.
+  lw::runtime().killTweensOf(item.get());
+  invMc->addChild(item);
+  const lw::Point local = invMc->globalToLocal(at);
+  item->setPosition(local.x, local.y);
+  tempMc = item;
+  draged = true;
+  dropHeld(true);
+  deselectItem();
 }
 
 void GameTimeline::leave_fun(const lw::Event&) {

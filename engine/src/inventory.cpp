@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/decor.h"
 #include "engine/game_timeline.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -35,6 +36,8 @@ auto guarded(GameTimeline* self, Fn fn) {
 }
 
 void slideTo(lw::DisplayObject& item, double x) {
+  // A failed use's shake would bring the item back to the slot it is leaving.
+  endWiggle(item);
   lw::TweenSpec spec;
   spec.to = {{"x", x}};
   spec.seconds = kSlideSeconds;
@@ -116,6 +119,12 @@ void GameTimeline::Main() {
          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.leave_fun(e); }));
   st->on(lw::EventType::Frame, "eve_fun",
          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.eve_fun(e); }));
+  if (auto* layer = named("useLayer")) {
+    layer->on(lw::EventType::Click, "use_at_fun",
+              guarded(this, [](GameTimeline& g, const lw::Event& e) {
+                g.useSelectedAt({e.stageX, e.stageY});
+              }));
+  }
 }
 
 void GameTimeline::inv_fun(lw::DisplayObject* itemPtr) {
@@ -204,6 +213,7 @@ void GameTimeline::re_arrange_fun(lw::DisplayObject* itemPtr) {
   const std::size_t i = std::size_t(found - invArr.begin());
   auto keep = *found;
 
+  if (selectedItem.get() == &item) deselectItem();
   item.off(lw::EventType::Over, "over_fun2");
   item.off(lw::EventType::Out, "out_fun2");
   item.off(lw::EventType::Press, "press_fun");
@@ -278,12 +288,13 @@ void GameTimeline::out_fun2(const lw::Event& e) {
   remov_glow_fun(e.currentTarget);
 }
 
+// The selected item keeps its own look through hovers.
 void GameTimeline::add_glow_fun(lw::DisplayObject* clip) {
-  if (clip) clip->setFilters(glowArr);
+  if (clip && clip != selectedItem.get()) clip->setFilters(glowArr);
 }
 
 void GameTimeline::remov_glow_fun(lw::DisplayObject* clip) {
-  if (clip) clip->setFilters({});
+  if (clip && clip != selectedItem.get()) clip->setFilters({});
 }
 
 }  // namespace lw::engine

@@ -32,6 +32,9 @@ inline constexpr double kWiggleSwing = 5;
 void wiggle(lw::DisplayObject& obj, double swing = kWiggleSwing);
 // Whether the object is in the middle of a wiggle.
 bool wiggling(const lw::DisplayObject& obj);
+// Ends a wiggle under way at once, the object back at its resting x; for code that is about to
+// move the object itself (a bar item sliding to another slot).
+void endWiggle(lw::DisplayObject& obj);
 
 // Makes the object answer each press with a wiggle and the "nothing" sound. Calling it again on
 // the same object adds nothing.

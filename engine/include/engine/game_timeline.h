@@ -149,6 +149,18 @@ class GameTimeline : public lw::Clip {
   void stag_press_fun(const lw::Event& e);
   void closebtn_func(const lw::Event& e);
 
+  // Tap-or-drag: a press and release on a bar item without dragging it selects the item (a tap
+  // on the selected one lets it go). While an item is selected, the layer `useLayer` lies over
+  // the scene, below the play controls, and the next tap there is resolved as a drop of the item
+  // at that point would be; the item is let go whatever the outcome. The arrows, the bar, the
+  // menu and the zoom window's close button keep their own job and the selection.
+  std::shared_ptr<lw::DisplayObject> selectedItem;
+  void selectItem(lw::DisplayObject* item);
+  void deselectItem();
+  void useSelectedAt(lw::Point stagePoint);
+  // How far the pointer may move between press and release for a tap, in stage pixels.
+  static constexpr double kTapSlop = 12;
+
   // The tap effect effect_mc: rests unseen at frame 1, plays 2..effectFrames once, takes no input.
   static std::shared_ptr<lw::Clip> makeTapEffect(const GameConfig& config);
   // The standard close case's second half, for a game's own close cases: the zoomed item shows
@@ -185,6 +197,12 @@ class GameTimeline : public lw::Clip {
   const UseRule* matchingRule(const lw::DisplayObject& item) const;
   void applyRule(const UseRule& rule, const lw::DisplayObject& item);
   void putBackInSlot(lw::DisplayObject& item);
+  // Resolves the held item where it is, as a release does; a failure also shakes the item in its
+  // slot when `answerFailure` (a player's drop or tap, not a zoom window opening at once).
+  void dropHeld(bool answerFailure);
+  // Where the last press on a bar item started, and whether that press may still become a tap.
+  lw::Point pressAt_;
+  bool tapCandidate_ = false;
   lw::Stage& stageOf() const;
 
   GameConfig config_;

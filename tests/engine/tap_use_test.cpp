@@ -1,0 +1,214 @@
+// Tap-or-drag: a tap on a bar item selects it, and the next tap on the scene is resolved as a
+// drop of the item there would be.
+
+#include <map>
+
+#include "engine/decor.h"
+#include "play_test_support.h"
+
+namespace lw::engine::test {
+namespace {
+
+using namespace fixture;
+
+class TapUseTest : public PlayTest {
+ protected:
+  // A tap on a bar item: press and release where it stands.
+  void tapItem(std::string_view item) { h.click(inBar(item)); }
+  // A tap on a scene object, through whatever lies over it.
+  void tapOn(std::string_view target) {
+    const Point at = inScene(target).stageBounds().center();
+    h.press(at);
+    h.release(at);
+  }
+  // Uses a bar item on a target one way or the other.
+  void useBy(bool tapping, std::string_view item, std::string_view target) {
+    if (tapping) {
+      tapItem(item);
+      ASSERT_EQ(game().selectedItem.get(), &inBar(item));
+      tapOn(target);
+    } else {
+      dropOn(item, target);
+    }
+  }
+  bool layerShown() const { return h.get("useLayer").visible(); }
+
+  // What a use leaves behind: the game's flags and numbers, the sounds, the bar.
+  struct Outcome {
+    std::map<std::string, std::string> store;
+    std::vector<std::string> sounds;
+    std::vector<std::string> bar;
+    int targetFrame = 0;
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+  };
+  Outcome outcome(std::size_t from, std::string_view target) {
+    Outcome o;
+    for (const auto& name : game().Var.names()) {
+      const auto type = *game().Var.typeOf(name);
+      if (type == VarStore::Type::Boolean) o.store[name] = game().Var.flag(name) ? "1" : "0";
+      if (type == VarStore::Type::Number) o.store[name] = std::to_string(game().Var.number(name));
+    }
+    o.sounds = h.played(from);
+    for (std::size_t i = 1; i < game().invArr.size(); ++i) o.bar.push_back(game().invArr[i]->name());
+    o.targetFrame = clip(target).currentFrame();
+    return o;
+  }
+};
+
+TEST_F(TapUseTest, ATapSelectsTheItemAndATapOnItLetsItGo) {
+  take("rect1");
+  enter(kBoard);
+  auto& rect1 = inBar("rect1");
+  const auto from = mark();
+  tapItem("rect1");
+  EXPECT_EQ(h.played(from), (std::vector<std::string>{"catch"})) << "no failure for a tap";
+  EXPECT_EQ(game().selectedItem.get(), &rect1);
+  EXPECT_EQ(rect1.parent(), &strip());
+  EXPECT_DOUBLE_EQ(rect1.x(), rect1.get("vx"));
+  EXPECT_FALSE(game().draged);
+  ASSERT_EQ(rect1.filters().size(), 1u);
+  const Filter look = rect1.filters()[0];
+  // The hover's glow comes and goes; the selection's look stays.
+  h.move({400, 60});
+  h.move(rect1.stageBounds().center());
+  h.move({400, 60});
+  ASSERT_EQ(rect1.filters().size(), 1u);
+  EXPECT_EQ(rect1.filters()[0], look);
+  EXPECT_TRUE(layerShown());
+
+  tapItem("rect1");
+  EXPECT_EQ(game().selectedItem, nullptr);
+  EXPECT_FALSE(layerShown());
+  EXPECT_TRUE(isInBar("rect1"));
+  EXPECT_FALSE(flag("rect1Hitted"));
+}
+
+// The same uses, once dragged and once tapped, leave the same game, sounds and bar.
+TEST_F(TapUseTest, TapThenTapDoesWhatTheDropDoes) {
+  struct Use {
+    std::string item, target;
+  };
+  struct Case {
+    const char* what;
+    int scene;
+    std::vector<std::string> take;
+    std::vector<Use> uses;
+  };
+  const Case cases[] = {
+      {"counted pieces completing a slot board", kBoard, {"rect1", "rect2", "rect3"},
+       {{"rect2", "anim1"}, {"rect1", "anim1"}, {"rect3", "anim1"}}},
+      {"a board that waits, then a single use on it", kStaged, {"round1", "round2", "tor1"},
+       {{"round1", "anim3"}, {"tor1", "anim3"}, {"round2", "anim3"}, {"tor1", "anim3"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Outcome> ways;
+    for (bool tapping : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (tapping ? ", tapped" : ", dragged"));
+      game().goverFunc();
+      settle();
+      playAgain();
+      settle();
+      for (const auto& item : c.take) take(item);
+      enter(c.scene);
+      const auto from = mark();
+      for (const Use& u : c.uses) {
+        useBy(tapping, u.item, u.target);
+        EXPECT_EQ(game().selectedItem, nullptr) << "a use ends the selection";
+        h.advance(600);
+      }
+      h.advance(4000);
+      ways.push_back(outcome(from, c.uses.back().target));
+      for (const Use& u : c.uses) EXPECT_EQ(ways.back().store[u.item + "Hitted"], "1") << u.item;
+    }
+    EXPECT_EQ(ways[0], ways[1]) << c.what;
+  }
+}
+
+TEST_F(TapUseTest, ATapThatFitsNothingFailsVisiblyAndTouchesNothingUnderIt) {
+  take("rect1");
+  enter(kShelf);
+  auto& rect1 = inBar("rect1");
+  tapItem("rect1");
+  const auto from = mark();
+  // Over a pick-up that a plain tap would take.
+  tapOn("round1");
+  EXPECT_EQ(h.played(from), (std::vector<std::string>{"dropfail"}));
+  EXPECT_FALSE(flag("round1Taken"));
+  EXPECT_EQ(game().selectedItem, nullptr);
+  EXPECT_FALSE(layerShown());
+  EXPECT_EQ(rect1.parent(), &strip());
+  EXPECT_TRUE(wiggling(rect1)) << "the item shakes in its slot";
+  h.advance(kWiggleSeconds * 1000 + 40);
+  EXPECT_DOUBLE_EQ(rect1.x(), rect1.get("vx"));
+  // The pick-up answers the next tap as before.
+  tapOn("round1");
+  h.advance(501);
+  EXPECT_TRUE(isInBar("round1"));
+}
+
+TEST_F(TapUseTest, AMissedDragShakesTheItemAndAnItemSlidingAwayKeepsItsNewSlot) {
+  takeAll({"rect1", "rect2"});
+  auto& rect1 = inBar("rect1");
+  h.drag(rect1, Point{650, 150});
+  EXPECT_TRUE(wiggling(rect1));
+  // rect2 is used while rect1 still shakes: rect1 slides into the freed slot and stays there.
+  const double before = rect1.get("vx");
+  enter(kBoard);
+  dropOn("rect2", "anim1");
+  h.advance(1000);
+  EXPECT_DOUBLE_EQ(rect1.get("vx"), before - 100);
+  EXPECT_DOUBLE_EQ(rect1.x(), rect1.get("vx"));
+}
+
+TEST_F(TapUseTest, ControlsKeepTheSelection) {
+  takeAll({"rect1", "paper1"});
+  enter(kBoard);
+  tapItem("rect1");
+  auto& selected = inBar("rect1");
+  // The menu button and the panel it drops lie above the layer.
+  h.click("walkthrough");
+  h.advance(1100);
+  h.click("walkBg.closeBtn");
+  h.advance(600);
+  EXPECT_EQ(game().selectedItem.get(), &selected);
+  // The arrows lead on; the selection goes along.
+  enter(5);
+  h.click("back_btn");
+  ASSERT_EQ(game().currentLabel(), "p1");
+  h.click("right_btn");
+  ASSERT_EQ(game().currentLabel(), "p2");
+  EXPECT_EQ(game().selectedItem.get(), &selected);
+  EXPECT_TRUE(layerShown());
+  EXPECT_FALSE(flag("rect1Hitted"));
+}
+
+TEST_F(TapUseTest, ZoomItemsStillOpenTheirWindowAndItsCloseButtonStillCloses) {
+  takeAll({"rect1", "paper1"});
+  h.click(inBar("paper1"));
+  ASSERT_EQ(game().currentLabel(), "p" + std::to_string(kPaperZoom));
+  EXPECT_EQ(game().selectedItem, nullptr) << "opening a window selects nothing";
+  tapItem("rect1");
+  ASSERT_NE(game().selectedItem, nullptr);
+  const auto from = mark();
+  tapOn("closebtn");
+  EXPECT_EQ(game().currentLabel(), "p" + std::to_string(kShelf));
+  EXPECT_EQ(plays("dropfail", from), 0);
+  EXPECT_EQ(game().selectedItem.get(), &inBar("rect1"));
+}
+
+TEST_F(TapUseTest, ASelectedItemTakenAwayOrAPlayEndedLeavesNoSelection) {
+  takeAll({"rect1", "rect2"});
+  tapItem("rect1");
+  game().remove_inv_item("rect1");
+  EXPECT_EQ(game().selectedItem, nullptr);
+  EXPECT_FALSE(layerShown());
+  tapItem("rect2");
+  endPlay();
+  EXPECT_EQ(game().selectedItem, nullptr);
+  playAgain();
+  settle();
+  EXPECT_FALSE(layerShown());
+}
+
+}  // namespace
+}  // namespace lw::engine::test
