@@ -177,28 +177,42 @@ void GameTimeline::placePlayClips() {
   const int a = kInitFrame, b = lastSceneFrame_;
   const PlayTheme t = config_.theme;
   const GameConfig* cfg = &config_;
+  // Every play clip carries a mark, so that what belongs to the scene can be told from it.
+  auto play = [this, a, b](Factory make) {
+    place(a, b, [make] {
+      auto o = make();
+      o->set("playClip", 1);
+      return o;
+    });
+  };
   // Above the scene and below every control: it takes the tap that uses a selected item.
-  place(a, b, [] {
+  play([] {
     auto layer = lw::make<lw::Shape>("useLayer", lw::Shape::Kind::Rect,
                                      lw::Rect::of(0, 0, art::kStageW, art::kStageH), 0x000000, 0);
     layer->setVisible(false);
     return layer;
   });
-  place(a, b,
-        [t] { return art::arrow("back_btn", controls::kBackArrow, t.arrowBack, t); });
-  place(a, b, [t] { return art::arrow("left_btn", controls::kLeftArrow, t.arrowLeft, t); });
-  place(a, b,
-        [t] { return art::arrow("right_btn", controls::kRightArrow, t.arrowRight, t); });
-  place(a, b, [cfg] { return makeInventoryBar(*cfg); });
-  place(a, b, [t] { return art::clockPlate(t); });
-  place(a, b, [t] { return art::clock(t); });
-  place(a, b, [t] { return art::pauseScreen(t); });
-  place(a, b, [t] {
+  // The outlines of what can be tapped; they take no input.
+  play([] {
+    auto layer = lw::make<lw::Container>("outlineMc");
+    layer->setInputEnabled(false);
+    layer->setChildInputEnabled(false);
+    layer->setVisible(false);
+    return layer;
+  });
+  play([t] { return art::arrow("back_btn", controls::kBackArrow, t.arrowBack, t); });
+  play([t] { return art::arrow("left_btn", controls::kLeftArrow, t.arrowLeft, t); });
+  play([t] { return art::arrow("right_btn", controls::kRightArrow, t.arrowRight, t); });
+  play([cfg] { return makeInventoryBar(*cfg); });
+  play([t] { return art::clockPlate(t); });
+  play([t] { return art::clock(t); });
+  play([t] { return art::pauseScreen(t); });
+  play([t] {
     return art::iconButton("walkthrough", controls::kMenuButton, t.menuButton, t);
   });
-  place(a, b, [t] { return lw::make<MenuPanel>(t); });
-  place(a, b, [cfg] { return lw::make<WalkthroughWindow>(cfg->walkthrough, cfg->theme); });
-  place(a, b, [cfg] { return makeTapEffect(*cfg); });
+  play([t] { return lw::make<MenuPanel>(t); });
+  play([cfg] { return lw::make<WalkthroughWindow>(cfg->walkthrough, cfg->theme); });
+  play([cfg] { return makeTapEffect(*cfg); });
 }
 
 // --- Title and instructions ---------------------------------------------------------------------

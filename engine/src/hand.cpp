@@ -325,6 +325,8 @@ void GameTimeline::leave_fun(const lw::Event&) {
 
 void GameTimeline::stag_press_fun(const lw::Event& e) {
   if (gameEnd) return;
+  ++presses_;
+  watchLongPress(e);
   auto* effect = dynamic_cast<lw::Clip*>(find("effect_mc"));
   if (!effect) return;
   const lw::Point at =

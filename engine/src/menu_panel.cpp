@@ -1,5 +1,6 @@
 #include "engine/menu_panel.h"
 
+#include "engine/game_timeline.h"
 #include "engine/walkthrough_window.h"
 #include "play_clips.h"
 
@@ -24,20 +25,24 @@ std::shared_ptr<lw::Clip> muteClip(lw::Rect box, const PlayTheme& t) {
 MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
   setY(kHiddenY);
   auto card = lw::make<lw::Shape>("card", lw::Shape::Kind::RoundRect,
-                                  lw::Rect::of(230, 50, 340, 262), t.panel);
+                                  lw::Rect::of(178, 50, 444, 262), t.panel);
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
   addChild(card);
-  addChild(art::words("menuTxt", lw::Rect::of(258, 70, 240, 40), "MENU", 28, t.text, true,
+  addChild(art::words("menuTxt", lw::Rect::of(206, 70, 240, 40), "MENU", 28, t.text, true,
                       lw::TextField::Align::Left));
-  addChild(art::iconButton("closeBtn", lw::Rect::of(504, 62, 52, 52), t.closeIcon, t));
+  addChild(art::iconButton("closeBtn", lw::Rect::of(556, 62, 52, 52), t.closeIcon, t));
 
-  addChild(muteClip(lw::Rect::of(258, 128, 76, 76), t));
-  addChild(art::iconButton("pauseBtn", lw::Rect::of(362, 128, 76, 76), t.pauseIcon, t));
-  addChild(art::iconButton("textBtn", lw::Rect::of(466, 128, 76, 76), t.bookIcon, t));
-  const char* labels[] = {"SOUND", "PAUSE", "HELP"};
-  for (int i = 0; i < 3; ++i)
-    addChild(art::words("", lw::Rect::of(246 + i * 104, 214, 100, 24), labels[i], 16, t.text));
+  addChild(muteClip(lw::Rect::of(206, 128, 76, 76), t));
+  addChild(art::iconButton("pauseBtn", lw::Rect::of(310, 128, 76, 76), t.pauseIcon, t));
+  addChild(art::iconButton("showBtn", lw::Rect::of(414, 128, 76, 76), t.outlineIcon, t));
+  addChild(art::iconButton("textBtn", lw::Rect::of(518, 128, 76, 76), t.bookIcon, t));
+  const char* labels[] = {"SOUND", "PAUSE", "SHOW", "HELP"};
+  for (int i = 0; i < 4; ++i)
+    addChild(art::words("", lw::Rect::of(194 + i * 104, 214, 100, 24), labels[i], 16, t.text));
+  addChild(art::words("showTxt", lw::Rect::of(194, 246, 412, 44),
+                      "SHOW outlines what you can tap here. HELP has a hint and the walkthrough.",
+                      14, t.text, false));
 
   setFrameAction(1, [this] {
     stop();
@@ -45,7 +50,14 @@ MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
       c->on(lw::EventType::Click, "closeFunc", [this](const lw::Event& e) { closeFunc(e); });
     if (auto* b = childByName("textBtn"))
       b->on(lw::EventType::Click, "textFunc", [this](const lw::Event& e) { textFunc(e); });
+    if (auto* b = childByName("showBtn"))
+      b->on(lw::EventType::Click, "showFunc", [this](const lw::Event& e) { showFunc(e); });
   });
+}
+
+void MenuPanel::showFunc(const lw::Event& e) {
+  closeFunc(e);
+  if (auto* game = dynamic_cast<GameTimeline*>(parent())) game->showPressables();
 }
 
 void MenuPanel::closeFunc(const lw::Event&) {

@@ -136,6 +136,12 @@ bool Player::settle() {
       if (!btn || !app_.clickOn(*btn)) return false;
       continue;
     }
+    // An item chosen by a tap makes the next tap on the scene a use of it: tapping the item
+    // again lets it go (or, scrolled out of sight, a tap on the scene does).
+    if (g->selectedItem) {
+      if (app_.clickOn(*g->selectedItem)) continue;
+      if (auto* layer = find("useLayer"); layer && app_.clickOn(*layer)) continue;
+    }
     // The walkthrough window and the menu panel cover the scene while they are in.
     if (auto* w = find("walk"); w && w->x() > -400) {
       if (auto* close = find("walk.closeBtn"); close && app_.clickOn(*close)) continue;

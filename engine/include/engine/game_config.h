@@ -87,6 +87,7 @@ struct PlayTheme {
   std::string pauseIcon = "engine/pause.svg";
   std::string resumeIcon = "engine/resume.svg";
   std::string bookIcon = "engine/book.svg";
+  std::string outlineIcon = "engine/outline.svg";
   std::string closeIcon = "engine/close.svg";
 };
 

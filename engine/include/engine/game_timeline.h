@@ -161,6 +161,20 @@ class GameTimeline : public lw::Clip {
   // How far the pointer may move between press and release for a tap, in stage pixels.
   static constexpr double kTapSlop = 12;
 
+  // --- Showing what can be tapped (outline.cpp) ------------------------------------------------
+
+  // Outlines, for kOutlineMs, every object of the current scene that takes a press (hotspots,
+  // pick-ups, dials, puzzle parts, the close button), in the layer `outlineMc` above the scene.
+  // It changes no flag and leaves the clock alone; a scene change takes the outlines away.
+  void showPressables();
+  void hidePressables();
+  // The objects of the current scene that take a press, each the object that listens (what lies
+  // inside it is part of it); decor that only answers "nothing here" is left out.
+  std::vector<lw::DisplayObject*> pressables() const;
+  static constexpr double kOutlineMs = 1500;
+  // A press held this long on empty ground, without moving, shows the outlines too.
+  static constexpr double kLongPressMs = 600;
+
   // The tap effect effect_mc: rests unseen at frame 1, plays 2..effectFrames once, takes no input.
   static std::shared_ptr<lw::Clip> makeTapEffect(const GameConfig& config);
   // The standard close case's second half, for a game's own close cases: the zoomed item shows
@@ -203,6 +217,11 @@ class GameTimeline : public lw::Clip {
   // Where the last press on a bar item started, and whether that press may still become a tap.
   lw::Point pressAt_;
   bool tapCandidate_ = false;
+  // A press on empty ground that may become a long press.
+  void watchLongPress(const lw::Event& e);
+  lw::TimerId outlineTimer_ = 0;
+  std::string shownFor_;
+  std::uint64_t presses_ = 0;
   lw::Stage& stageOf() const;
 
   GameConfig config_;

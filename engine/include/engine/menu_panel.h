@@ -1,6 +1,7 @@
 #pragma once
 
-// The drop-down menu panel `walkBg`: pause, mute, the walkthrough and a close button. It stands
+// The drop-down menu panel `walkBg`: pause, mute, the outline of what can be tapped, the
+// walkthrough and a close button. It stands
 // on every frame of a play, hidden above the stage (y = -500) until the walkthrough button drops
 // it in (y = 0).
 
@@ -19,6 +20,8 @@ class MenuPanel : public lw::Clip {
   // Click handlers of closeBtn and textBtn.
   void closeFunc(const lw::Event& e);
   void textFunc(const lw::Event& e);
+  // Click handler of showBtn: the panel goes up and the scene's pressable objects are outlined.
+  void showFunc(const lw::Event& e);
 };
 
 }  // namespace lw::engine
