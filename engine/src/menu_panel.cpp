@@ -69,8 +69,10 @@ void MenuPanel::textFunc(const lw::Event&) {
   if (!host) return;
   if (auto* panel = host->childByName("walkBg"))
     lw::runtime().tween(*panel, {{{"y", kHiddenY}}, 0.5});
-  if (auto* walk = host->childByName("walk"))
+  if (auto* walk = host->childByName("walk")) {
+    if (auto* w = dynamic_cast<WalkthroughWindow*>(walk)) w->resetHint();
     lw::runtime().tween(*walk, {{{"x", WalkthroughWindow::kShownX}}, 1.0, lw::Ease::BounceOut});
+  }
 }
 
 }  // namespace lw::engine

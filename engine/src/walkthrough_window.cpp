@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/game_timeline.h"
+#include "engine/hint.h"
 #include "play_clips.h"
 
 namespace lw::engine {
@@ -10,6 +12,12 @@ namespace {
 
 constexpr double kLine = 24;
 constexpr double kTextSize = 17;
+// A tap on the track pages the text by this share of the window's height, so that a line or two
+// of the page before stays in view.
+constexpr double kPageShare = 0.85;
+constexpr const char* kHintPrompt =
+    "Stuck? Tap HINT, once for where to go, again for what to look at, a third time for what "
+    "to do.";
 
 }  // namespace
 
@@ -25,7 +33,15 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   addChild(art::words("walkTxt", lw::Rect::of(60, 56, 680, 40), "Walkthrough", 26, t.accent, true,
                       lw::TextField::Align::Center));
 
-  const lw::Rect view = lw::Rect::of(60, 104, 616, 340);
+  // The hint above the text: a button that tells one tier more with each tap.
+  addChild(art::button("hintBtn", lw::Rect::of(60, 104, 120, 48), "HINT", t));
+  auto hint = art::words("hintTxt", lw::Rect::of(196, 100, 540, 88), kHintPrompt, 16, t.accent,
+                         false, lw::TextField::Align::Left);
+  hint->setMultiline(true);
+  hint->setInputEnabled(false);
+  addChild(hint);
+
+  const lw::Rect view = lw::Rect::of(60, 200, 616, 244);
   auto paper = lw::make<lw::Shape>("paper", lw::Shape::Kind::RoundRect,
                                    lw::Rect::of(view.x - 6, view.y - 4, view.w + 12, view.h + 8),
                                    0x000000, 0.22);
@@ -49,11 +65,17 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   window->setPosition(view.x, view.y);
   addChild(window);
 
-  auto track = lw::make<lw::Shape>("track", lw::Shape::Kind::RoundRect, lw::Rect::of(0, 0, 10, 280),
+  auto track = lw::make<lw::Shape>("track", lw::Shape::Kind::RoundRect, lw::Rect::of(0, 0, 10, 200),
                                    t.text, 0.35);
   track->setRadius(5);
-  track->setPosition(711, 140);
+  track->setPosition(711, 222);
   addChild(track);
+  // The track is thin; a wider strip over it, under the thumb, takes the taps that page.
+  auto pad = lw::make<lw::Shape>("trackPad", lw::Shape::Kind::Rect, lw::Rect::of(-17, -34, 44, 268),
+                                 0xFFFFFF, 0);
+  pad->setPosition(711, 222);
+  pad->setHandCursor(true);
+  addChild(pad);
 
   // The thumb's origin travels the whole track, so its art is centred on the origin.
   auto thumb = lw::make<lw::Clip>("thumb", 1);
@@ -63,7 +85,7 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   grip->setStroke(t.buttonText, 2);
   thumb->addChild(grip);
   thumb->setChildInputEnabled(false);
-  thumb->setPosition(716, 140);
+  thumb->setPosition(716, 222);
   addChild(thumb);
 
   addChild(art::iconButton("closeBtn", lw::Rect::of(712, 54, 50, 50), t.closeIcon, t));
@@ -86,7 +108,49 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
               [this](const lw::Event& e) { thumb_onMouseDown(e); });
     close->on(lw::EventType::Click, "closeBtnFunc",
               [this](const lw::Event& e) { closeBtnFunc(e); });
+    if (auto* pad = childByName("trackPad"))
+      pad->on(lw::EventType::Press, "track_onMouseDown",
+              [this](const lw::Event& e) { track_onMouseDown(e); });
+    if (auto* btn = childByName("hintBtn"))
+      btn->on(lw::EventType::Click, "hint_fun", [this](const lw::Event& e) { hint_fun(e); });
   });
+}
+
+void WalkthroughWindow::scrollTo(double percent) {
+  auto* thumb = childByName("thumb");
+  auto* content = childByName("content");
+  auto* window = childByName("window");
+  if (!thumb || !content || !window) return;
+  scrollPercent = std::clamp(percent, 0.0, 1.0);
+  thumb->setY(topLimit + scrollPercent * thumbRange);
+  content->setY(window->y() - scrollPercent * contentRange);
+  lw::runtime().requestRedraw();
+}
+
+void WalkthroughWindow::track_onMouseDown(const lw::Event& e) {
+  auto* thumb = childByName("thumb");
+  auto* window = childByName("window");
+  if (!thumb || !window || contentRange <= 0) return;
+  const double page = kPageShare * window->height() / contentRange;
+  scrollTo(scrollPercent + (pointerY(e) < thumb->y() ? -page : page));
+}
+
+void WalkthroughWindow::hint_fun(const lw::Event&) {
+  auto* game = dynamic_cast<GameTimeline*>(parent());
+  auto* text = dynamic_cast<lw::TextField*>(childByName("hintTxt"));
+  if (!game || !text) return;
+  const Hint hint = nextHint(*game);
+  // A step done since the last tap starts its own hint from the first tier.
+  if (hint.where != hintShown_.where || hint.what != hintShown_.what) hintTiers = 0;
+  hintShown_ = hint;
+  hintTiers = std::min(3, hintTiers + 1);
+  text->setText(hint.upTo(hintTiers));
+}
+
+void WalkthroughWindow::resetHint() {
+  hintTiers = 0;
+  hintShown_ = {};
+  if (auto* text = dynamic_cast<lw::TextField*>(childByName("hintTxt"))) text->setText(kHintPrompt);
 }
 
 double WalkthroughWindow::pointerY(const lw::Event& e) const {

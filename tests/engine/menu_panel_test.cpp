@@ -195,5 +195,61 @@ TEST_F(WalkthroughTest, TheGameEndingDuringADragLeavesNoHandlerBehind) {
   EXPECT_EQ(h.get("walk.thumb").y(), h.as<WalkthroughWindow>("walk").topLimit + 50);
 }
 
+TEST_F(WalkthroughTest, TapsOnTheTrackPageTheTextAndStopAtItsEnds) {
+  auto& pad = h.get("walk.trackPad");
+  const double page = 0.85 * window().height();
+  ASSERT_GT(w->contentRange, 2 * page) << "the fixture's text is long enough to page";
+  const double x = h.pointOn(pad).x;
+  // Just past the thumb's grip, below or above it, on the strip over the track.
+  const auto belowThumb = [&] { return Point{x, thumb().localToGlobal({0, 32}).y}; };
+  const Point above{x, track().localToGlobal({0, 4}).y};
+  h.click(belowThumb());
+  EXPECT_NEAR(content().y(), window().y() - page, 1e-6);
+  EXPECT_NEAR(thumb().y(), w->topLimit + page / w->contentRange * w->thumbRange, 1e-6);
+  for (int i = 0; i < 40 && w->scrollPercent < 1; ++i) h.click(belowThumb());
+  EXPECT_DOUBLE_EQ(w->scrollPercent, 1);
+  EXPECT_DOUBLE_EQ(content().y(), window().y() - w->contentRange);
+  EXPECT_DOUBLE_EQ(thumb().y(), w->bottomLimit);
+  h.click(above);
+  EXPECT_NEAR(content().y(), window().y() - w->contentRange + page, 1e-6);
+  // The thumb is dragged on from where the paging left it.
+  const Point p = grab();
+  h.move({p.x, p.y - 1000});
+  h.release({p.x, p.y - 1000});
+  EXPECT_DOUBLE_EQ(content().y(), window().y());
+}
+
+TEST_F(WalkthroughTest, TheHintTellsOneTierPerTapAndStartsAgainForTheNextStep) {
+  auto& hint = h.as<TextField>("walk.hintTxt");
+  const std::string prompt = hint.text();
+  std::vector<std::string> seen;
+  for (int tap = 0; tap < 4; ++tap) {
+    h.click("walk.hintBtn");
+    seen.push_back(hint.text());
+  }
+  EXPECT_NE(seen[0].find("first room"), std::string::npos) << seen[0];
+  EXPECT_EQ(seen[0].find("first close-up"), std::string::npos) << "tier 1 says only where";
+  EXPECT_NE(seen[1].find("first close-up"), std::string::npos) << seen[1];
+  EXPECT_EQ(seen[1].find("square"), std::string::npos) << "tier 2 leaves the action out";
+  EXPECT_NE(seen[2].find("square"), std::string::npos) << seen[2];
+  EXPECT_EQ(seen[3], seen[2]) << "three tiers in all";
+
+  // The step done, the window comes in again with the prompt, and the hint is the next step's.
+  h.click("walk.closeBtn");
+  h.advance(600);
+  game().stopAt("p5");
+  h.press(h.get("rect1", &game()));
+  h.advance(600);
+  h.click("walkthrough");
+  h.advance(1000);
+  h.click("walkBg.textBtn");
+  h.advance(1000);
+  EXPECT_EQ(hint.text(), prompt);
+  h.click("walk.hintBtn");
+  EXPECT_EQ(hint.text().find("close-up"), std::string::npos) << hint.text();
+  h.click("walk.hintBtn");
+  EXPECT_NE(hint.text().find("second close-up"), std::string::npos) << hint.text();
+}
+
 }  // namespace
 }  // namespace lw::engine::test

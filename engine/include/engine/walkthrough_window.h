@@ -1,12 +1,14 @@
 #pragma once
 
 // The walkthrough window `walk`: a long text in a masked window, scrolled by dragging a thumb
-// along a track. It stands on every frame of a play, hidden left of the stage (x = -850) until
+// along a track or paged by a tap on the track, and above it the next-step hint, told one tier
+// per tap of its HINT button. It stands on every frame of a play, hidden left of the stage (x = -850) until
 // the menu panel's text button slides it in (x = 0). Positions are in the window's own space.
 
 #include <string>
 
 #include "engine/game_config.h"
+#include "engine/hint.h"
 #include "platform/platform.h"
 
 namespace lw::engine {
@@ -30,8 +32,18 @@ class WalkthroughWindow : public lw::Clip {
   void stage_onMouseMove(const lw::Event& e);
   void stage_onMouseUp(const lw::Event& e);
   void closeBtnFunc(const lw::Event& e);
+  // A press on the track above the thumb pages up, below it pages down.
+  void track_onMouseDown(const lw::Event& e);
+  // The HINT button: one tier more of the hint for the play's next step.
+  void hint_fun(const lw::Event& e);
+  // Back to the prompt; each time the window comes in, the hint starts again from nothing.
+  void resetHint();
+  // Tiers of the hint shown, 0..3.
+  int hintTiers = 0;
 
  private:
+  void scrollTo(double percent);
+  Hint hintShown_;
   double pointerY(const lw::Event& e) const;
   void endDrag();
 };

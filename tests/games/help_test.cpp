@@ -1,0 +1,156 @@
+// The player's help in every game: the next-step hint names, at every step of a play along the
+// game's order of play, the step played next; and every item can be used by tapping it and then
+// its target, with a tap that fits nothing answered as a failed use.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+
+#include "engine/hint.h"
+#include "engine/steps.h"
+#include "harness/game_player.h"
+
+namespace lw::test {
+namespace {
+
+using engine::Step;
+using engine::StepKind;
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+class Help : public GamePlayer, public ::testing::WithParamInterface<const char*> {
+ protected:
+  Help() : GamePlayer(GetParam()) {}
+
+  // The hint's text after each tap on HINT, asked for through the menu as a player would.
+  std::vector<std::string> askForHint() {
+    h.click("walkthrough");
+    h.advance(1100);
+    h.click(h.get("walkBg.textBtn", &game()));
+    h.advance(1100);
+    std::vector<std::string> tiers;
+    for (int tap = 0; tap < 3; ++tap) {
+      h.click(h.get("walk.hintBtn", &game()));
+      tiers.push_back(h.as<TextField>("walk.hintTxt", &game()).text());
+    }
+    h.click(h.get("walk.closeBtn", &game()));
+    h.advance(600);
+    return tiers;
+  }
+
+  // What the hint must say of a row: its look and thing, and its room if the player is elsewhere.
+  void expectHintNames(const Step& row) {
+    const std::string here = scene();
+    const auto tiers = askForHint();
+    const std::string where = row.scene + " " + row.look + " / " + row.thing + " from " + here;
+    ASSERT_EQ(tiers.size(), 3u);
+    for (int i = 1; i < 3; ++i)
+      EXPECT_EQ(tiers[std::size_t(i)].rfind(tiers[std::size_t(i - 1)], 0), 0u)
+          << "each tier adds to the one before: " << where;
+    const std::string all = lower(tiers[2]);
+    EXPECT_NE(all.find(lower(row.look)), std::string::npos) << where << ": " << tiers[2];
+    EXPECT_NE(all.find(lower(row.thing)), std::string::npos) << where << ": " << tiers[2];
+    const int room = engine::roomOf(game().config(), row.scene);
+    if (room && here != row.scene) {
+      const std::string roomWords = lower(game().config().steps.rooms[std::size_t(room - 1)]);
+      EXPECT_NE(lower(tiers[0]).find(roomWords), std::string::npos) << where << ": " << tiers[0];
+    }
+    if (row.kind == StepKind::Dials) {
+      EXPECT_EQ(lower(tiers[1]).find(lower(row.thing)), std::string::npos)
+          << "the combination waits for the last tier: " << where;
+    }
+  }
+
+  // Taps the bar item, then the middle of the target.
+  void tapUse(const std::string& item, const std::string& target) {
+    h.click(barItem(item));
+    ASSERT_EQ(game().selectedItem.get(), &barItem(item)) << item;
+    const Point at = inScene(target).stageBounds().center();
+    h.press(at);
+    h.release(at);
+  }
+
+  // A point of the scene where an item set down would touch no target of the scene's use rules
+  // and a tap reaches the layer over the scene; none when the targets fill the scene.
+  std::optional<Point> offEveryTarget() {
+    std::vector<Rect> targets;
+    for (const auto& rule : game().config().hand.useRules)
+      if (rule.scene == scene())
+        if (auto* t = game().find(rule.target)) targets.push_back(t->stageBounds());
+    auto* layer = &h.get("useLayer", &game());
+    for (double y = 60; y < 400; y += 20) {
+      for (double x = 40; x < 760; x += 20) {
+        const Rect item = Rect::of(x - 35, y - 35, 70, 70);
+        if (h.rt().hitTest({x, y}) != layer) continue;
+        if (std::none_of(targets.begin(), targets.end(), [&](const Rect& r) { return r.overlaps(item); }))
+          return Point{x, y};
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(Help, TheHintNamesTheStepPlayedNextAllTheWayToTheScore) {
+  play();
+  for (const Step& row : steps()) {
+    if (row.extra || engine::stepDone(row, game())) continue;
+    ASSERT_EQ(engine::nextStep(game()), &row);
+    expectHintNames(row);
+    if (HasFatalFailure()) return;
+    playRow(row);
+    ASSERT_TRUE(engine::stepDone(row, game())) << row.scene << " " << row.look;
+  }
+  ASSERT_EQ(scene(), "gover");
+}
+
+TEST_P(Help, EveryItemCanBeUsedByTapping) {
+  play();
+  bool missed = false;
+  for (const Step& row : steps()) {
+    if (row.extra || engine::stepDone(row, game())) continue;
+    if (row.kind != StepKind::Use) {
+      playRow(row);
+      continue;
+    }
+    walkTo(row.scene);
+    if (HasFatalFailure()) return;
+    // Opening a window from the bar may have used the item already.
+    if (engine::stepDone(row, game())) continue;
+    h.click(barItem(row.item));
+    const auto off = offEveryTarget();
+    h.click(barItem(row.item));  // let it go again
+    if (!missed && off) {
+      // Once per game: a tap that fits nothing fails visibly and keeps the item.
+      const auto from = mark();
+      h.click(barItem(row.item));
+      h.press(*off);
+      h.release(*off);
+      const auto sounds = h.played(from);
+      EXPECT_EQ(sounds.back(), "dropfail");
+      EXPECT_FALSE(engine::stepDone(row, game()));
+      EXPECT_TRUE(inBar(row.item));
+      EXPECT_EQ(game().selectedItem, nullptr);
+      settle();
+      missed = true;
+    }
+    const auto from = mark();
+    tapUse(row.item, row.target);
+    const auto sounds = h.played(from);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "drop"), sounds.end()) << row.item;
+    settle();
+    ASSERT_TRUE(engine::stepDone(row, game())) << row.item << " on " << row.target;
+  }
+  ASSERT_EQ(scene(), "gover");
+  EXPECT_TRUE(missed) << "no scene with a use had room for a tap that fits nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, Help, ::testing::Values("Game1", "Game2", "Game3"));
+
+}  // namespace
+}  // namespace lw::test
