@@ -19,6 +19,34 @@ constexpr int kInitFrame = 3;
 constexpr const char* kMoreGamesPath = "/store/apps/developer";
 constexpr const char* kMoreGamesQuery = "id=Zintaro&hl=en";
 
+// The title's lesson: what a tap does, how items are taken, and the two ways to use them.
+std::shared_ptr<lw::DisplayObject> howToPlay(const PlayTheme& t) {
+  struct Panel {
+    const char* art;
+    const char* words;
+  };
+  const Panel panels[] = {
+      {"engine/howto_look.svg", "Tap things to look closer."},
+      {"engine/howto_take.svg", "Tap an item to take it into your bar."},
+      {"engine/howto_use.svg", "Drag an item to where it belongs, or tap it, then tap there."},
+  };
+  auto c = lw::make<lw::Container>("howToPlay");
+  for (int i = 0; i < 3; ++i) {
+    const double x = 64 + i * 232;
+    auto card = lw::make<lw::Shape>("", lw::Shape::Kind::RoundRect, lw::Rect::of(x, 132, 208, 180),
+                                    0x000000, 0.36);
+    card->setRadius(14);
+    c->addChild(card);
+    c->addChild(lw::make<lw::Art>("", panels[i].art, lw::Rect::of(x + 4, 140, 200, 110)));
+    auto words = art::words("", lw::Rect::of(x + 8, 250, 192, 58), panels[i].words, 15, t.text);
+    words->setMultiline(true);
+    c->addChild(words);
+  }
+  c->setInputEnabled(false);
+  c->setChildInputEnabled(false);
+  return c;
+}
+
 std::string twoDigits(std::int64_t v) {
   std::string s = std::to_string(v);
   if (s.size() < 2) s = "0" + s;
@@ -126,12 +154,14 @@ void GameTimeline::placeScreens() {
 
   place(kTitleFrame, kTitleFrame, [t] { return art::backdrop("titleBg", t.titleArt, t); });
   place(kTitleFrame, kTitleFrame, [t, title] {
-    return art::words("titleTxt", lw::Rect::of(80, 90, 640, 90), title, 64, t.text, true);
+    return art::words("titleTxt", lw::Rect::of(80, 48, 640, 76), title, 58, t.text, true);
   });
+  // How to play, before the first play: three pictures, each with a few words.
+  place(kTitleFrame, kTitleFrame, [t] { return howToPlay(t); });
   place(kTitleFrame, kTitleFrame,
-        [t] { return art::button("playbtn", lw::Rect::of(290, 240, 220, 72), "PLAY", t); });
+        [t] { return art::button("playbtn", lw::Rect::of(290, 324, 220, 66), "PLAY", t); });
   place(kTitleFrame, kTitleFrame,
-        [t] { return art::button("moregames", lw::Rect::of(290, 336, 220, 56), "MORE GAMES", t); });
+        [t] { return art::button("moregames", lw::Rect::of(290, 404, 220, 52), "MORE GAMES", t); });
 
   place(kInstructionsFrame, kInstructionsFrame,
         [t] { return art::backdrop("instructionsBg", t.instructionsArt, t); });

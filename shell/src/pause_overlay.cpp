@@ -17,9 +17,14 @@ PauseOverlay::PauseOverlay() : lw::Clip("pauseMclip", 2) {
   place(2, 2, [] {
     return words("pausedTitle", {"Paused", lw::Rect::of(230, 196, 340, 50), 38, kCream, true});
   });
+  // What holding does, and what it does not: the game's clock is not the app's to stop.
   place(2, 2, [] {
     return words("pausedHint",
-                 {"Everything waits for you.", lw::Rect::of(230, 244, 340, 30), 19, 0xC9D2E3});
+                 {"The app is held.", lw::Rect::of(230, 240, 340, 24), 17, 0xC9D2E3});
+  });
+  place(2, 2, [] {
+    return words("clockHint",
+                 {"The game's clock keeps running.", lw::Rect::of(230, 263, 340, 24), 17, 0xC9D2E3});
   });
   place(2, 2, [] {
     ButtonLook s;

@@ -1,4 +1,6 @@
 // Start-up, focus and the pause overlay.
+#include <cctype>
+
 #include "shell_fixture.h"
 
 namespace shell::test {
@@ -156,6 +158,31 @@ TEST_F(ShellTest, DeactivateDuringAGameStopsItsSoundAndHoldsTheApp) {
   // The game itself is left alone: its own clock runs on behind the overlay.
   EXPECT_GE(game(1)->get("ticks"), 5);
   EXPECT_FALSE(h->reachable(h->get("home")));
+}
+
+// The words on the held overlay and the break screen, all of them, lower case.
+std::string wordsOn(const lw::DisplayObject& o) {
+  std::string all;
+  if (auto* t = dynamic_cast<const lw::TextField*>(&o)) all += t->text() + " ";
+  if (auto* c = dynamic_cast<const lw::Container*>(&o))
+    for (const auto& k : c->children()) all += wordsOn(*k);
+  for (char& ch : all) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  return all;
+}
+
+// A game's clock runs on behind both screens (above): their words say so, and promise no wait.
+TEST_F(OverlayCoverage, TheHeldAndBreakScreensTellThatTheGamesClockRunsOn) {
+  start();
+  toSelection();
+  h->rt().deactivate();
+  wait().playFrom(2);
+  h->frames(5);
+  for (const lw::DisplayObject* screen : {static_cast<lw::DisplayObject*>(&pause()),
+                                          static_cast<lw::DisplayObject*>(&wait())}) {
+    const std::string words = wordsOn(*screen);
+    EXPECT_NE(words.find("clock keeps running"), std::string::npos) << screen->name() << ": " << words;
+    EXPECT_EQ(words.find("wait"), std::string::npos) << screen->name() << ": " << words;
+  }
 }
 
 TEST_F(ShellTest, SecondDeactivateStopsSoundAgainAndKeepsTheSameOverlay) {
