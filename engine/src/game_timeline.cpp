@@ -154,7 +154,7 @@ void GameTimeline::placeScreens() {
 
   place(kTitleFrame, kTitleFrame, [t] { return art::backdrop("titleBg", t.titleArt, t); });
   place(kTitleFrame, kTitleFrame, [t, title] {
-    return art::words("titleTxt", lw::Rect::of(80, 48, 640, 76), title, 58, t.text, true);
+    return art::words("titleTxt", lw::Rect::of(196, 48, 408, 76), title, 58, t.text, true);
   });
   // How to play, before the first play: three pictures, each with a few words.
   place(kTitleFrame, kTitleFrame, [t] { return howToPlay(t); });
@@ -166,7 +166,7 @@ void GameTimeline::placeScreens() {
   place(kInstructionsFrame, kInstructionsFrame,
         [t] { return art::backdrop("instructionsBg", t.instructionsArt, t); });
   place(kInstructionsFrame, kInstructionsFrame, [t] {
-    return art::words("howTxt", lw::Rect::of(80, 60, 640, 50), "How to play", 36, t.text, true);
+    return art::words("howTxt", lw::Rect::of(196, 60, 408, 50), "How to play", 36, t.text, true);
   });
   place(kInstructionsFrame, kInstructionsFrame, [t, instructions] {
     auto c = lw::make<lw::Container>("instructionsTxt");
@@ -186,7 +186,7 @@ void GameTimeline::placeScreens() {
   const int g = config_.goverFrame;
   place(g, g, [t] { return art::backdrop("goverBg", t.goverArt, t); });
   place(g, g, [t] {
-    return art::words("escapedTxt", lw::Rect::of(80, 70, 640, 70), "You escaped!", 52, t.text,
+    return art::words("escapedTxt", lw::Rect::of(196, 70, 408, 70), "You escaped!", 52, t.text,
                       true);
   });
   place(g, g, [t] {

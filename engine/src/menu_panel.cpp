@@ -24,25 +24,28 @@ std::shared_ptr<lw::Clip> muteClip(lw::Rect box, const PlayTheme& t) {
 
 MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
   setY(kHiddenY);
+  // The card stands clear of the banner band and of the shell's home button at the top left.
   auto card = lw::make<lw::Shape>("card", lw::Shape::Kind::RoundRect,
-                                  lw::Rect::of(178, 50, 444, 262), t.panel);
+                                  lw::Rect::of(196, 50, 408, 262), t.panel);
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
   addChild(card);
-  addChild(art::words("menuTxt", lw::Rect::of(206, 70, 240, 40), "MENU", 28, t.text, true,
+  addChild(art::words("menuTxt", lw::Rect::of(214, 70, 240, 40), "MENU", 28, t.text, true,
                       lw::TextField::Align::Left));
-  addChild(art::iconButton("closeBtn", lw::Rect::of(556, 62, 52, 52), t.closeIcon, t));
+  addChild(art::iconButton("closeBtn", lw::Rect::of(538, 62, 52, 52), t.closeIcon, t));
 
-  addChild(muteClip(lw::Rect::of(206, 128, 76, 76), t));
+  addChild(muteClip(lw::Rect::of(214, 128, 76, 76), t));
   addChild(art::iconButton("pauseBtn", lw::Rect::of(310, 128, 76, 76), t.pauseIcon, t));
-  addChild(art::iconButton("showBtn", lw::Rect::of(414, 128, 76, 76), t.outlineIcon, t));
-  addChild(art::iconButton("textBtn", lw::Rect::of(518, 128, 76, 76), t.bookIcon, t));
+  addChild(art::iconButton("showBtn", lw::Rect::of(406, 128, 76, 76), t.outlineIcon, t));
+  addChild(art::iconButton("textBtn", lw::Rect::of(502, 128, 76, 76), t.bookIcon, t));
   const char* labels[] = {"SOUND", "PAUSE", "SHOW", "HELP"};
   for (int i = 0; i < 4; ++i)
-    addChild(art::words("", lw::Rect::of(194 + i * 104, 214, 100, 24), labels[i], 16, t.text));
-  addChild(art::words("showTxt", lw::Rect::of(194, 246, 412, 44),
-                      "SHOW outlines what you can tap here. HELP has a hint and the walkthrough.",
-                      14, t.text, false));
+    addChild(art::words("", lw::Rect::of(206 + i * 96, 214, 92, 24), labels[i], 16, t.text));
+  auto note = art::words("showTxt", lw::Rect::of(212, 246, 376, 50),
+                         "SHOW outlines what you can tap here. HELP has a hint and the walkthrough.",
+                         14, t.text, false);
+  note->setMultiline(true);
+  addChild(note);
 
   setFrameAction(1, [this] {
     stop();

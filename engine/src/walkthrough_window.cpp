@@ -25,23 +25,24 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
     : lw::Clip("walk", 1) {
   setX(kHiddenX);
   auto card = lw::make<lw::Shape>("card", lw::Shape::Kind::RoundRect,
-                                  lw::Rect::of(30, 46, 740, 414), t.panel);
+                                  lw::Rect::of(30, 106, 740, 368), t.panel);
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
   addChild(card);
-  // Centred, clear of the host's controls at the top left corner.
-  addChild(art::words("walkTxt", lw::Rect::of(60, 56, 680, 40), "Walkthrough", 26, t.accent, true,
-                      lw::TextField::Align::Center));
+  // The card starts below the shell's home button and the menu button, so that nothing of the
+  // window lies under either.
+  addChild(art::words("walkTxt", lw::Rect::of(200, 114, 400, 40), "Walkthrough", 26, t.accent,
+                      true, lw::TextField::Align::Center));
 
   // The hint above the text: a button that tells one tier more with each tap.
-  addChild(art::button("hintBtn", lw::Rect::of(60, 104, 120, 48), "HINT", t));
-  auto hint = art::words("hintTxt", lw::Rect::of(196, 100, 540, 88), kHintPrompt, 16, t.accent,
+  addChild(art::button("hintBtn", lw::Rect::of(60, 162, 120, 46), "HINT", t));
+  auto hint = art::words("hintTxt", lw::Rect::of(196, 156, 540, 84), kHintPrompt, 16, t.accent,
                          false, lw::TextField::Align::Left);
   hint->setMultiline(true);
   hint->setInputEnabled(false);
   addChild(hint);
 
-  const lw::Rect view = lw::Rect::of(60, 200, 616, 244);
+  const lw::Rect view = lw::Rect::of(60, 246, 616, 216);
   auto paper = lw::make<lw::Shape>("paper", lw::Shape::Kind::RoundRect,
                                    lw::Rect::of(view.x - 6, view.y - 4, view.w + 12, view.h + 8),
                                    0x000000, 0.22);
@@ -65,15 +66,15 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   window->setPosition(view.x, view.y);
   addChild(window);
 
-  auto track = lw::make<lw::Shape>("track", lw::Shape::Kind::RoundRect, lw::Rect::of(0, 0, 10, 200),
+  auto track = lw::make<lw::Shape>("track", lw::Shape::Kind::RoundRect, lw::Rect::of(0, 0, 10, 170),
                                    t.text, 0.35);
   track->setRadius(5);
-  track->setPosition(711, 222);
+  track->setPosition(711, 266);
   addChild(track);
   // The track is thin; a wider strip over it, under the thumb, takes the taps that page.
-  auto pad = lw::make<lw::Shape>("trackPad", lw::Shape::Kind::Rect, lw::Rect::of(-17, -34, 44, 268),
+  auto pad = lw::make<lw::Shape>("trackPad", lw::Shape::Kind::Rect, lw::Rect::of(-17, -34, 44, 238),
                                  0xFFFFFF, 0);
-  pad->setPosition(711, 222);
+  pad->setPosition(711, 266);
   pad->setHandCursor(true);
   addChild(pad);
 
@@ -85,10 +86,10 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   grip->setStroke(t.buttonText, 2);
   thumb->addChild(grip);
   thumb->setChildInputEnabled(false);
-  thumb->setPosition(716, 222);
+  thumb->setPosition(716, 266);
   addChild(thumb);
 
-  addChild(art::iconButton("closeBtn", lw::Rect::of(712, 54, 50, 50), t.closeIcon, t));
+  addChild(art::iconButton("closeBtn", lw::Rect::of(712, 112, 50, 50), t.closeIcon, t));
 
   setFrameAction(1, [this] {
     auto* track = childByName("track");
