@@ -16,7 +16,7 @@ namespace {
 constexpr double kCollectAfterMs = 50;
 // The look of the selected bar item: a warm ring around it, unlike the hover's inner glow.
 lw::GlowFilter selectedLook(std::uint32_t color) {
-  return lw::GlowFilter{color, 1, 9, 9, 4, 1, false, false};
+  return lw::GlowFilter{color, 1, 12, 12, 6, 1, false, false};
 }
 
 template <class Fn>

@@ -42,8 +42,10 @@ Hint hintFor(const GameTimeline& game, const Step& s, const std::string& here) {
   if (here == s.scene) {
     h.where = "You are in the right place: " + look + ".";
   } else if (room) {
-    h.where = roomOf(config, here) == room ? "Stay in the " + roomWords + "."
-                                           : "Go to the " + roomWords + ".";
+    const bool inRoom = roomOf(config, here) == room;
+    h.where = here == "p" + std::to_string(room) ? "Stay in the " + roomWords + "."
+              : inRoom                           ? "Go back to the " + roomWords + "."
+                                                 : "Go to the " + roomWords + ".";
   } else {
     h.where = "Tap " + look + " among your items to look at it closely.";
   }

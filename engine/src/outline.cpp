@@ -1,6 +1,7 @@
 // Showing what can be tapped: brief outlines around every object of the scene that takes a
 // press, asked for from the menu panel or by a long press on empty ground.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/decor.h"
@@ -47,6 +48,15 @@ std::vector<lw::DisplayObject*> GameTimeline::pressables() const {
   if (inputLocked()) return out;
   for (const auto& child : children())
     if (child->get(kPlayClipProp) == 0) collect(*child, out);
+  // Where an item goes counts too: a board waiting for its pieces takes no press of its own.
+  const std::string label = currentLabel();
+  for (const UseRule& rule : config().hand.useRules) {
+    if (rule.scene != label) continue;
+    auto* target = dynamic_cast<lw::Clip*>(find(rule.target));
+    if (!target || !target->shown() || target->currentFrame() != rule.atFrame) continue;
+    if (target->stageBounds().empty) continue;
+    if (std::find(out.begin(), out.end(), target) == out.end()) out.push_back(target);
+  }
   return out;
 }
 

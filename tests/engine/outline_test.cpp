@@ -85,6 +85,9 @@ TEST_F(OutlineTest, ALongPressOnEmptyGroundOutlinesACloseUpsPickUpsAndNothingTak
   enter(kBoard);
   h.frames(1);
   EXPECT_TRUE(rings().empty());
+  // A board waiting for its pieces takes no press, but an item: it is outlined too.
+  fromTheMenu();
+  EXPECT_TRUE(ringAround(inScene("anim1")));
 }
 
 TEST_F(OutlineTest, ShortOrMovingPressesAndPressesOnThingsShowNothing) {

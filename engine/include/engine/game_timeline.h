@@ -164,12 +164,14 @@ class GameTimeline : public lw::Clip {
   // --- Showing what can be tapped (outline.cpp) ------------------------------------------------
 
   // Outlines, for kOutlineMs, every object of the current scene that takes a press (hotspots,
-  // pick-ups, dials, puzzle parts, the close button), in the layer `outlineMc` above the scene.
+  // pick-ups, dials, puzzle parts, the close button) or an item, in the layer `outlineMc` above
+  // the scene.
   // It changes no flag and leaves the clock alone; a scene change takes the outlines away.
   void showPressables();
   void hidePressables();
   // The objects of the current scene that take a press, each the object that listens (what lies
-  // inside it is part of it); decor that only answers "nothing here" is left out.
+  // inside it is part of it), and the targets waiting there for an item; decor that only answers
+  // "nothing here" is left out.
   std::vector<lw::DisplayObject*> pressables() const;
   static constexpr double kOutlineMs = 1500;
   // A press held this long on empty ground, without moving, shows the outlines too.
