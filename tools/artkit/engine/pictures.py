@@ -1,7 +1,8 @@
 # The engine's shared play controls: arrows, the bar and its ends, the menu, the dial, pause and
-# resume, sound on and off, the book and the tap mark.
+# resume, sound on and off, the book, the outline button and the tap mark; and the three pictures
+# of the title's lesson in how to play.
 from svgkit import Doc
-from tags import circle, linear, path, radial, rect, stop
+from tags import circle, line, linear, path, radial, rect, stop
 
 
 def arrow_back():
@@ -342,6 +343,78 @@ def tap():
     return d
 
 
+def outline():
+    # The button that outlines what can be tapped: two dashed boxes with a dot in each.
+    d = Doc(64, 64)
+    d.define('brass', radial('brass',
+        stop(0, '#fbe7a6'),
+        stop(0.5, '#d4a545'),
+        stop(1, '#8a6420'),
+        cx=0.38, cy=0.32, r=0.75))
+    d.define('rim', linear('rim',
+        stop(0, '#6b4a15'),
+        stop(1, '#3b2808'),
+        x1=0, y1=0, x2=0, y2=1))
+    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
+    d.add(circle(32, 32, 30, fill='url(#rim)'))
+    d.add(circle(32, 32, 26, fill='url(#brass)'))
+    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d.add(rect(15, 17, 22, 18, rx=4, fill='none', stroke='#4a3209', stroke_width=3, stroke_dasharray='5 3'))
+    d.add(rect(31, 31, 18, 16, rx=4, fill='none', stroke='#4a3209', stroke_width=3, stroke_dasharray='5 3'))
+    d.add(circle(26, 26, 3, fill='#4a3209'))
+    d.add(circle(40, 39, 3, fill='#4a3209'))
+    return d
+
+
+def howto_look():
+    # Tap things to look closer: a chest of drawers under a tap, and a magnifier.
+    d = Doc(200, 110)
+    d.add(rect(34, 30, 84, 62, rx=6, fill='#7a5230', stroke='#3b2808', stroke_width=3))
+    d.add(rect(44, 42, 64, 18, rx=3, fill='#a5743f', stroke='#3b2808', stroke_width=2))
+    d.add(rect(44, 66, 64, 18, rx=3, fill='#a5743f', stroke='#3b2808', stroke_width=2))
+    d.add(circle(76, 51, 3, fill='#3b2808'))
+    d.add(circle(76, 75, 3, fill='#3b2808'))
+    d.add(circle(84, 52, 14, fill='none', stroke='#fff4cf', stroke_width=3, opacity=0.9))
+    d.add(circle(84, 52, 24, fill='none', stroke='#fff4cf', stroke_width=2, opacity=0.45))
+    d.add(circle(148, 50, 20, fill='#cfe8f0', fill_opacity=0.35, stroke='#f2c45a', stroke_width=5))
+    d.add(line(162, 65, 182, 88, stroke='#f2c45a', stroke_width=8, stroke_linecap='round'))
+    return d
+
+
+def howto_take():
+    # Tap an item to take it: a key under a tap, flying into the first slot of the bar.
+    d = Doc(200, 110)
+    d.add(circle(52, 30, 11, fill='none', stroke='#f2c45a', stroke_width=5))
+    d.add(rect(60, 27, 34, 6, rx=2, fill='#f2c45a'))
+    d.add(rect(84, 33, 5, 9, fill='#f2c45a'))
+    d.add(rect(76, 33, 5, 7, fill='#f2c45a'))
+    d.add(circle(52, 30, 22, fill='none', stroke='#fff4cf', stroke_width=2, opacity=0.6))
+    d.add(path('M70 52 Q 110 40 134 74', fill='none', stroke='#fff4cf', stroke_width=3, stroke_dasharray='6 5'))
+    d.add(path('M124 70 L136 80 L140 64 Z', fill='#fff4cf'))
+    d.add(rect(20, 84, 166, 22, rx=8, fill='#2b1d10', stroke='#8a6420', stroke_width=2))
+    d.add(rect(124, 86, 26, 18, rx=4, fill='#f2c45a', opacity=0.85))
+    d.add(rect(88, 86, 26, 18, rx=4, fill='none', stroke='#8a6420', stroke_width=2))
+    d.add(rect(52, 86, 26, 18, rx=4, fill='none', stroke='#8a6420', stroke_width=2))
+    return d
+
+
+def howto_use():
+    # Drag an item, or tap it and then tap its place: the chosen item in the bar, ringed, and its
+    # way to a padlock.
+    d = Doc(200, 110)
+    d.add(rect(136, 20, 46, 58, rx=6, fill='#5b6b78', stroke='#23303a', stroke_width=3))
+    d.add(path('M146 22 V12 a13 13 0 0 1 26 0 V22', fill='none', stroke='#23303a', stroke_width=5))
+    d.add(circle(159, 44, 6, fill='#23303a'))
+    d.add(rect(156, 46, 6, 16, fill='#23303a'))
+    d.add(rect(10, 84, 110, 22, rx=8, fill='#2b1d10', stroke='#8a6420', stroke_width=2))
+    d.add(rect(22, 86, 26, 18, rx=4, fill='#f2c45a', opacity=0.9))
+    d.add(rect(18, 82, 34, 26, rx=6, fill='none', stroke='#f2c45a', stroke_width=3))
+    d.add(path('M44 78 Q 80 20 128 40', fill='none', stroke='#fff4cf', stroke_width=3, stroke_dasharray='6 5'))
+    d.add(path('M120 32 L134 42 L118 48 Z', fill='#fff4cf'))
+    d.add(circle(159, 44, 22, fill='none', stroke='#fff4cf', stroke_width=2, opacity=0.6))
+    return d
+
+
 PICTURES = {
     'arrow_back': arrow_back,
     'arrow_left': arrow_left,
@@ -353,7 +426,11 @@ PICTURES = {
     'book': book,
     'close': close,
     'dial': dial,
+    'howto_look': howto_look,
+    'howto_take': howto_take,
+    'howto_use': howto_use,
     'menu': menu,
+    'outline': outline,
     'pause': pause,
     'resume': resume,
     'sound_off': sound_off,
