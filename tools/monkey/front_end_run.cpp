@@ -141,6 +141,13 @@ class Driver : public frontend::AppDriver {
 
   Point targetPoint() {
     auto ts = inputTargets(*app_, game_.slot);
+    // Home now and then whatever the number of other controls, so that a run leaves a game (and
+    // unloads it) as often as a game grows controls of its own.
+    if (chance(0.004)) {
+      for (const auto& t : ts)
+        if (t.obj->name() == "home")
+          if (auto p = app_->pointOn(*t.obj)) return *p;
+    }
     double total = 0;
     for (const auto& t : ts) total += t.weight;
     if (total > 0) {
