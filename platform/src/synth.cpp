@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -378,6 +379,15 @@ SoundLibrary gameSounds(const Theme& theme) {
   using Key = std::tuple<int, std::vector<int>, double, int>;
   static std::mutex lock;
   static std::map<Key, SoundLibrary> made;
+  // A tune still being made when the program ends would run on while the program's statics are
+  // torn down around it: the end of the program waits for every tune first.
+  static const bool waitsAtExit = [] {
+    return std::atexit([] {
+      std::lock_guard<std::mutex> hold(lock);
+      for (auto& [key, lib] : made) lib.find("bgsnd");
+    }) == 0;
+  }();
+  (void)waitsAtExit;
   const Key key{theme.root, theme.scale, theme.tempo, int(theme.timbre)};
   std::lock_guard<std::mutex> hold(lock);
   auto it = made.find(key);
