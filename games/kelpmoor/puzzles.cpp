@@ -29,7 +29,7 @@ struct LockRow {
   int symbols;
 };
 
-constexpr double kLockX = 140, kLockY = 40;
+constexpr double kLockX = 196, kLockY = 48;  // clear of home, the clock and the band
 constexpr double kLockW = 520, kLockH = 300;
 constexpr double kLidX = 30, kLidY = 30, kLidW = 460, kLidH = 240;
 constexpr double kDialPitch = 76, kDialSize = 64;
@@ -102,7 +102,11 @@ PuzzleArt lockArt(const LockRow& row) {
   const int lock = row.spec.frames.lock, unlock = row.spec.frames.unlock;
   art.onFrame = [=](lw::Clip& c, int frame) {
     // The lid swings up on its top hinge, and is gone but for its edge once the lock stands open.
-    if (auto* lid = c.find("lid")) lid->setScaleY(1 - 0.93 * progress(frame, lock - 1, unlock));
+    if (auto* lid = c.find("lid")) {
+      const double t = progress(frame, lock - 1, unlock);
+      lid->setScaleY(1 - 0.93 * t);
+      lid->setVisible(t < 1);
+    }
   };
   return art;
 }
@@ -113,7 +117,7 @@ PuzzleArt lockArt(const LockRow& row) {
 // doors swing open on the number behind them.
 PuzzleArt anim1Art() {
   PuzzleArt art;
-  art.at = {140, 40};
+  art.at = {196, 48};
   art.build = [](lw::Clip& c) {
     c.place(1, 15, pictureAt("panel", "anim1_panel", lw::Rect::of(0, 0, 520, 300)));
     c.place(15, 15, itemAt("num2", 260, 205, 100));
@@ -138,11 +142,17 @@ PuzzleArt anim1Art() {
     });
   };
   art.onFrame = [](lw::Clip& c, int frame) {
-    const double s = 1 - 0.86 * progress(frame, 2, 14);
-    if (auto* l = c.find("doorL")) l->setScaleX(s);
+    // the doors fold back against the frame and are gone once open
+    const double t = progress(frame, 2, 14);
+    const double s = 1 - 0.86 * t;
+    if (auto* l = c.find("doorL")) {
+      l->setScaleX(s);
+      l->setVisible(t < 1);
+    }
     if (auto* r = c.find("doorR")) {
       r->setScaleX(s);
       r->setX(380 - 120 * s);
+      r->setVisible(t < 1);
     }
   };
   return art;
@@ -154,7 +164,7 @@ constexpr double kWheelSockets[4][2] = {{84.95, 84.95}, {215.05, 84.95}, {215.05
 
 PuzzleArt anim2Art() {
   PuzzleArt art;
-  art.at = {250, 36};
+  art.at = {250, 48};
   art.build = [](lw::Clip& c) {
     c.place(1, 15, pictureAt("niche", "anim2_niche", lw::Rect::of(0, 0, 300, 300)));
     c.place(15, 15, itemAt("num3", 150, 150, 110));
@@ -172,9 +182,17 @@ PuzzleArt anim2Art() {
     const double t = progress(frame, 2, 14);
     // rolls: eases out as it comes to rest against the wall
     const double dx = -240 * (1 - (1 - t) * (1 - t));
-    if (auto* w = c.find("wheel")) w->setX(dx);
+    // and fades as it leaves the light, so at rest it lies under none of the controls
+    const double alpha = 1 - progress(frame, 8, 14);
+    if (auto* w = c.find("wheel")) {
+      w->setX(dx);
+      w->setAlpha(alpha);
+    }
     for (int n = 1; n <= 4; ++n) {
-      if (auto* p = c.find("round" + std::to_string(n))) p->setX(kWheelSockets[n - 1][0] + dx);
+      if (auto* p = c.find("round" + std::to_string(n))) {
+        p->setX(kWheelSockets[n - 1][0] + dx);
+        p->setAlpha(alpha);
+      }
     }
   };
   return art;
@@ -185,7 +203,7 @@ PuzzleArt anim2Art() {
 // The dark lamp ("p26"): lit by the torch, its light grows over the moons painted in the niche.
 PuzzleArt anim3Art() {
   PuzzleArt art;
-  art.at = {180, 40};
+  art.at = {196, 48};
   art.build = [](lw::Clip& c) {
     c.place(1, 23, pictureAt("niche", "anim3_niche", lw::Rect::of(0, 0, 440, 320)));
     c.place(1, 23, pictureAt("veil", "anim3_veil", lw::Rect::of(0, 0, 440, 320)));
@@ -203,7 +221,8 @@ PuzzleArt anim3Art() {
   };
   art.onFrame = [](lw::Clip& c, int frame) {
     const double t = progress(frame, 2, 22);
-    if (auto* v = c.find("veil")) v->setAlpha(0.94 * (1 - t));
+    // unlit, the niche is wholly dark: its moons cannot be read before the lamp shows them
+    if (auto* v = c.find("veil")) v->setAlpha(1 - t);
     if (auto* g = c.find("glow")) {
       g->setVisible(t > 0);
       g->setScale(0.3 + 0.7 * t);
@@ -219,7 +238,7 @@ PuzzleArt anim3Art() {
 
 // The ball run ("p28"): the glass float rolls down three rails and strikes the bell, and the
 // bell's stroke sends the drawer of numbers out of the machine.
-constexpr double kRunScale = 0.8;
+constexpr double kRunScale = 0.7;
 constexpr double kRunPath[][2] = {{52, 40},  {52, 60},  {418, 120}, {452, 150}, {452, 190},
                                   {88, 250}, {60, 280}, {60, 310},  {330, 360}, {360, 372}};
 
@@ -241,22 +260,25 @@ lw::Point alongRun(double t) {
 }
 
 PuzzleArt anim4Art() {
+  // The machine's pictures are drawn at 520 x 420 and shown at kRunScale, small enough that the
+  // drawer, run out to the right, stands clear of the machine and of the controls.
+  constexpr double k = kRunScale;
   PuzzleArt art;
-  art.at = {120, 36};
+  art.at = {196, 48};
   art.build = [](lw::Clip& c) {
     c.place(1, 89, [] {
-      auto d = picture("drawer", "anim4_drawer", lw::Rect::of(0, 0, 224, 88));
-      d->setPosition(190, 240);
+      auto d = picture("drawer", "anim4_drawer", lw::Rect::of(0, 0, 280 * k, 110 * k));
+      d->setPosition(238 * k, 300 * k);
       return d;
     });
-    c.place(1, 89, pictureAt("machine", "anim4_machine", lw::Rect::of(0, 0, 416, 336)));
+    c.place(1, 89, pictureAt("machine", "anim4_machine", lw::Rect::of(0, 0, 520 * k, 420 * k)));
     c.place(1, 89, [] {
-      auto b = picture("bell", "anim4_bell", lw::Rect::of(-26, -58, 52, 58));
-      b->setPosition(326, 322);
+      auto b = picture("bell", "anim4_bell", lw::Rect::of(-32.5 * k, -72.5 * k, 65 * k, 72.5 * k));
+      b->setPosition(407.5 * k, 402.5 * k);
       return b;
     });
     c.place(1, 89, [] {
-      auto b = picture("ball", "item_ball1", lw::Rect::of(-17, -17, 34, 34));
+      auto b = picture("ball", "item_ball1", lw::Rect::of(-21 * k, -21 * k, 42 * k, 42 * k));
       b->setVisible(false);
       return b;
     });
@@ -269,9 +291,9 @@ PuzzleArt anim4Art() {
     }
     if (auto* bell = c.find("bell")) {
       const bool ringing = frame >= 60 && frame < 68;
-      bell->setX(326 + (ringing ? 5 * std::sin(frame * 2.2) : 0));
+      bell->setX(407.5 * k + (ringing ? 5 * std::sin(frame * 2.2) : 0));
     }
-    if (auto* drawer = c.find("drawer")) drawer->setX(190 + 230 * progress(frame, 68, 88));
+    if (auto* drawer = c.find("drawer")) drawer->setX(k * (238 + 300 * progress(frame, 68, 88)));
   };
   return art;
 }
@@ -280,7 +302,7 @@ PuzzleArt anim4Art() {
 // the morning sea.
 PuzzleArt anim6Art() {
   PuzzleArt art;
-  art.at = {264, 40};
+  art.at = {264, 48};
   art.build = [](lw::Clip& c) {
     c.place(1, 53, pictureAt("doorway", "anim6_frame", lw::Rect::of(0, 0, 272, 340)));
     c.place(1, 53, [] {
@@ -325,8 +347,10 @@ double pegX(int n) { return 105 + (n - 1) * 110; }
 
 PuzzleArt anim5Art() {
   PuzzleArt art;
-  art.at = {120, 40};
+  art.at = {190, 48};
   art.build = [](lw::Clip& c) {
+    // drawn a tenth smaller than its pictures, to stand between home and the menu button
+    c.setScale(0.9);
     c.place(1, 116, pictureAt("chart", "anim5_wall", lw::Rect::of(0, 0, 560, 320)));
     c.place(1, 116, pictureAt("hatch", "anim5_hatch", lw::Rect::of(0, 0, 560, 320)));
     for (int n = 1; n <= 4; ++n) {
@@ -363,7 +387,10 @@ PuzzleArt anim5Art() {
       peg->setScaleY(driven ? 0.3 : 1);
       if (frame >= 83) peg->setVisible(false);
     }
-    if (auto* hatch = c.find("hatch")) hatch->setScaleY(1 - 0.95 * drop);
+    if (auto* hatch = c.find("hatch")) {
+      hatch->setScaleY(1 - 0.95 * drop);
+      hatch->setVisible(drop < 1);
+    }
   };
   return art;
 }
@@ -402,11 +429,16 @@ PuzzleArt open1Art() {
   };
   art.onFrame = [](lw::Clip& c, int frame) {
     if (auto* r = c.find("ring")) r->setAlpha(progress(frame, 3, 18) * (1 - progress(frame, 60, 80)));
-    const double s = 1 - 0.95 * progress(frame, 30, 104);
-    if (auto* l = c.find("panelL")) l->setScaleX(s);
+    const double t = progress(frame, 30, 104);
+    const double s = 1 - 0.95 * t;
+    if (auto* l = c.find("panelL")) {
+      l->setScaleX(s);
+      l->setVisible(t < 1);
+    }
     if (auto* r = c.find("panelR")) {
       r->setScaleX(s);
       r->setX(460 - 210 * s);
+      r->setVisible(t < 1);
     }
   };
   return art;
@@ -439,7 +471,7 @@ Factory boardFactory() {
                               .end = clueFlag("clueseen8")},
           open1Art());
     });
-    board->setPosition(400, 214);
+    board->setPosition(440, 218);  // clear of home and of the close button
     return board;
   };
 }

@@ -1,9 +1,11 @@
 // Kelpmoor's scenes: three rooms joined by arrows, the close-up each hotspot opens, and the two
 // zoom windows, each with what stands on it.
 
+#include <initializer_list>
 #include <map>
 
 #include "pictures.h"
+#include "engine/game_timeline.h"
 #include "engine/scene_rows.h"
 #include "game.h"
 
@@ -69,48 +71,125 @@ const RoomPictureRow kRoomPictures[] = {
     {"stick4", 3, {254, 310, 24, 46, false}},  // in the kelp
     {"paper1", 3, {632, 222, 40, 34, false}},  // on the desk
 };
+
+// How a room draws what has been done in it. A hotspot whose close-up has been solved shows its
+// picture obj_<art>_open once every flag of its row is set: an opened lock, box or door, the lit
+// lamp, the rolled wheel. Its box, and the close-up it opens, stay as they were.
+struct SolvedLookRow {
+  int hotspot;
+  std::string_view art;
+  std::initializer_list<std::string_view> flags;
+};
+const SolvedLookRow kSolvedLooks[] = {
+    { 1, "clock",      {"coloropen5"}},
+    { 3, "overmantel", {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}},
+    { 7, "lampniche",  {"tor1Hitted"}},
+    { 8, "chest",      {"coloropen7"}},
+    { 9, "door",       {"key1Hitted"}},
+    {12, "barometer",  {"coloropen4"}},
+    {15, "strongbox",  {"coloropen2"}},
+    {18, "wheel",      {"round1Hitted", "round2Hitted", "round3Hitted", "round4Hitted"}},
+    {20, "hatch",      {"hammer1Hitted"}},
+    {22, "ballrun",    {"ball1Hitted"}},
+    {23, "coffer",     {"coloropen8"}},
+    {24, "locker",     {"coloropen6"}},
+    {28, "baitbox",    {"coloropen1"}},
+    {29, "desk",       {"tf1"}},
+};
+
+// A piece set into a room's board stands in its place there, small, once <item>Hitted is set;
+// it takes no input, so a press on it opens the board's close-up as before. Pieces that go with
+// the board when it opens (the wheel rolls away with its glass, the hatch drops with its pegs)
+// are drawn by the board's solved picture instead.
+struct PlacedPieceRow {
+  std::string_view item;
+  int room;
+  lw::Rect box;
+  int board;  // the hotspot whose solved picture replaces it, or 0
+};
+const PlacedPieceRow kPlacedPieces[] = {
+    {"rect1",  1, {354, 69, 18, 14, false}, 0},  // in the tile panel's recesses
+    {"rect2",  1, {379, 69, 18, 14, false}, 0},
+    {"rect3",  1, {405, 69, 18, 14, false}, 0},
+    {"rect4",  1, {430, 69, 18, 14, false}, 0},
+    {"round1", 2, {505, 85, 18, 18, false}, 18},  // in the tide wheel's sockets
+    {"round2", 2, {547, 85, 18, 18, false}, 18},
+    {"round3", 2, {547, 127, 18, 18, false}, 18},
+    {"round4", 2, {505, 127, 18, 18, false}, 18},
+    {"stick1", 2, {582, 226, 16, 28, false}, 20},  // in the hatch's holes
+    {"stick2", 2, {612, 226, 16, 28, false}, 20},
+    {"stick3", 2, {642, 226, 16, 28, false}, 20},
+    {"stick4", 2, {672, 226, 16, 28, false}, 20},
+};
 // clang-format on
+
+bool allSet(const lw::engine::VarStore& var, std::initializer_list<std::string_view> flags) {
+  for (std::string_view f : flags)
+    if (!var.flag(f)) return false;
+  return true;
+}
+
+bool solved(const lw::engine::VarStore& var, int hotspot) {
+  for (const auto& row : kSolvedLooks)
+    if (row.hotspot == hotspot) return allSet(var, row.flags);
+  return false;
+}
+
+// Redraws a room from the flag store: every entry builds the room afresh, as it stood at the
+// start, and this brings it to the state of play.
+void showState(GameTimeline& g, int room) {
+  for (const auto& row : kSolvedLooks) {
+    if (!allSet(g.Var, row.flags)) continue;
+    if (auto* look = dynamic_cast<lw::Art*>(g.find("hit" + std::to_string(row.hotspot) + ".look")))
+      look->setSymbol(symbol("obj_" + std::string(row.art) + "_open"));
+  }
+  for (const auto& p : kPlacedPieces) {
+    if (p.room != room) continue;
+    if (auto* pic = g.find("placed_" + std::string(p.item)))
+      pic->setVisible(g.Var.flag(std::string(p.item) + "Hitted") && !(p.board && solved(g.Var, p.board)));
+  }
+}
 
 // What a close-up shows of its object: its picture obj_<art> drawn large in a box.
 // clang-format off
 const NearViewRow kNearViews[] = {
-    { 7, "obj_dresser",     {160, 30, 480, 352, false}},
+    { 7, "obj_dresser",     {196, 44, 480, 352, false}},
     { 8, "obj_saltbox",     {250, 50, 300, 300, false}},
     { 9, "obj_barrel",      {268, 40, 264, 330, false}},
-    {10, "obj_tackle",      {180, 60, 440, 300, false}},
+    {10, "obj_tackle",      {196, 60, 440, 300, false}},
     {12, "obj_bucket",      {240, 60, 320, 300, false}},
     {13, "obj_lobsterpot",  {225, 50, 350, 315, false}},
-    {14, "obj_net",         {160, 30, 480, 352, false}},
-    {15, "obj_bowl",        {180, 80, 440, 275, false}},
+    {14, "obj_net",         {196, 44, 480, 352, false}},
+    {15, "obj_bowl",        {196, 80, 440, 275, false}},
     {17, "obj_desk",        {200, 50, 400, 325, false}},
     {20, "obj_peat",        {260, 50, 280, 312, false}},
     {21, "obj_basket",      {246, 50, 308, 308, false}},
     {22, "obj_rope",        {202, 60, 396, 308, false}},
-    {23, "obj_kelppile",    {160, 80, 480, 280, false}},
+    {23, "obj_kelppile",    {196, 80, 480, 280, false}},
 };
 
 // The clue pictures, each in the close-up that sets its clue flag.
 const ClueRow kClues[] = {
-    { 5, "clue_p5",  {140, 70, 520, 260, false}},  // the dice crate's lid: four dice
-    {18, "clue_p18", {120, 50, 560, 300, false}},  // the slate: the strongbox's first shapes
-    {24, "clue_p24", {180, 60, 440, 280, false}},  // the weather board: three weathers
+    { 5, "clue_p5",  {196, 70, 520, 260, false}},  // the dice crate's lid: four dice
+    {18, "clue_p18", {196, 104, 520, 279, false}},  // the slate: the strongbox's first shapes
+    {24, "clue_p24", {196, 60, 440, 280, false}},  // the weather board: three weathers
 };
 
 // Where an item lies in its close-up: centre and size of its picture.
 const PickUpRow kPickUps[] = {
-    { 7, "rect1",  {560, 118},  84},  // leaning on the dresser's plates
+    { 7, "rect1",  {596, 132},  84},  // leaning on the dresser's plates
     { 8, "rect2",  {470, 300},  96},  // against the salt box
-    { 9, "rect3",  {400, 85},  90},  // on the barrel's lid
-    {10, "rect4",  {400, 104},  90},  // on the tackle box
+    { 9, "rect3",  {400, 90},  90},  // on the barrel's lid
+    {10, "rect4",  {416, 104},  90},  // on the tackle box
     {12, "round1", {400, 140},  84},  // in the bucket's water
     {13, "round2", {400, 236},  84},  // inside the lobster pot
-    {14, "round3", {300, 150},  84},  // caught in the net
-    {15, "round4", {400, 150},  90},  // in the bowl
+    {14, "round3", {336, 164},  84},  // caught in the net
+    {15, "round4", {416, 150},  90},  // in the bowl
     {17, "paper1", {300, 124},  96},  // on the desk
     {20, "stick1", {470, 200}, 130},  // on the peat
     {21, "stick2", {400, 120}, 130},  // in the kindling basket
     {22, "stick3", {400, 170}, 120},  // in the coil of rope
-    {23, "stick4", {420, 200}, 120},  // among the kelp
+    {23, "stick4", {456, 200}, 120},  // among the kelp
 };
 // clang-format on
 
@@ -144,6 +223,11 @@ SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::st
   for (const auto& p : kRoomPictures) {
     if (p.room == number) s.layout.push_back(roomPictureAt(std::string(p.item), symbol("item_" + std::string(p.item)), p.box));
   }
+  for (const auto& p : kPlacedPieces) {
+    if (p.room == number)
+      s.layout.push_back(stillAt("placed_" + std::string(p.item), symbol("item_" + std::string(p.item)), p.box));
+  }
+  s.onEnter = [number](GameTimeline& g) { showState(g, number); };
   return s;
 }
 

@@ -22,6 +22,9 @@ TEST_F(Kelpmoor, EveryPictureShownIsShippedAndEveryShippedPictureIsShown) {
                      {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                       27, 28, 29, 30, 31, 32, 33, 36, 37},
                      shown);
+  // The rooms as they stand once everything in them is solved.
+  for (const std::string& f : game().config().var.booleans()) game().Var.flag(f) = true;
+  collectArtOfScenes(game(), {1, 2, 3}, shown);
 
   const std::set<std::string> ours = expectShipped(shown, "kelpmoor");
   // The pictures of the source tree: a build's copy may still hold pictures removed since.

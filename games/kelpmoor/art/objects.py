@@ -3,7 +3,7 @@
 import math
 
 from svgkit import Doc, circle, ellipse, group, line, ngon, path, poly, rect, star, text
-from symbols import anchor, boat, fish, gull, moon_body, shell, starfish
+from symbols import SETS, anchor, boat, fish, gull, moon_body, shell, shape_body, starfish
 
 WOOD = ("#a57448", "#6e4628", "#3b2414")
 DARK = "#2a1a10"
@@ -15,13 +15,31 @@ def wood(d, gid="w", light="#a57448", dark="#6e4628", vertical=True):
     return d.lin(gid, [(0, light), (1, dark)], 0, 0, (0 if vertical else 1), (1 if vertical else 0))
 
 
+def dial_row(set_name, n, x, y, size, pitch, plate=True):
+    """A lock's dials as its close-up shows them at the start (each on its first tile), small,
+    on the brass-rimmed plate they stand on, so a lock in its room reads as the lock it is."""
+    out = []
+    if plate:
+        out.append(rect(x - 2.5, y - 2.5, (n - 1) * pitch + size + 5, size + 5, "#2a2418", rx=2,
+                        stroke=BRASS, sw=1.5))
+    fn = SETS[set_name][0]
+    for i in range(n):
+        out.append(group("".join(fn(1).body), x + i * pitch, y, size / 100))
+    return "".join(out)
+
+
+def hollow(x, y, w, h, rx=2):
+    """The dark inside of an opened box, deeper at the back."""
+    return rect(x, y, w, h, "#120c08", rx=rx) + rect(x, y, w, h * 0.35, "#000000", rx=rx, op=0.35)
+
+
 def planks(x, y, w, h, n, col="#4a2e1a", sw=1.5):
     return "".join(line(x, y + h * i / n, x + w, y + h * i / n, col, sw) for i in range(1, n))
 
 
 # --- room 1: the hearth room ---------------------------------------------------------------
 
-def clock(w=80, h=120):
+def clock(open_=False, w=80, h=120):
     d = Doc(w, h)
     g = wood(d)
     d.add(path("M8,30 Q40,-4 72,30 V114 H8 Z", g, DARK, 3))
@@ -33,9 +51,12 @@ def clock(w=80, h=120):
         d.add(line(40 + 18 * math.cos(a), 40 + 18 * math.sin(a), 40 + 22 * math.cos(a), 40 + 22 * math.sin(a), DARK, 2))
     d.add(line(40, 40, 40, 26, DARK, 3))
     d.add(line(40, 40, 50, 46, DARK, 3))
-    d.add(rect(20, 70, 40, 38, "#1d2a30", rx=4, stroke=BRASS, sw=3))
-    d.add(line(40, 72, 40, 96, BRASS, 2))
-    d.add(circle(40, 98, 7, BRASS, "#7a5a1a", 2))
+    d.add(rect(14, 70, 52, 38, "#1d2a30", rx=4, stroke=BRASS, sw=3))
+    if open_:
+        d.add(hollow(18, 74, 44, 30))
+        d.add(rect(8, 70, 6, 38, "#6e4628", rx=1, stroke=DARK, sw=1.5))
+    else:
+        d.add(dial_row("moon", 4, 19.5, 82, 9, 10.5))
     return d
 
 
@@ -48,16 +69,23 @@ def saltbox(w=50, h=50):
     return d
 
 
-def overmantel(w=110, h=80):
+def overmantel(open_=False, w=110, h=80):
     d = Doc(w, h)
     g = wood(d, light="#8a5e3a", dark="#5a3a22")
     d.add(rect(2, 2, 106, 76, g, rx=4, stroke=DARK, sw=3))
     for i in range(4):
-        d.add(rect(8 + i * 25.5, 10, 20, 16, "#241408", rx=2, stroke="#c9a46a", sw=1.5))
-    d.add(rect(30, 34, 50, 38, "#6e4628", rx=3, stroke=DARK, sw=2.5))
-    d.add(line(55, 36, 55, 70, DARK, 2))
-    d.add(circle(51, 54, 2.5, BRASS))
-    d.add(circle(59, 54, 2.5, BRASS))
+        # shallow carved beds, each faintly showing the motif of the tile it takes
+        d.add(rect(8 + i * 25.5, 10, 20, 16, "#6e4a2c", rx=2, stroke="#c9a46a", sw=1.5))
+        d.add(group("".join(TILE_BODY(i + 1).body), 8 + i * 25.5, 6, 0.2, op=0.3))
+    if open_:
+        d.add(hollow(30, 34, 50, 38, 3))
+        d.add(rect(22, 34, 8, 38, "#6e4628", rx=1, stroke=DARK, sw=1.5))
+        d.add(rect(80, 34, 8, 38, "#6e4628", rx=1, stroke=DARK, sw=1.5))
+    else:
+        d.add(rect(30, 34, 50, 38, "#6e4628", rx=3, stroke=DARK, sw=2.5))
+        d.add(line(55, 36, 55, 70, DARK, 2))
+        d.add(circle(51, 54, 2.5, BRASS))
+        d.add(circle(59, 54, 2.5, BRASS))
     return d
 
 
@@ -103,33 +131,48 @@ def peat(w=70, h=78):
     return d
 
 
-def lampniche(w=80, h=100):
+def lampniche(open_=False, w=80, h=100):
     d = Doc(w, h)
     d.add(path("M6,96 V40 Q40,-6 74,40 V96 Z", "#8a8272", "#4a443a", 3))
     d.add(path("M14,92 V42 Q40,6 66,42 V92 Z", "#1a1614"))
+    if open_:
+        glow = d.rad("lit", [(0, "#ffe9a8", 0.9), (0.5, "#f2a03a", 0.45), (1, "#f2a03a", 0)])
+        d.add(path("M14,92 V42 Q40,6 66,42 V92 Z", glow))
     d.add(rect(28, 50, 24, 34, "#3a3028", rx=3, stroke=BRASS, sw=2.5))
     d.add(path("M26,50 L40,38 L54,50 Z", BRASS, "#6a4a10", 2))
     d.add(rect(32, 56, 16, 22, "#2a2a30", rx=2, stroke="#6a6a70", sw=1))
+    if open_:
+        d.add(rect(32, 56, 16, 22, "#f6d27a", rx=2, op=0.85))
+        d.add(path("M40,58 Q47,68 44,74 Q40,78 36,74 Q33,68 40,58 Z", "#f2a03a", "#b0501a", 1))
     d.add(rect(24, 84, 32, 6, BRASS, rx=2, stroke="#6a4a10", sw=1.5))
     return d
 
 
-def chest(w=110, h=66):
+def chest(open_=False, w=110, h=66):
     d = Doc(w, h)
     g = wood(d, light="#3d6a7a", dark="#24424e")
-    d.add(path("M4,24 Q55,-6 106,24 Z", "#2f5666", DARK, 2.5))
+    if open_:
+        # the lid thrown back against the wall, the hollow inside
+        d.add(path("M8,24 L14,2 H96 L102,24 Z", "#2f5666", DARK, 2.5))
+        d.add(hollow(8, 18, 94, 10))
+    else:
+        d.add(path("M4,24 Q55,-6 106,24 Z", "#2f5666", DARK, 2.5))
     d.add(rect(4, 24, 102, 40, g, stroke=DARK, sw=2.5))
     for x in (18, 92):
-        d.add(rect(x - 4, 6, 8, 58, IRON, stroke="#15181a", sw=1))
-    d.add(rect(46, 28, 18, 20, BRASS, rx=3, stroke="#6a4a10", sw=2))
-    d.add(circle(55, 36, 3, DARK))
+        d.add(rect(x - 4, 24 if open_ else 6, 8, 40 if open_ else 58, IRON, stroke="#15181a", sw=1))
+    d.add(dial_row("arrow", 4, 31, 34, 10, 13))
     return d
 
 
-def door(w=100, h=300):
+def door(open_=False, w=100, h=300):
     d = Doc(w, h)
     g = wood(d, light="#5a7a6a", dark="#34503f", vertical=False)
     d.add(path("M2,300 V40 Q50,-6 98,40 V300 Z", "#6a6a60", "#3a3a34", 3))
+    if open_:
+        sky = d.lin("sky", [(0, "#f6d8a0"), (0.55, "#bfe0ef"), (0.56, "#3d7a9a"), (1, "#24506a")])
+        d.add(path("M10,300 V44 Q50,6 90,44 V300 Z", sky))
+        d.add(path("M10,300 V44 Q14,40 20,38 V300 Z", g, DARK, 2))
+        return d
     d.add(path("M10,300 V44 Q50,6 90,44 V300 Z", g, DARK, 2.5))
     for x in (30, 50, 70):
         d.add(line(x, 20 if x == 50 else 26, x, 300, "#22382c", 2))
@@ -140,7 +183,6 @@ def door(w=100, h=300):
     d.add(rect(68, 140, 18, 40, "#2a2d30", rx=3, stroke=BRASS, sw=2))
     d.add(circle(77, 152, 4, "#0a0a0a"))
     d.add(path("M75,154 L79,154 L80,166 L74,166 Z", "#0a0a0a"))
-    d.add(circle(70, 196, 7, None, BRASS, 3))
     return d
 
 
@@ -165,7 +207,7 @@ def tackle(w=110, h=75):
     return d
 
 
-def barometer(w=80, h=110):
+def barometer(open_=False, w=80, h=110):
     d = Doc(w, h)
     g = wood(d, light="#8a5e3a", dark="#5a3a22")
     d.add(rect(8, 4, 64, 102, g, rx=10, stroke=DARK, sw=3))
@@ -173,9 +215,12 @@ def barometer(w=80, h=110):
     d.add(path("M22,36 A18,18 0 0 1 58,36", None, "#a8472f", 3))
     d.add(line(40, 36, 52, 22, DARK, 3))
     d.add(circle(40, 36, 3, DARK))
-    d.add(rect(18, 68, 44, 30, "#2a2420", rx=4, stroke=BRASS, sw=2))
-    for i in range(3):
-        d.add(rect(21 + i * 13.5, 72, 11, 22, "#efe6cf", rx=2))
+    if open_:
+        d.add(hollow(14, 64, 52, 38, 4))
+        d.add(rect(66, 64, 8, 38, "#6e4628", rx=1, stroke=DARK, sw=1.5))
+    else:
+        d.add(rect(14, 64, 52, 38, "#6e4628", rx=4, stroke=DARK, sw=2))
+        d.add(dial_row("wx", 3, 20.5, 77, 12, 14.5))
     return d
 
 
@@ -204,14 +249,16 @@ def lobsterpot(w=100, h=90):
     return d
 
 
-def strongbox(w=110, h=78):
+def strongbox(open_=False, w=110, h=78):
     d = Doc(w, h)
     g = d.lin("sb", [(0, "#6a737a"), (1, "#3a4046")], 0, 0, 0, 1)
     d.add(rect(4, 10, 102, 64, g, rx=5, stroke="#15181a", sw=3))
-    d.add(rect(4, 10, 102, 16, "#555d64", rx=5, stroke="#15181a", sw=2))
-    d.add(rect(12, 36, 86, 26, "#2a2418", rx=3, stroke=BRASS, sw=2))
-    for i in range(6):
-        d.add(rect(16 + i * 13.5, 41, 10, 16, "#efe6cf", rx=2))
+    if open_:
+        d.add(hollow(10, 16, 90, 52, 3))
+        d.add(rect(4, 2, 102, 10, "#555d64", rx=3, stroke="#15181a", sw=2))
+    else:
+        d.add(rect(4, 10, 102, 16, "#555d64", rx=5, stroke="#15181a", sw=2))
+        d.add(dial_row("shape", 6, 15, 40, 12, 14))
     for x in (10, 100):
         for y in (16, 68):
             d.add(circle(x, y, 2.5, "#9aa0a6"))
@@ -242,9 +289,18 @@ def net(w=150, h=110):
     return d
 
 
-def wheel(w=110, h=110):
+def wheel(open_=False, w=110, h=110):
     d = Doc(w, h)
     g = wood(d, light="#9a6e44", dark="#5e3e24")
+    if open_:
+        # rolled aside against the wall, its four sea-glass in their sockets; the niche stands bare
+        d.add(rect(40, 22, 66, 66, "#2a3a3c", rx=6, stroke="#1a2426", sw=2))
+        d.add(hollow(48, 30, 50, 50, 4))
+        d.add(circle(30, 55, 28, g, DARK, 2.5))
+        for i, (dx, dy) in enumerate(((-10, -10), (10, -10), (10, 10), (-10, 10))):
+            d.add(d.embed(ROUND_BODY(i + 1), 30 + dx - 6, 55 + dy - 6, 0.12, prefix=f"r{i}_"))
+        d.add(circle(30, 55, 4, BRASS, "#6a4a10", 1))
+        return d
     d.add(circle(55, 55, 50, g, DARK, 3))
     d.add(circle(55, 55, 42, None, "#3b2414", 2))
     for i in range(4):
@@ -266,10 +322,18 @@ def weatherboard(w=100, h=90):
     return d
 
 
-def hatch(w=150, h=110):
+def hatch(open_=False, w=150, h=110):
     d = Doc(w, h)
     g = wood(d, light="#8a6a44", dark="#5a4028")
     d.add(rect(2, 2, 146, 106, "#3a2a1c", rx=4))
+    if open_:
+        # dropped open: the chart of the winds on the wall behind, the hatch hanging below
+        d.add(rect(8, 8, 134, 82, "#e8dcb8", stroke=DARK, sw=2))
+        d.add(circle(75, 49, 30, None, "#6a5230", 1.5))
+        d.add(line(75, 19, 75, 79, "#6a5230", 1.5))
+        d.add(line(45, 49, 105, 49, "#6a5230", 1.5))
+        d.add(rect(8, 90, 134, 16, g, stroke=DARK, sw=2))
+        return d
     d.add(rect(8, 8, 134, 94, g, stroke=DARK, sw=2.5))
     d.add(planks(8, 8, 134, 94, 5))
     d.add(rect(8, 46, 134, 18, "#4a3420", stroke=DARK, sw=2))
@@ -291,7 +355,7 @@ def bucket(w=80, h=75):
     return d
 
 
-def ballrun(w=150, h=180):
+def ballrun(open_=False, w=150, h=180):
     d = Doc(w, h)
     g = wood(d, light="#8a6a44", dark="#5a4028")
     d.add(rect(4, 4, 142, 172, g, rx=4, stroke=DARK, sw=3))
@@ -302,32 +366,47 @@ def ballrun(w=150, h=180):
         d.add(line(x1, y1 + 4, x2, y2 + 4, "#7a5a2a", 2))
     d.add(line(20, 26, 20, 14, "#c9a46a", 4))
     d.add(path("M112,136 Q112,126 122,126 Q132,126 132,136 L134,144 H110 Z", BRASS, "#6a4a10", 2))
-    d.add(rect(26, 146, 72, 18, "#6e4628", rx=2, stroke=DARK, sw=2))
-    d.add(rect(56, 152, 12, 5, BRASS, rx=2))
+    if open_:
+        # the drawer run out to the right, the float come to rest by the bell
+        d.add(hollow(26, 146, 72, 18))
+        d.add(rect(70, 146, 72, 18, "#6e4628", rx=2, stroke=DARK, sw=2))
+        d.add(rect(100, 152, 12, 5, BRASS, rx=2))
+        d.add(d.embed(BALL_BODY(), 92, 128, 0.16, prefix="b_"))
+    else:
+        d.add(rect(26, 146, 72, 18, "#6e4628", rx=2, stroke=DARK, sw=2))
+        d.add(rect(56, 152, 12, 5, BRASS, rx=2))
     return d
 
 
-def coffer(w=110, h=80):
+def coffer(open_=False, w=110, h=80):
     d = Doc(w, h)
     g = wood(d, light="#e6dcc4", dark="#b0a484")
+    if open_:
+        d.add(path("M10,28 L16,2 H94 L100,28 Z", "#d0c4a4", "#4a4030", 2.5))
+        d.add(group(gull(0, 0, 0.45), 55, 12))
+        d.add(hollow(10, 24, 90, 8))
     d.add(rect(6, 26, 98, 50, g, rx=3, stroke="#4a4030", sw=2.5))
-    d.add(path("M4,28 L10,10 H100 L106,28 Z", "#d0c4a4", "#4a4030", 2.5))
-    d.add(group(gull(0, 0, 0.55), 55, 16))
-    d.add(rect(20, 40, 70, 26, "#2a2418", rx=3, stroke=BRASS, sw=2))
-    for i in range(4):
-        d.add(rect(24 + i * 16.5, 44, 12, 18, "#e6eee8", rx=2))
+    if not open_:
+        d.add(path("M4,28 L10,10 H100 L106,28 Z", "#d0c4a4", "#4a4030", 2.5))
+        d.add(group(gull(0, 0, 0.55), 55, 16))
+    d.add(dial_row("sea", 4, 24, 44, 14, 16.5))
     return d
 
 
-def locker(w=100, h=150):
+def locker(open_=False, w=100, h=150):
     d = Doc(w, h)
     g = d.lin("lk", [(0, "#5a7a8a"), (1, "#34505e")], 0, 0, 1, 0)
+    if open_:
+        # the door swung out to the right, the empty hook inside
+        d.add(rect(6, 4, 88, 142, "#34505e", rx=3, stroke="#15181a", sw=3))
+        d.add(hollow(12, 10, 76, 130))
+        d.add(path("M50,30 V44 Q50,50 56,48", None, "#9aa0a6", 3))
+        d.add(rect(84, 4, 12, 142, g, rx=2, stroke="#15181a", sw=2))
+        return d
     d.add(rect(6, 4, 88, 142, g, rx=3, stroke="#15181a", sw=3))
     for y in (16, 22, 28):
         d.add(line(20, y, 80, y, "#22343c", 2.5))
-    d.add(rect(22, 60, 56, 30, "#2a2418", rx=3, stroke=BRASS, sw=2))
-    for i in range(4):
-        d.add(rect(26 + i * 12.5, 64, 10, 22, "#f3ead2", rx=2))
+    d.add(dial_row("dig", 4, 23, 66, 11, 14))
     d.add(rect(70, 100, 8, 20, "#9aa0a6", rx=2))
     return d
 
@@ -364,18 +443,20 @@ def dicecrate(w=100, h=85):
     return d
 
 
-def baitbox(w=100, h=75):
+def baitbox(open_=False, w=100, h=75):
     d = Doc(w, h)
     g = wood(d, light="#6a8a5a", dark="#3f5a34")
+    if open_:
+        d.add(rect(6, 0, 88, 12, "#55704a", rx=3, stroke=DARK, sw=2))
+        d.add(hollow(8, 16, 84, 8))
     d.add(rect(4, 22, 92, 50, g, rx=3, stroke=DARK, sw=2.5))
-    d.add(rect(2, 14, 96, 14, "#55704a", rx=3, stroke=DARK, sw=2.5))
-    d.add(rect(16, 36, 68, 26, "#2a2418", rx=3, stroke=BRASS, sw=2))
-    for i in range(4):
-        d.add(rect(20 + i * 16, 40, 12, 18, "#f6f1e4", rx=2))
+    if not open_:
+        d.add(rect(2, 14, 96, 14, "#55704a", rx=3, stroke=DARK, sw=2.5))
+    d.add(dial_row("dice", 4, 21, 40, 13, 16))
     return d
 
 
-def desk(w=160, h=130):
+def desk(open_=False, w=160, h=130):
     d = Doc(w, h)
     g = wood(d, light="#8a5e3a", dark="#5a3a22")
     d.add(path("M6,50 L22,20 H138 L154,50 Z", "#6e4628", DARK, 2.5))
@@ -385,11 +466,24 @@ def desk(w=160, h=130):
     for y in (76, 100):
         d.add(rect(18, y, 28, 14, "#6e4628", rx=1, stroke=DARK, sw=1.5))
         d.add(rect(114, y, 28, 14, "#6e4628", rx=1, stroke=DARK, sw=1.5))
-    d.add(rect(108, 26, 24, 16, "#6a737a", rx=2, stroke="#15181a", sw=1.5))
+    # the red tin with its star, as the desk's close-up shows it; opened, its lid lies beside it
+    d.add(rect(104, 28, 32, 18, "#a8472f", rx=3, stroke="#3a1410", sw=1.5))
+    if open_:
+        d.add(rect(107, 31, 26, 12, "#efe6cf", rx=2))
+        d.add(rect(136, 40, 18, 6, "#d67a5a", rx=2, stroke="#3a1410", sw=1))
+    else:
+        d.add(rect(102, 24, 36, 8, "#d67a5a", rx=3, stroke="#3a1410", sw=1.5))
+        d.add(group(shape_body(5, 0, 0, 0.16), 120, 39))
     d.add(line(36, 24, 52, 44, "#f4f0e4", 2))
     d.add(ellipse(40, 36, 6, 4, "#1a1a2a"))
     return d
 
+
+import items  # noqa: E402
+
+TILE_BODY = items.rect_tile
+ROUND_BODY = items.round_glass
+BALL_BODY = items.ITEMS["ball1"]
 
 OBJECTS = {
     "clock": clock, "saltbox": saltbox, "overmantel": overmantel, "basket": basket,
@@ -401,3 +495,9 @@ OBJECTS = {
     "bucket": bucket, "ballrun": ballrun, "coffer": coffer, "locker": locker, "barrel": barrel,
     "kelppile": kelppile, "dicecrate": dicecrate, "baitbox": baitbox, "desk": desk,
 }
+
+# The pictures of solved objects, obj_<name>_open: what a room shows once the object's close-up
+# has been solved.
+OBJECTS.update({name + "_open": (lambda fn=OBJECTS[name]: fn(True)) for name in (
+    "clock", "overmantel", "lampniche", "chest", "door", "barometer", "strongbox", "wheel",
+    "hatch", "ballrun", "coffer", "locker", "baitbox", "desk")})

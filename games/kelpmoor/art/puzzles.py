@@ -59,16 +59,23 @@ def lock_lid(reward):
     g = d.lin("lid", [(0, light), (0.6, dark), (1, light)])
     d.add(rect(0, 0, w, h, g, rx=10, stroke=DARK, sw=4))
     d.add(rect(12, 12, w - 24, h - 24, None, rx=8, stroke="#000000", sw=2, op=0.25))
-    # emblem: the lock's first symbol, small, above the plate
-    d.add(tile_at(set_name, 1 if set_name != "moon" else 5, w / 2 - 22, 20, 44))
-    # the plate the dials stand on
+    look = LOCKS[reward][0]
+    if look == "clock":
+        # the tide clock's face, as the clock shows it in its room above the moon dials
+        d.add(circle(w / 2, 44, 30, "#efe6cf", DARK, 3))
+        d.add(path(f"M{w / 2 - 25},44 A25,25 0 0 1 {w / 2 + 25},44 Z", "#1b2840"))
+        for i in range(12):
+            a = math.radians(i * 30)
+            d.add(line(w / 2 + 23 * math.cos(a), 44 + 23 * math.sin(a), w / 2 + 28 * math.cos(a),
+                       44 + 28 * math.sin(a), DARK, 2))
+        d.add(line(w / 2, 44, w / 2, 26, DARK, 3))
+        d.add(line(w / 2, 44, w / 2 + 13, 52, DARK, 3))
+    else:
+        # emblem: the lock's first symbol, small, above the plate
+        d.add(tile_at(set_name, 1, w / 2 - 22, 20, 44))
+    # the plate the dials stand on: part of the lid, drawn flat so it does not ask to be pressed
     pw = dials * 76 + 24
-    d.add(rect((w - pw) / 2, 82, pw, 100, "#2a2418", rx=10, stroke=BRASS, sw=5))
-    for i in range(dials):
-        cx = (w - pw) / 2 + 12 + i * 76 + 38
-        d.add(poly([(cx - 7, 190), (cx + 7, 190), (cx, 200)], BRASS))
-    d.add(rect(w / 2 - 16, h - 36, 32, 22, BRASS, rx=4, stroke="#6a4a10", sw=2))
-    d.add(circle(w / 2, h - 27, 4, DARK))
+    d.add(rect((w - pw) / 2, 82, pw, 100, "#2a2418", rx=10, stroke="#5a4a2a", sw=3))
     return d
 
 
