@@ -17,7 +17,7 @@
 //   set NAME [VALUE]  set a member of the loaded game's flag store: a flag (VALUE 1 or 0, 1 if
 //                     left out) or a counter; the next scene entered draws from it
 //   leave | deactivate | activate
-//   flag NAME         set a progress flag of the loaded game
+//   flag NAME         set a progress flag of the loaded game ("all": every one)
 //   info PATH         print the object's stage box, visibility, alpha, filters and frame
 //   shot NAME.png     save the stage as it is now
 #include <SDL2/SDL.h>
@@ -64,7 +64,8 @@ const char* const kSteps =
     "  goto PATH FRAME    stop the clip at PATH at a frame label or number\n"
     "  set NAME [VALUE]   set a flag (1 or 0) or a counter of the loaded game's flag store\n"
     "  leave | deactivate | activate\n"
-    "  flag NAME          set a progress flag of the loaded game (then goto a scene to see it)\n"
+    "  flag NAME          set a progress flag of the loaded game (then goto a scene to see it);\n"
+    "  flag all           every flag of the game: each scene as it stands solved\n"
     "  info PATH          print an object's box, visibility, alpha, filters and frame\n"
     "  shot NAME.png      save the stage as it is now (into --out, default "
     "build/<preset>/screenshots)\n";
@@ -237,13 +238,18 @@ class Shooter {
       }
       h_->frames(1);
     } else if (verb == "flag") {
-      // Sets a progress flag of the loaded game, to see a scene as it stands later in a play.
+      // Sets a progress flag of the loaded game, to see a scene as it stands later in a play;
+      // "all" sets every flag of the game, as it stands once everything is solved.
       need(1);
       lw::ModuleLoader* l = loadedModule(h_->stage());
       auto* game = l ? dynamic_cast<lw::engine::GameTimeline*>(l->content()) : nullptr;
       if (!game) throw std::runtime_error("no game is loaded");
-      if (game->Var.typeOf(w[1]) != lw::engine::VarStore::Type::Boolean) throw std::runtime_error("the game has no flag " + w[1]);
-      game->Var.flag(w[1]) = true;
+      if (w[1] == "all") {
+        for (const std::string& f : game->config().var.booleans()) game->Var.flag(f) = true;
+      } else {
+        if (game->Var.typeOf(w[1]) != lw::engine::VarStore::Type::Boolean) throw std::runtime_error("the game has no flag " + w[1]);
+        game->Var.flag(w[1]) = true;
+      }
     } else if (verb == "set") {
       if (w.size() != 2 && w.size() != 3) throw std::runtime_error("takes 1 or 2 arguments");
       lw::ModuleLoader* l = loadedModule(h_->stage());

@@ -76,7 +76,7 @@ def overmantel(open_=False, w=110, h=80):
     for i in range(4):
         # shallow carved beds, each faintly showing the motif of the tile it takes
         d.add(rect(8 + i * 25.5, 10, 20, 16, "#6e4a2c", rx=2, stroke="#c9a46a", sw=1.5))
-        d.add(group("".join(TILE_BODY(i + 1).body), 8 + i * 25.5, 6, 0.2, op=0.3))
+        d.add(group("".join(TILE_BODY(i + 1).body), 8 + i * 25.5, 6, 0.2, op=0.16))
     if open_:
         d.add(hollow(30, 34, 50, 38, 3))
         d.add(rect(22, 34, 8, 38, "#6e4628", rx=1, stroke=DARK, sw=1.5))

@@ -86,8 +86,11 @@ def anim1_panel():
     g = d.lin("p", [(0, "#8a5e3a"), (1, "#5a3a22")])
     d.add(rect(2, 2, 516, 296, g, rx=10, stroke=DARK, sw=4))
     for i in range(4):
-        d.add(rect(22 + i * 124, 22, 104, 78, "#241408", rx=5, stroke="#c9a46a", sw=3))
-        d.add(rect(30 + i * 124, 30, 88, 62, None, rx=3, stroke="#4a3020", sw=2))
+        # a shallow carved bed for each tile, the tile's own motif cut faintly into its floor, so
+        # the panel reads as four places for four different tiles, not as four dark windows
+        d.add(rect(22 + i * 124, 22, 104, 78, "#6e4a2c", rx=5, stroke="#c9a46a", sw=3))
+        d.add(rect(22 + i * 124, 22, 104, 14, "#000000", rx=5, op=0.25))
+        d.add(group(doc_body(items.rect_tile(i + 1)), 24 + i * 124, 11, 1.0, op=0.22))
     # the niche behind the doors
     d.add(rect(140, 130, 240, 150, "#1a100a", rx=6, stroke=DARK, sw=3))
     d.add(ellipse(260, 262, 90, 10, "#000000", op=0.4))
