@@ -54,8 +54,8 @@ def room1():
     # beams and kelp garlands
     d.add(rect(0, 0, W, 26, "#4a3020"))
     d.add(rect(0, 26, W, 8, "#2e1c10"))
-    d.add(kelp_garland(10, 290, 34, 1))
-    d.add(kelp_garland(510, 790, 34, 3))
+    d.add(kelp_garland(10, 290, 40, 1))
+    d.add(kelp_garland(510, 790, 40, 3))
     # window with the sea
     d.add(rect(34, 64, 142, 142, "#5a3b27", rx=4))
     d.add(sea_view(d, 42, 72, 126, 126, "sv1"))
@@ -134,7 +134,7 @@ def room3():
         d.add(ellipse(x, y, 4 + i % 3, 2, "#a8946a", op=0.8))
     # drying line with kelp
     d.add(rect(0, 0, W, 22, "#3a3026"))
-    d.add(kelp_garland(0, 560, 26, 2))
+    d.add(kelp_garland(0, 560, 40, 2))
     # the big window onto the shore
     d.add(rect(566, 52, 222, 150, "#4a3a2a", rx=4))
     d.add(sea_view(d, 574, 60, 206, 134, "sv3"))

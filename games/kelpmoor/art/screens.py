@@ -11,11 +11,15 @@ def landscape(d, dusk=True):
     d.add(rect(0, 0, W, H, sky))
     if dusk:
         for i in range(30):
-            d.add(circle((i * 173) % 800, 10 + (i * 59) % 170, 1.2 + (i % 3) * 0.5, "#fff6d8", op=0.8))
+            x, y = (i * 173) % 800, 10 + (i * 59) % 170
+            if 190 <= x <= 610 and 80 <= y <= 180:
+                continue  # no star on the title's letters
+            d.add(circle(x, y, 1.2 + (i % 3) * 0.5, "#fff6d8", op=0.8))
         d.add(circle(712, 70, 26, "#f3e6a8"))
         d.add(circle(722, 63, 24, "#2a3550"))
     else:
-        d.add(circle(620, 150, 50, "#fff2c0"))
+        # the morning sun, off to the right of the game-over panel
+        d.add(circle(716, 150, 50, "#fff2c0"))
     d.add(path("M0,300 Q200,270 420,292 Q600,306 800,286 V480 H0 Z", "#1f4e5f"))
     for i in range(6):
         y = 310 + i * 12
@@ -42,10 +46,23 @@ def landscape(d, dusk=True):
 
     d.add(group("".join(c.body), -120, 40, 0.9))
 
+# Home stands over the top left of every screen: a panel leaves that corner open, so that no
+# frame of it runs under the button.
+HOME_CLEAR_X, HOME_CLEAR_Y = 192, 104
+
+
+def notched(x, y, w, h, inset=0):
+    """A panel's outline with its top left corner cut away around home."""
+    nx, ny = HOME_CLEAR_X + inset, HOME_CLEAR_Y + inset
+    x0, y0, x1, y1 = x + inset, y + inset, x + w - inset, y + h - inset
+    return f"M{x0},{ny} H{nx} V{y0} H{x1} V{y1} H{x0} Z"
+
+
 def title():
     d = Doc(W, H)
     landscape(d)
-    d.add(kelp_garland(0, 800, 0, 1))
+    # the garland hangs from below the banner's band, to the right of home
+    d.add(kelp_garland(200, 800, 40, 1))
     d.add(rect(270, 230, 260, 180, "#2a1a10", rx=18, op=0.55))
     return d
 
@@ -53,16 +70,16 @@ def title():
 def instructions():
     d = Doc(W, H)
     landscape(d)
-    d.add(rect(70, 50, 660, 320, "#2a1a10", rx=20, op=0.8))
-    d.add(rect(80, 60, 640, 300, None, rx=16, stroke="#c99a3b", sw=3))
+    d.add(path(notched(70, 50, 660, 320), "#2a1a10", op=0.85))
+    d.add(path(notched(70, 50, 660, 320, 10), None, "#c99a3b", 3))
     return d
 
 
 def gover():
     d = Doc(W, H)
     landscape(d, dusk=False)
-    d.add(rect(150, 56, 500, 380, "#2a1a10", rx=20, op=0.72))
-    d.add(rect(160, 66, 480, 360, None, rx=16, stroke="#c99a3b", sw=3))
+    d.add(path(notched(150, 56, 500, 380), "#2a1a10", op=0.9))
+    d.add(path(notched(150, 56, 500, 380, 10), None, "#c99a3b", 3))
     return d
 
 
