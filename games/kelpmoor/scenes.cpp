@@ -5,6 +5,7 @@
 #include <map>
 
 #include "pictures.h"
+#include "engine/decor.h"
 #include "engine/game_timeline.h"
 #include "engine/scene_rows.h"
 #include "game.h"
@@ -150,6 +151,26 @@ void showState(GameTimeline& g, int room) {
   }
 }
 
+// Things of the rooms that hold nothing: a tap on one gives the engine's "nothing here" answer.
+// Each picture is cut out of the room at its box, under the hotspots, clear of the controls.
+struct DecorRow {
+  int room;
+  std::string_view art;  // decor_<art>.svg
+  lw::Rect box;
+};
+const DecorRow kDecor[] = {
+    {1, "fire",     {326, 186, 148, 160, false}},  // the fire in the hearth
+    {1, "rug",      {308, 352, 244, 40, false}},   // the rag rug
+    {2, "lantern",  {244, 48, 52, 56, false}},     // the lantern hanging from the rafters
+    {2, "porthole", {358, 198, 84, 84, false}},    // the round window onto the moor
+    {2, "boat",     {556, 290, 242, 106, false}},  // the upturned boat
+    {3, "oilskin",  {2, 90, 76, 104, false}},      // the oilskin on its peg
+};
+
+Factory decorAt(std::string name, std::string_view file, lw::Rect box) {
+  return lw::engine::decor({std::move(name), symbol(file), box, {0, 0}});
+}
+
 // What a close-up shows of its object: its picture obj_<art> drawn large in a box.
 // clang-format off
 const NearViewRow kNearViews[] = {
@@ -217,6 +238,9 @@ SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::st
   s.firstHotspot = first;
   s.picturesUntilTaken = pictures;
   s.layout.push_back(pictureAt("backdrop", "room" + std::to_string(number), lw::Rect::of(0, 0, 800, 480)));
+  for (const auto& d : kDecor) {
+    if (d.room == number) s.layout.push_back(decorAt("decor_" + std::string(d.art), "decor_" + std::string(d.art), d.box));
+  }
   for (const auto& h : kHotspots) {
     if (h.room == number) s.layout.push_back(hotspotObject(h.number, symbol("obj_" + std::string(h.art)), h.box));
   }
@@ -239,7 +263,8 @@ SceneDef closeUp(int number, std::vector<std::string> pickUps = {}, std::vector<
   s.onEntry = onEntry;
   s.layout.push_back(pictureAt("backdrop", "close" + std::to_string(roomOf(number)), lw::Rect::of(0, 0, 800, 480)));
   for (const auto& v : kNearViews) {
-    if (v.scene == number) s.layout.push_back(pictureAt("near", v.art, v.box));
+    // the object itself holds nothing but what lies on it: a tap beside its items is answered
+    if (v.scene == number) s.layout.push_back(decorAt("near", v.art, v.box));
   }
   for (const auto& c : kClues) {
     if (c.scene == number) s.layout.push_back(pictureAt("near", c.art, c.box));

@@ -69,22 +69,12 @@ def room1():
             x = 290 + c * 46 + (23 if r % 2 else 0) - 12
             d.add(rect(max(290, x), 38 + r * 42, min(44, 510 - max(290, x)), 38, None, rx=8, stroke="#6f6a5e", sw=2))
     d.add(rect(282, 150, 236, 12, "#6e4628", stroke="#2a1a10", sw=2))
-    d.add(path("M330,330 V214 Q400,190 470,214 V330 Z", "#1a1412", "#3a342e", 4))
-    glow = d.rad("fire", [(0, "#ffd77a", 0.9), (0.5, "#f2883a", 0.6), (1, "#f2883a", 0)], 0.5, 0.8, 0.6)
-    d.add(ellipse(400, 305, 70, 40, glow))
-    for i, x in enumerate((372, 392, 414, 430)):
-        d.add(path(f"M{x},{318} Q{x - 10},{296 - i * 3} {x + 4},{274 + (i % 2) * 8} Q{x + 14},{298} {x + 8},{318} Z", "#f2a03a", "#b0501a", 1.5))
-    d.add(rect(356, 316, 88, 10, "#3b2414", rx=4))
-    d.add(path("M376,246 L376,232 M424,246 L424,232", None, "#2a2a2a", 2))
-    d.add(path("M372,246 Q400,236 428,246 L424,272 Q400,282 376,272 Z", "#2a2d30", "#0a0a0a", 2))
+    # the hearth's opening stays dark behind the fire (the fire itself is a piece of decor)
+    d.add(path("M330,330 V214 Q400,190 470,214 V330 Z", "#0e0a08"))
     # table under the bowl
     d.add(rect(544, 238, 80, 10, "#7a5030", stroke="#2a1a10", sw=2))
     for x in (550, 612):
         d.add(rect(x, 248, 8, 84, "#5a3a22", stroke="#2a1a10", sw=1.5))
-
-    # rag rug
-    d.add(ellipse(430, 392, 130, 22, "#8e5c8a", op=0.55))
-    d.add(ellipse(430, 392, 100, 15, None, "#b98bb8", 3, 0.6))
     return d
 
 
@@ -101,21 +91,8 @@ def room2():
     d.add(path("M0,0 H800 V30 H0 Z", "#2e2218"))
     for x in (140, 400, 660):
         d.add(path(f"M{x - 60},30 L{x},0 L{x + 60},30", None, "#3e2e20", 10))
-    # round window onto the moor
-    d.add(circle(400, 240, 40, "#5a3b27"))
-    d.add(circle(400, 240, 33, d.lin("moor", [(0, "#e8c8a0"), (0.6, "#b98bb8"), (1, "#6a5a7a")])))
-    d.add(path("M367,250 Q390,232 412,246 Q424,238 433,244 L433,262 L367,262 Z", "#4f7a3a"))
-    d.add(line(400, 207, 400, 273, "#5a3b27", 4))
-    d.add(line(367, 240, 433, 240, "#5a3b27", 4))
-    # hanging lantern
+    # the lantern's cord (the lantern itself is a piece of decor)
     d.add(line(270, 30, 270, 60, "#2a2a2a", 2))
-    d.add(circle(270, 76, 26, d.rad("lan", [(0, "#ffe29a", 0.6), (1, "#ffe29a", 0)])))
-    d.add(rect(262, 60, 16, 26, "#ffd77a", rx=3, stroke="#3a3f44", sw=3))
-    # upturned boat
-    d.add(path("M560,392 Q600,344 700,340 Q770,338 796,360 L796,392 Z", "#2f5666", "#15303a", 3))
-    d.add(path("M580,380 Q640,352 790,356", None, "#e8efe6", 3))
-    d.add(line(720, 338, 760, 300, "#8a5e3a", 6))
-    d.add(ellipse(770, 292, 14, 22, "#8a5e3a", "#3b2414", 2))
     return d
 
 
@@ -146,9 +123,6 @@ def room3():
     d.add(rect(290, 160, 130, 10, "#6e4628", stroke="#2a1a10", sw=2))
     for x in (300, 404):
         d.add(path(f"M{x},170 L{x + 12},170 L{x},186 Z", "#5a3a22"))
-    # oilskin on a peg
-    d.add(path("M18,60 Q40,50 62,60 L76,190 Q40,204 4,190 Z", "#e0b02a", "#7a5a10", 3))
-    d.add(circle(40, 58, 5, "#5a3a22"))
     return d
 
 
@@ -185,6 +159,74 @@ def zoom():
     return d
 
 
+# --- decor: things in the rooms that hold nothing but answer a tap ----------------------------
+# Each is drawn at its place in the room and cut out by its own view box, so the picture stands
+# exactly where the room showed it, and its box is the part of the room a tap on it meets.
+
+def piece(x, y, w, h):
+    return Doc(w, h, viewbox=f"{x} {y} {w} {h}")
+
+
+def fire():
+    d = piece(326, 186, 148, 160)
+    d.add(path("M330,330 V214 Q400,190 470,214 V330 Z", "#1a1412", "#3a342e", 4))
+    glow = d.rad("fire", [(0, "#ffd77a", 0.9), (0.5, "#f2883a", 0.6), (1, "#f2883a", 0)], 0.5, 0.8, 0.6)
+    d.add(ellipse(400, 305, 70, 40, glow))
+    for i, x in enumerate((372, 392, 414, 430)):
+        d.add(path(f"M{x},{318} Q{x - 10},{296 - i * 3} {x + 4},{274 + (i % 2) * 8} Q{x + 14},{298} {x + 8},{318} Z", "#f2a03a", "#b0501a", 1.5))
+    d.add(rect(356, 316, 88, 10, "#3b2414", rx=4))
+    d.add(path("M376,246 L376,232 M424,246 L424,232", None, "#2a2a2a", 2))
+    d.add(path("M372,246 Q400,236 428,246 L424,272 Q400,282 376,272 Z", "#2a2d30", "#0a0a0a", 2))
+    return d
+
+
+def rug():
+    d = piece(308, 352, 244, 40)
+    d.add(ellipse(430, 372, 120, 18, "#8e5c8a", op=0.7))
+    d.add(ellipse(430, 372, 92, 12, None, "#b98bb8", 3, 0.7))
+    return d
+
+
+def lantern():
+    d = piece(244, 48, 52, 56)
+    d.add(circle(270, 76, 26, d.rad("lan", [(0, "#ffe29a", 0.6), (1, "#ffe29a", 0)])))
+    d.add(line(270, 48, 270, 60, "#2a2a2a", 2))
+    d.add(rect(262, 60, 16, 26, "#ffd77a", rx=3, stroke="#3a3f44", sw=3))
+    return d
+
+
+def porthole():
+    d = piece(358, 198, 84, 84)
+    d.add(circle(400, 240, 40, "#5a3b27"))
+    d.add(circle(400, 240, 33, d.lin("moor", [(0, "#e8c8a0"), (0.6, "#b98bb8"), (1, "#6a5a7a")])))
+    d.add(path("M367,250 Q390,232 412,246 Q424,238 433,244 L433,262 L367,262 Z", "#4f7a3a"))
+    d.add(line(400, 207, 400, 273, "#5a3b27", 4))
+    d.add(line(367, 240, 433, 240, "#5a3b27", 4))
+    return d
+
+
+def boat():
+    # the oar leans low, clear of the room's right arrow
+    d = piece(556, 290, 242, 106)
+    d.add(path("M560,392 Q600,344 700,340 Q770,338 796,360 L796,392 Z", "#2f5666", "#15303a", 3))
+    d.add(path("M580,380 Q640,352 790,356", None, "#e8efe6", 3))
+    d.add(line(716, 340, 756, 318, "#8a5e3a", 6))
+    d.add(ellipse(766, 310, 12, 18, "#8a5e3a", "#3b2414", 2))
+    return d
+
+
+def oilskin():
+    # hung low on its peg, below the clock and above the room's left arrow
+    d = piece(2, 90, 76, 104)
+    d.add(path("M18,100 Q40,92 62,100 L74,180 Q40,192 6,180 Z", "#e0b02a", "#7a5a10", 3))
+    d.add(circle(40, 98, 5, "#5a3a22"))
+    return d
+
+
+DECOR = {"fire": fire, "rug": rug, "lantern": lantern, "porthole": porthole, "boat": boat,
+         "oilskin": oilskin}
+
 ROOMS = {"room1": room1, "room2": room2, "room3": room3,
          "close1": lambda: closeup(1), "close2": lambda: closeup(2), "close3": lambda: closeup(3),
          "zoombg": zoom}
+ROOMS.update({f"decor_{name}": fn for name, fn in DECOR.items()})
