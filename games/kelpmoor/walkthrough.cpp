@@ -6,7 +6,7 @@ namespace kelpmoor {
 
 const char* const kInstructions =
     "The storm has passed, and you wake in a cottage on the moor above the sea, its door locked "
-    "fast. Tap a glowing thing to look closer and the arrows to move from room to room. Tap what "
+    "fast. Tap anything in a room to look closer and the arrows to move from room to room. Tap what "
     "you find to take it; drag it from the bar onto the place where it belongs. Every lock tells "
     "its secret somewhere in the house, in its own signs: find the key and walk out to the sea.";
 

@@ -174,9 +174,10 @@ def arrow(n):
     tile(d, "#eae3cf", "#4a5a3a")
     d.add(circle(50, 50, 38, None, "#9a8a6a", 2))
     letter, _ = ARROWS[n]
-    d.add(arrow_body(n, 50, 50, 0.9))
-    d.add(circle(79, 79, 11, "#eae3cf", "#9a8a6a", 1.5))
-    d.add(text(letter, 79, 86, 18, "#3a1410"))
+    d.add(arrow_body(n, 46, 46, 0.8))
+    # the wind's letter, large enough to read on the smallest dial
+    d.add(circle(76, 76, 17, "#eae3cf", "#9a8a6a", 1.5))
+    d.add(text(letter, 76, 86, 28, "#3a1410"))
     return d
 
 
