@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+# A contact sheet of every Kelpmoor scene, before and after it is solved, for reviewing the art.
+#
+#   python3 games/kelpmoor/art/contact_sheet.py [--bin build/ci/bin] [--out DIR] [--docs]
+#
+# Plays the real module through the screenshot tool at the stage's own size (800 x 480): each
+# scene as a new play finds it, then with every flag of the game set and every puzzle clip at its
+# last frame. Writes the pictures and an index.html that shows them side by side into --out
+# (default build/ci/screenshots/kelpmoor-sheet). --docs also copies the three rooms, before and
+# after, to docs/kelpmoor-p<N>.png and docs/kelpmoor-p<N>-solved.png for the game's README.
+import argparse
+import html
+import os
+import shutil
+import subprocess
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+
+ROOMS = {1: "the hearth room", 2: "the net loft", 3: "the kelp shed"}
+CLOSE_UPS = {
+    5: "dice crate", 6: "bait box", 7: "dresser", 8: "salt box", 9: "bait barrel",
+    10: "tackle box", 11: "tile panel", 12: "bucket", 13: "lobster pot", 14: "net", 15: "bowl",
+    16: "tide wheel", 17: "writing desk", 18: "chalk slate", 19: "tool locker", 20: "peat stack",
+    21: "kindling basket", 22: "coil of rope", 23: "pile of kelp", 24: "weather board",
+    25: "tide clock", 26: "lamp niche", 27: "strongbox", 28: "ball run", 29: "barometer box",
+    30: "pegged hatch", 31: "sea chest", 32: "gull coffer", 33: "front door",
+    36: "number board", 37: "the paper",
+}
+# The puzzle clip of a scene and its last frame: where the solved scene stands.
+SOLVED_AT = {
+    6: ("lock_num1", 16), 27: ("lock_num4", 15), 29: ("lock_tor1", 15), 25: ("lock_ball1", 16),
+    19: ("lock_hammer1", 17), 31: ("lock_ring1", 16), 32: ("lock_key1", 14),
+    11: ("anim1", 15), 16: ("anim2", 15), 17: ("cluebox", 4), 26: ("anim3", 23),
+    28: ("anim4", 89), 30: ("anim5", 116), 33: ("anim6", 53), 36: ("board.open1", 105),
+}
+
+
+def steps():
+    out = ["load Game1", "wait 2", "press playbtn", "wait 2"]
+    scenes = list(ROOMS) + list(CLOSE_UPS)
+    for n in scenes:
+        out += [f"goto p{n}", "wait 300", f"shot p{n}.png"]
+    out.append("set all")
+    for n in scenes:
+        out += [f"goto p{n}", "wait 300"]
+        if n in SOLVED_AT:
+            clip, frame = SOLVED_AT[n]
+            out += [f"goto {clip} {frame}", "wait 100"]
+        out.append(f"shot p{n}-solved.png")
+    return out
+
+
+def sheet(out):
+    rows = []
+    for group, names in (("Rooms", ROOMS), ("Close-ups and windows", CLOSE_UPS)):
+        rows.append(f"<h2>{group}</h2>")
+        for n, name in names.items():
+            rows.append(
+                f'<div class="row"><p>"p{n}", {html.escape(name)}</p>'
+                f'<img src="p{n}.png" alt="p{n} before"><img src="p{n}-solved.png" alt="p{n} solved"></div>')
+    page = ("<!doctype html><meta charset=utf-8><title>Kelpmoor: every scene, before and after</title>"
+            "<style>body{font-family:sans-serif;background:#222;color:#eee}"
+            ".row{display:flex;gap:8px;align-items:center;margin:6px 0}"
+            ".row p{width:140px}img{width:400px;height:240px}</style>"
+            "<h1>Kelpmoor: every scene, before and after it is solved</h1>" + "".join(rows))
+    with open(os.path.join(out, "index.html"), "w") as f:
+        f.write(page)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--bin", default=os.path.join(ROOT, "build", "ci", "bin"))
+    ap.add_argument("--out", default=os.path.join(ROOT, "build", "ci", "screenshots", "kelpmoor-sheet"))
+    ap.add_argument("--docs", action="store_true")
+    a = ap.parse_args()
+    os.makedirs(a.out, exist_ok=True)
+    tool = os.path.join(a.bin, "screenshot")
+    if not os.path.exists(tool):
+        sys.exit(f"contact_sheet: no {tool}; build first (scripts/build ci)")
+    subprocess.run([tool, "--size", "800x480", "--root", "none", "--out", a.out] + steps(),
+                   check=True, stdout=subprocess.DEVNULL)
+    sheet(a.out)
+    if a.docs:
+        for n in ROOMS:
+            shutil.copy(os.path.join(a.out, f"p{n}.png"), os.path.join(ROOT, "docs", f"kelpmoor-p{n}.png"))
+            shutil.copy(os.path.join(a.out, f"p{n}-solved.png"),
+                        os.path.join(ROOT, "docs", f"kelpmoor-p{n}-solved.png"))
+    print(f"contact_sheet: {os.path.join(a.out, 'index.html')}")
+
+
+if __name__ == "__main__":
+    main()
