@@ -180,19 +180,12 @@ PuzzleArt anim2Art() {
   };
   art.onFrame = [](lw::Clip& c, int frame) {
     const double t = progress(frame, 2, 14);
-    // rolls: eases out as it comes to rest against the wall
-    const double dx = -240 * (1 - (1 - t) * (1 - t));
-    // and fades as it leaves the light, so at rest it lies under none of the controls
-    const double alpha = 1 - progress(frame, 8, 14);
-    if (auto* w = c.find("wheel")) {
-      w->setX(dx);
-      w->setAlpha(alpha);
-    }
+    // rolls to the right, easing out as it comes to rest against the wall, clear of the number
+    // behind it and of the menu button above
+    const double dx = 210 * (1 - (1 - t) * (1 - t));
+    if (auto* w = c.find("wheel")) w->setX(dx);
     for (int n = 1; n <= 4; ++n) {
-      if (auto* p = c.find("round" + std::to_string(n))) {
-        p->setX(kWheelSockets[n - 1][0] + dx);
-        p->setAlpha(alpha);
-      }
+      if (auto* p = c.find("round" + std::to_string(n))) p->setX(kWheelSockets[n - 1][0] + dx);
     }
   };
   return art;

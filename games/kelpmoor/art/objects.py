@@ -294,12 +294,12 @@ def wheel(open_=False, w=110, h=110):
     g = wood(d, light="#9a6e44", dark="#5e3e24")
     if open_:
         # rolled aside against the wall, its four sea-glass in their sockets; the niche stands bare
-        d.add(rect(40, 22, 66, 66, "#2a3a3c", rx=6, stroke="#1a2426", sw=2))
-        d.add(hollow(48, 30, 50, 50, 4))
-        d.add(circle(30, 55, 28, g, DARK, 2.5))
+        d.add(rect(4, 22, 66, 66, "#2a3a3c", rx=6, stroke="#1a2426", sw=2))
+        d.add(hollow(12, 30, 50, 50, 4))
+        d.add(circle(80, 55, 28, g, DARK, 2.5))
         for i, (dx, dy) in enumerate(((-10, -10), (10, -10), (10, 10), (-10, 10))):
-            d.add(d.embed(ROUND_BODY(i + 1), 30 + dx - 6, 55 + dy - 6, 0.12, prefix=f"r{i}_"))
-        d.add(circle(30, 55, 4, BRASS, "#6a4a10", 1))
+            d.add(d.embed(ROUND_BODY(i + 1), 80 + dx - 6, 55 + dy - 6, 0.12, prefix=f"r{i}_"))
+        d.add(circle(80, 55, 4, BRASS, "#6a4a10", 1))
         return d
     d.add(circle(55, 55, 50, g, DARK, 3))
     d.add(circle(55, 55, 42, None, "#3b2414", 2))
