@@ -3,7 +3,7 @@
 # drawn by the engine over the bottom band.
 import math
 
-from svgkit import Doc, circle, ellipse, group, line, path, poly, rect, star, text
+from svgkit import Doc, circle, ellipse, group, line, path, poly, rect, soft_shadow, star, strokes, text
 
 W, H = 800, 480
 
@@ -33,6 +33,16 @@ def sea_view(d, x, y, w, h, gid):
         out.append(path(f"M{x + 8},{yy} q8,-4 16,0 t16,0 M{x + w * 0.5},{yy + 4} q8,-4 16,0 t16,0", None, "#bfe0ef", 1.5, 0.7))
     out.append(circle(x + w * 0.78, y + h * 0.3, h * 0.09, "#fff0c0", op=0.9))
     return "".join(out)
+
+
+def vignette(d, gid, strength=0.4):
+    """Darkened corners, the room's light gathered in its middle."""
+    return rect(0, 0, W, H, d.rad(gid, [(0.6, "#000000", 0), (1, "#000000", strength)], 0.5, 0.5, 0.72))
+
+
+def shadows(spots):
+    """Soft shadows on the floor under the furniture: (centre x, floor y, half width)."""
+    return "".join(soft_shadow(x, y, rx, max(5, rx * 0.16), strength=0.4) for x, y, rx in spots)
 
 
 def room1():
@@ -75,6 +85,15 @@ def room1():
     d.add(rect(544, 238, 80, 10, "#7a5030", stroke="#2a1a10", sw=2))
     for x in (550, 612):
         d.add(rect(x, 248, 8, 84, "#5a3a22", stroke="#2a1a10", sw=1.5))
+    # tooling on the stones, the fire's warmth on the floor, the window's light, shadows
+    d.add(strokes(11, 0, 50, W, 280, 120, "#a89e84", sw=1.2, op=0.35))
+    d.add(strokes(12, 0, 340, W, 130, 60, "#2e2a24", sw=1.5, op=0.4))
+    d.add(ellipse(400, 350, 220, 60, d.rad("warm1", [(0, "#ffb04a", 0.35), (1, "#ffb04a", 0)])))
+    d.add(poly([(42, 206), (168, 206), (260, 330), (40, 330)], "#fff0c0", op=0.12))
+    d.add(rect(176, 64, 4, 142, "#ffffff", op=0.25))
+    d.add(shadows([(105, 332, 80), (255, 386, 60), (584, 334, 44), (511, 330, 38), (253, 318, 38),
+                   (676, 344, 56)]))
+    d.add(vignette(d, "vig1"))
     return d
 
 
@@ -93,6 +112,12 @@ def room2():
         d.add(path(f"M{x - 60},30 L{x},0 L{x + 60},30", None, "#3e2e20", 10))
     # the lantern's cord (the lantern itself is a piece of decor)
     d.add(line(270, 30, 270, 60, "#2a2a2a", 2))
+    # grain on the boards, the lantern's light on the wall, shadows on the floor
+    d.add(strokes(21, 0, 30, W, 300, 160, "#2a3a3c", sw=1.2, length=(10, 26), angle=(85, 95), op=0.35))
+    d.add(strokes(22, 0, 334, W, 140, 70, "#3a2818", sw=1.5, length=(14, 30), op=0.45))
+    d.add(circle(270, 90, 170, d.rad("lamp2", [(0, "#ffe29a", 0.22), (1, "#ffe29a", 0)])))
+    d.add(shadows([(85, 377, 58), (210, 382, 52), (345, 376, 58), (465, 378, 48), (680, 396, 120)]))
+    d.add(vignette(d, "vig2", 0.45))
     return d
 
 
@@ -123,6 +148,13 @@ def room3():
     d.add(rect(290, 160, 130, 10, "#6e4628", stroke="#2a1a10", sw=2))
     for x in (300, 404):
         d.add(path(f"M{x},170 L{x + 12},170 L{x},186 Z", "#5a3a22"))
+    # daylight from the shore window across the floor, grit, shadows
+    d.add(poly([(574, 210), (780, 210), (700, 330), (420, 330)], "#fff6d8", op=0.14))
+    d.add(ellipse(560, 370, 240, 50, d.rad("day3", [(0, "#fff6d8", 0.25), (1, "#fff6d8", 0)])))
+    d.add(strokes(31, 0, 48, W, 280, 90, "#4e5648", sw=1.2, op=0.3))
+    d.add(shadows([(60, 382, 40), (156, 378, 40), (266, 384, 60), (390, 376, 50), (500, 382, 50),
+                   (680, 346, 80), (203, 282, 70)]))
+    d.add(vignette(d, "vig3"))
     return d
 
 
@@ -218,8 +250,16 @@ def boat():
 def oilskin():
     # hung low on its peg, below the clock and above the room's left arrow
     d = piece(2, 90, 76, 104)
-    d.add(path("M18,100 Q40,92 62,100 L74,180 Q40,192 6,180 Z", "#e0b02a", "#7a5a10", 3))
-    d.add(circle(40, 98, 5, "#5a3a22"))
+    coat = d.lin("oil", [(0, "#f0c23a"), (0.6, "#d9a21e"), (1, "#a8780e")], 0, 0, 1, 0)
+    # shoulders and sleeves, the hood hung over the peg, the front with its toggles
+    d.add(path("M24,104 Q40,96 56,104 L70,118 L76,176 L66,178 L64,132 L66,186 Q40,192 14,186 "
+               "L16,132 L14,178 L4,176 L10,118 Z", coat, "#7a5a10", 2.5))
+    d.add(path("M28,104 Q40,122 52,104 Q46,94 40,94 Q34,94 28,104 Z", "#c8921a", "#7a5a10", 2))
+    d.add(line(40, 118, 40, 186, "#7a5a10", 2))
+    for y in (134, 152, 170):
+        d.add(rect(42, y, 8, 3, "#5a3a22", rx=1))
+    d.add(path("M18,128 Q22,160 20,184", None, "#fff2b0", 2, 0.5))
+    d.add(circle(40, 96, 4, "#5a3a22"))
     return d
 
 
