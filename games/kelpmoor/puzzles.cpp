@@ -167,7 +167,7 @@ PuzzleArt anim2Art() {
   art.at = {250, 48};
   art.build = [](lw::Clip& c) {
     c.place(1, 15, pictureAt("niche", "anim2_niche", lw::Rect::of(0, 0, 300, 300)));
-    c.place(15, 15, itemAt("num3", 150, 150, 110));
+    c.place(15, 15, itemAt("num3", 136, 150, 96));  // left of the wheel at rest
     c.place(1, 15, pictureAt("wheel", "anim2_wheel", lw::Rect::of(0, 0, 300, 300)));
     for (int n = 1; n <= 4; ++n) {
       c.place(1, 15, [n] {
@@ -182,7 +182,7 @@ PuzzleArt anim2Art() {
     const double t = progress(frame, 2, 14);
     // rolls to the right, easing out as it comes to rest against the wall, clear of the number
     // behind it and of the menu button above
-    const double dx = 210 * (1 - (1 - t) * (1 - t));
+    const double dx = 186 * (1 - (1 - t) * (1 - t));
     if (auto* w = c.find("wheel")) w->setX(dx);
     for (int n = 1; n <= 4; ++n) {
       if (auto* p = c.find("round" + std::to_string(n))) p->setX(kWheelSockets[n - 1][0] + dx);

@@ -323,7 +323,7 @@ std::vector<SceneDef> makeScenes() {
   s.push_back(closeUp(32));                     // gull coffer: lock of key1
   s.push_back(closeUp(33));                     // front door: anim6, the end
   s.push_back(zoomWindow(36, puzzlesOf(36).front()));  // the number board
-  s.push_back(zoomWindow(37, pictureAt("paper", "paper_big", lw::Rect::of(148, 44, 504, 342))));
+  s.push_back(zoomWindow(37, pictureAt("paper", "paper_big", lw::Rect::of(196, 56, 480, 326))));
   // clang-format on
   return s;
 }

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
+#include "engine/play_controls.h"
 #include "kelpmoor_fixture.h"
+#include "platform/stage.h"
 
 namespace kelpmoor::test {
 namespace {
@@ -105,6 +108,55 @@ TEST_F(KelpmoorRooms, TheLampNicheHidesItsMoonsUntilTheLampIsLit) {
   EXPECT_TRUE(veil.visible());
   EXPECT_EQ(veil.alpha(), 1.0) << "the moons show through the unlit niche";
   EXPECT_FALSE(flag("clueseen5"));
+}
+
+}  // namespace
+}  // namespace kelpmoor::test
+
+namespace kelpmoor::test {
+namespace {
+
+namespace controls = lw::engine::controls;
+
+// Every picture a close-up or a zoom window shows, its backdrop aside, stands clear of the
+// controls drawn over it, at rest and at the last frame of each of its puzzle clips, so the
+// clock, home and the menu button never sit on a lock, a board or a clue.
+TEST_F(Kelpmoor, NoControlSitsOnAnyPictureOfACloseUp) {
+  play();
+  // the play clips stand on the init frame; what else is on the root is the scene's
+  game().stopAt("init");
+  std::set<std::shared_ptr<lw::DisplayObject>> playClips(game().children().begin(), game().children().end());
+  std::string covered;
+  auto survey = [&](const lw::engine::SceneDef& s, const std::string& when) {
+    std::vector<lw::Rect> over = {lw::stage::kBannerBand, controls::kClock, lw::stage::kHomeButton,
+                                  controls::kMenuButton};
+    over.push_back(s.kind == lw::engine::SceneKind::Zoom ? controls::kCloseButton : controls::kBackArrow);
+    std::function<void(const lw::DisplayObject&, const std::string&)> walk =
+        [&](const lw::DisplayObject& o, const std::string& path) {
+          if (!o.visible() || o.alpha() <= 0 || o.name() == "backdrop") return;
+          if (dynamic_cast<const lw::Art*>(&o)) {
+            const lw::Rect box = o.stageBounds();
+            for (const lw::Rect& c : over)
+              if (box.overlaps(c)) covered += "p" + std::to_string(s.number) + when + ": " + path + "\n";
+          }
+          if (auto* c = dynamic_cast<const lw::Container*>(&o))
+            for (const auto& child : c->children()) walk(*child, path + "." + child->name());
+        };
+    for (const auto& child : game().children())
+      if (!playClips.count(child) && child->name() != "closebtn") walk(*child, child->name());
+  };
+  for (const auto& s : game().config().scenes) {
+    if (s.kind == lw::engine::SceneKind::Room) continue;
+    game().stopAt("p" + std::to_string(s.number));
+    survey(s, "");
+    for (const auto& child : game().children()) {
+      auto* clip = dynamic_cast<lw::Clip*>(child.get());
+      if (!clip || clip->totalFrames() < 2 || playClips.count(child)) continue;
+      clip->stopAt(clip->totalFrames());
+      survey(s, " at the end of " + clip->name());
+    }
+  }
+  EXPECT_EQ(covered, "") << "pictures under the controls:\n" << covered;
 }
 
 }  // namespace
