@@ -2,7 +2,7 @@
 # small in its room and large in its close-up.
 import math
 
-from svgkit import Doc, circle, ellipse, group, line, ngon, path, poly, rect, star, text
+from svgkit import Doc, highlight, circle, ellipse, group, line, ngon, path, poly, rect, star, text
 from symbols import SETS, anchor, boat, fish, gull, moon_body, shell, shape_body, starfish
 
 WOOD = ("#a57448", "#6e4628", "#3b2414")
@@ -495,6 +495,30 @@ OBJECTS = {
     "bucket": bucket, "ballrun": ballrun, "coffer": coffer, "locker": locker, "barrel": barrel,
     "kelppile": kelppile, "dicecrate": dicecrate, "baitbox": baitbox, "desk": desk,
 }
+
+# Light from the upper left on each object's main face: a sheen fading down its top, and a rim of
+# light along its left edge (face boxes in the object's own units).
+FACES = {
+    "chest": (4, 24, 102, 40, 0), "strongbox": (4, 10, 102, 64, 5), "baitbox": (4, 22, 92, 50, 3),
+    "coffer": (6, 26, 98, 50, 3), "tackle": (6, 26, 98, 46, 4), "locker": (6, 4, 88, 142, 3),
+    "barometer": (8, 4, 64, 102, 10), "dresser": (6, 42, 138, 64, 0), "desk": (12, 62, 40, 66, 0),
+    "hatch": (8, 8, 134, 94, 0), "ballrun": (4, 4, 142, 172, 4), "dicecrate": (4, 30, 92, 52, 0),
+    "overmantel": (2, 2, 106, 76, 4), "weatherboard": (4, 4, 92, 82, 3), "slate": (2, 2, 106, 76, 4),
+}
+
+
+def lit(name, fn):
+    def draw(*args):
+        d = fn(*args)
+        if name in FACES:
+            x, y, w, h, rx = FACES[name]
+            d.add(highlight(d, "sheen", x + 2, y + 2, w - 4, h * 0.45, strength=0.22, rx=rx))
+            d.add(line(x + 2.5, y + rx + 2, x + 2.5, y + h - rx - 2, "#ffffff", 1.5, 0.25))
+        return d
+    return draw
+
+
+OBJECTS = {name: lit(name, fn) for name, fn in OBJECTS.items()}
 
 # The pictures of solved objects, obj_<name>_open: what a room shows once the object's close-up
 # has been solved.
