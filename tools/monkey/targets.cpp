@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/decor.h"
 #include "shell/game_selector.h"
 
 namespace lw::monkey {
@@ -20,6 +21,8 @@ std::vector<Target> inputTargets(App& app, int slot) {
       if (n == "home") w = 0.03;
       if (o->parent() == &sel && n.size() == 2 && n[0] == 'b' && n != own) w = 0.02;
       if (n == "moregames") w = 0.1;
+      // decor only ever answers "nothing here": worth a tap now and then, not a share of the run
+      if (lw::engine::answersNothing(*o)) w = 0.1;
       if (o->shown()) out.push_back({o, w});
     }
     if (auto* c = dynamic_cast<lw::Container*>(o))
