@@ -34,7 +34,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_timeline.h"
 #include "frontend/app.h"
 #include "frontend/renderer.h"
 #include "engine/game_timeline.h"

@@ -41,7 +41,7 @@ def steps():
     scenes = list(ROOMS) + list(CLOSE_UPS)
     for n in scenes:
         out += [f"goto p{n}", "wait 300", f"shot p{n}.png"]
-    out.append("set all")
+    out.append("flag all")
     for n in scenes:
         out += [f"goto p{n}", "wait 300"]
         if n in SOLVED_AT:
