@@ -135,6 +135,7 @@ void Renderer::invalidate(bool texturesLost) {
   targetValid_ = false;
   if (texturesLost) {
     images_.clear();
+    foldersAhead_.clear();
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     previous_.clear();
@@ -194,6 +195,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   keyBuf_.append(std::to_string(w)).append("x").append(std::to_string(h));
   if (!worker_) return artNow(keyBuf_, symbol, w, h);
   if (CachedImage* img = images_.find(keyBuf_)) return img;
+  aheadOfFolder(symbol);
   CachedImage* near = nearestArt(symbol, w, h);
   if (!near && std::int64_t(w) * h <= kArtNowPixels) {
     CachedImage* img = artNow(keyBuf_, symbol, w, h);
@@ -212,6 +214,16 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   CachedImage* img = artNow(artKey(symbol, cw, ch), symbol, cw, ch);
   artSizes_[symbol].push_back({cw, ch});
   return img;
+}
+
+// The first time art of a folder is not found made, the worker is asked for stand-ins of all
+// of that folder's art (the rest of a game's scenes, as a rule), so that later first visits
+// draw from them rather than make anything in the frame.
+void Renderer::aheadOfFolder(const std::string& symbol) {
+  std::size_t slash = symbol.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string() : symbol.substr(0, slash + 1);
+  if (!foldersAhead_.insert(dir).second) return;
+  worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy);
 }
 
 // The picture of the symbol already made at the size closest to w x h, or nullptr.
@@ -605,6 +617,7 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   adoptFinishedArt();
   bool viewChanged = !(view == lastView_);
   lastView_ = view;
+  if (viewChanged) foldersAhead_.clear();  // their stand-ins are made for the new size
   items_.clear();
   SDL_Rect screen{0, 0, std::max(0, view.width), std::max(0, view.height)};
   if (screen.w == 0 || screen.h == 0) return false;

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "frontend/art_worker.h"
@@ -92,6 +93,7 @@ class Renderer {
   CachedImage* artNow(const std::string& key, const std::string& symbol, int w, int h);
   void noteArtSize(const std::string& key);
   CachedImage* nearestArt(const std::string& symbol, int w, int h);
+  void aheadOfFolder(const std::string& symbol);
   void adoptFinishedArt();
   CachedImage* shapeImage(const Shape& s, int w, int h, double scale);
   CachedImage* textImage(const TextField& t, int pixelSize, int wrapWidth);
@@ -108,6 +110,7 @@ class Renderer {
   std::unique_ptr<ArtWorker> worker_;
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> artSizes_;
   std::vector<std::string> wanted_;
+  std::unordered_set<std::string> foldersAhead_;  // asked of the worker since the last reset
   // The filtered objects composed in this frame and the last, by the hash of what they showed.
   std::unordered_map<const DisplayObject*, std::uint64_t> compositesNow_, compositesBefore_;
   std::unordered_map<std::string, std::optional<std::string>> svgs_;
