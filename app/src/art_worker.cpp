@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "frontend/image_cache.h"
 #include "frontend/svg.h"
 
 #ifdef __linux__
@@ -150,6 +151,7 @@ void ArtWorker::run() {
     ++drawing_;
     lock.unlock();
     SDL_Surface* s = rasteriseSvg(job.svg, job.w, job.h);
+    markIfOpaque(s);
     lock.lock();
     --drawing_;
     if (s || !ahead)

@@ -30,6 +30,22 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+bool fullyOpaque(const SDL_Surface& s) {
+  if (s.format->format != SDL_PIXELFORMAT_ARGB8888 || s.w <= 0 || s.h <= 0) return false;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(s.pixels) + std::size_t(y) * std::size_t(s.pitch));
+    std::uint32_t all = 0xFF000000u;
+    for (int x = 0; x < s.w; ++x) all &= row[x];
+    if (all < 0xFF000000u) return false;
+  }
+  return true;
+}
+
+void markIfOpaque(SDL_Surface* s) {
+  if (s && fullyOpaque(*s)) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+}
+
 CachedImage::~CachedImage() {
   if (view) SDL_FreeSurface(view);
   if (texture) SDL_DestroyTexture(texture);
@@ -64,6 +80,12 @@ CachedImage* ImageCache::store(const std::string& key, SDL_Surface* surface) {
   if (img->surface) {
     SDL_Surface* s = img->surface;
     img->w = s->w, img->h = s->h;
+    // Surfaces made elsewhere come marked; small ones made here are looked at (a few
+    // microseconds); large ones made here are taken as blended.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(s, &mode);
+    img->opaque = mode == SDL_BLENDMODE_NONE ||
+                  (std::int64_t(s->w) * s->h <= 256 * 256 && fullyOpaque(*s));
     std::size_t one = std::size_t(s->pitch) * s->h;
     if (readableTextures_) {
       img->texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,

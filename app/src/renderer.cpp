@@ -605,6 +605,9 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
         continue;
       }
       SDL_SetTextureAlphaMod(i.image->texture, i.alpha);
+      SDL_SetTextureBlendMode(i.image->texture, i.image->opaque && i.alpha == 255
+                                                    ? SDL_BLENDMODE_NONE
+                                                    : SDL_BLENDMODE_BLEND);
       copyVisiblePart(i, c);
     }
   }
