@@ -25,6 +25,8 @@ constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxDepth = 64;
 // Composites of filtered objects in motion are made at most this many pixels large.
 constexpr std::int64_t kCompositeNowPixels = 256 * 256;
+// Pictures from the worker taken in by one frame, in bytes (at least one picture).
+constexpr std::size_t kAdoptBytes = std::size_t(4) << 20;
 
 // A box in output pixels, or nothing when it is empty or not a real number.
 std::optional<SDL_Rect> pixelBox(const Rect& r) {
@@ -121,6 +123,7 @@ Renderer::~Renderer() {
     for (auto& [key, f] : fonts_)
       if (f) TTF_CloseFont(f);
   worker_.reset();
+  dropArrivedArt();
   images_.clear();
   if (target_) SDL_DestroyTexture(target_);
 }
@@ -135,6 +138,7 @@ void Renderer::invalidate(bool texturesLost) {
   targetValid_ = false;
   if (texturesLost) {
     images_.clear();
+    dropArrivedArt();
     foldersAhead_.clear();
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
@@ -204,7 +208,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   }
   const std::string* text = svgText(symbol);
   if (!text) return artNow(keyBuf_, symbol, w, h);
-  worker_->request(keyBuf_, *text, w, h);
+  if (!arrivedKeys_.count(keyBuf_)) worker_->request(keyBuf_, *text, w, h);
   wanted_.push_back(keyBuf_);
   ++stats_.coarse;
   // Meanwhile the same art at another size (an object growing or sliding in is drawn at a new
@@ -249,12 +253,17 @@ CachedImage* Renderer::nearestArt(const std::string& symbol, int w, int h) {
   return best;
 }
 
+// Making a texture of a picture costs the main thread a copy of all its pixels (a few
+// milliseconds for a full screen's, most of it the fresh memory's page faults), so a frame takes
+// in pictures up to kAdoptBytes of them, at least one; the rest wait for the next frames.
 void Renderer::adoptFinishedArt() {
   if (!worker_) return;
   for (auto& [key, surface] : worker_->take()) {
     if (surface) {
-      noteArtSize(key);
-      images_.adopt(key, surface);
+      if (arrivedKeys_.insert(key).second)
+        arrived_.emplace_back(std::move(key), surface);
+      else
+        SDL_FreeSurface(surface);
       continue;
     }
     // Remembered as a failure, so that it is not asked for again every frame, and shown as one.
@@ -264,10 +273,28 @@ void Renderer::adoptFinishedArt() {
     images_.getOrMake(key, [&]() -> SDL_Surface* { return placeholderPicture(w, h); });
     logOnce("art: cannot draw " + key.substr(2) + "; showing a placeholder");
   }
+  std::size_t bytes = 0;
+  while (!arrived_.empty() && (adoptAll_ || bytes < kAdoptBytes)) {
+    auto [key, surface] = std::move(arrived_.front());
+    arrived_.pop_front();
+    arrivedKeys_.erase(key);
+    bytes += std::size_t(surface->pitch) * std::size_t(surface->h);
+    noteArtSize(key);
+    images_.adopt(key, surface);
+  }
+  adoptAll_ = false;
+}
+
+void Renderer::dropArrivedArt() {
+  for (auto& [key, surface] : arrived_) SDL_FreeSurface(surface);
+  arrived_.clear();
+  arrivedKeys_.clear();
 }
 
 void Renderer::finishArt() {
-  if (worker_) worker_->wait();
+  if (!worker_) return;
+  worker_->wait();
+  adoptAll_ = true;  // the caller waited for them: the next frame shows every one
 }
 
 CachedImage* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
