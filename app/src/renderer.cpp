@@ -208,7 +208,11 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   }
   const std::string* text = svgText(symbol);
   if (!text) return artNow(keyBuf_, symbol, w, h);
-  if (!arrivedKeys_.count(keyBuf_)) worker_->request(keyBuf_, *text, w, h);
+  // A size that already has a copy to draw from is asked for once it is wanted a second frame
+  // running: an object growing or sliding in passes through a new size every frame, and making
+  // each of them would only cost the main thread their textures.
+  bool steady = !near || wantedBefore_.count(keyBuf_);
+  if (steady && !arrivedKeys_.count(keyBuf_)) worker_->request(keyBuf_, *text, w, h);
   wanted_.push_back(keyBuf_);
   ++stats_.coarse;
   // Meanwhile the same art at another size (an object growing or sliding in is drawn at a new
@@ -695,6 +699,8 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   if (worker_) {
     // Sizes asked for in earlier frames and no longer wanted are not drawn.
     worker_->keepOnly(wanted_);
+    wantedBefore_.clear();
+    wantedBefore_.insert(wanted_.begin(), wanted_.end());
     wanted_.clear();
     worker_->hold(false);
     stats_.artPending = worker_->busy();

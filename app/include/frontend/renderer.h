@@ -112,6 +112,7 @@ class Renderer {
   std::unique_ptr<ArtWorker> worker_;
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> artSizes_;
   std::vector<std::string> wanted_;
+  std::unordered_set<std::string> wantedBefore_;  // wanted_ of the frame before
   // Pictures finished by the worker and not yet taken into the cache, oldest first.
   std::deque<std::pair<std::string, SDL_Surface*>> arrived_;
   std::unordered_set<std::string> arrivedKeys_;
