@@ -68,6 +68,10 @@ ImageCache::ImageCache(SDL_Renderer* sdl) : sdl_(sdl) {
       readableTextures_ = *static_cast<const std::uint32_t*>(px) == probe;
       SDL_UnlockTexture(t);
     }
+    // The software renderer draws into the window's surface, made before the renderer.
+    SDL_Window* window = SDL_RenderGetWindow(sdl_);
+    SDL_Surface* ws = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (ws && ws->format->format == SDL_PIXELFORMAT_RGB888) opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
   }
   if (t) SDL_DestroyTexture(t);
 }
@@ -88,8 +92,11 @@ CachedImage* ImageCache::store(const std::string& key, SDL_Surface* surface) {
                   (std::int64_t(s->w) * s->h <= 256 * 256 && fullyOpaque(*s));
     std::size_t one = std::size_t(s->pitch) * s->h;
     if (readableTextures_) {
-      img->texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       s->w, s->h);
+      // RGB888 is ARGB8888's layout with the alpha byte unused: the opaque pixels copied in
+      // keep their full alpha there, so they read back the same.
+      img->texture =
+          SDL_CreateTexture(sdl_, img->opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888),
+                            SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
       if (img->texture && SDL_UpdateTexture(img->texture, nullptr, s->pixels, s->pitch) == 0) {
         SDL_FreeSurface(s);
         img->surface = nullptr;

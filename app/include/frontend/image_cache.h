@@ -92,6 +92,10 @@ class ImageCache {
 
   SDL_Renderer* sdl_;
   bool readableTextures_ = false;
+  // The window's own pixel format where it has ARGB's layout without its alpha: opaque
+  // pictures are kept in it, so that drawing one copies rows (or stretches them) with no
+  // conversion of each pixel.
+  Uint32 opaqueFormat_ = Uint32(SDL_PIXELFORMAT_ARGB8888);
   std::uint64_t frame_ = 0;
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::string, std::unique_ptr<CachedImage>> images_;
