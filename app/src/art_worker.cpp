@@ -66,7 +66,7 @@ void ArtWorker::scan(const Folder& folder) {
     text << f.rdbuf();
     double aw = 0, ah = 0;
     std::string svg = text.str();
-    if (!f || !svgAuthoredSize(svg, aw, ah)) continue;
+    if (!f || svgProblem(svg) || !svgAuthoredSize(svg, aw, ah)) continue;
     double w = aw * folder.sx, h = ah * folder.sy;
     if (!(w >= 1 && h >= 1 && w <= 4096 && h <= 4096)) continue;
     int factor = w * h > double(kArtNowPixels) ? kCoarseFactor : kAheadSmallFactor;

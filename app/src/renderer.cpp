@@ -208,12 +208,14 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   }
   const std::string* text = svgText(symbol);
   if (!text) return artNow(keyBuf_, symbol, w, h);
-  // A size that already has a copy to draw from is asked for once it is wanted a second frame
-  // running: an object growing or sliding in passes through a new size every frame, and making
-  // each of them would only cost the main thread their textures.
-  bool steady = !near || wantedBefore_.count(keyBuf_);
-  if (steady && !arrivedKeys_.count(keyBuf_)) worker_->request(keyBuf_, *text, w, h);
+  // Art that was wanted at another size in the frame before is in motion (growing, sliding in),
+  // passing through a new size every frame: a size of it is asked for once it holds, as making
+  // each would only cost the main thread their textures. A first visit asks at once.
+  auto before = wantedBefore_.find(symbol);
+  bool moving = near && before != wantedBefore_.end() && before->second != std::make_pair(w, h);
+  if (!moving && !arrivedKeys_.count(keyBuf_)) worker_->request(keyBuf_, *text, w, h);
   wanted_.push_back(keyBuf_);
+  wantedNow_[symbol] = {w, h};
   ++stats_.coarse;
   // Meanwhile the same art at another size (an object growing or sliding in is drawn at a new
   // size every frame), or else a coarse copy, stretched to the box when drawn.
@@ -228,6 +230,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
 // of that folder's art (the rest of a game's scenes, as a rule), so that later first visits
 // draw from them rather than make anything in the frame.
 void Renderer::aheadOfFolder(const std::string& symbol) {
+  if (!safeSymbol(symbol)) return;  // no folder outside the assets folder is read
   std::size_t slash = symbol.rfind('/');
   std::string dir = slash == std::string::npos ? std::string() : symbol.substr(0, slash + 1);
   if (!foldersAhead_.insert(dir).second) return;
@@ -699,8 +702,8 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   if (worker_) {
     // Sizes asked for in earlier frames and no longer wanted are not drawn.
     worker_->keepOnly(wanted_);
-    wantedBefore_.clear();
-    wantedBefore_.insert(wanted_.begin(), wanted_.end());
+    wantedBefore_.swap(wantedNow_);
+    wantedNow_.clear();
     wanted_.clear();
     worker_->hold(false);
     stats_.artPending = worker_->busy();

@@ -112,7 +112,8 @@ class Renderer {
   std::unique_ptr<ArtWorker> worker_;
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> artSizes_;
   std::vector<std::string> wanted_;
-  std::unordered_set<std::string> wantedBefore_;  // wanted_ of the frame before
+  // The size each art symbol was last asked for at, in this frame and the one before.
+  std::unordered_map<std::string, std::pair<int, int>> wantedNow_, wantedBefore_;
   // Pictures finished by the worker and not yet taken into the cache, oldest first.
   std::deque<std::pair<std::string, SDL_Surface*>> arrived_;
   std::unordered_set<std::string> arrivedKeys_;
