@@ -288,7 +288,8 @@ w("The harness loads the module file into a loader on the stage (dlopen, the mod
   "app); *warm*: pictures kept (every later visit). The floor is the dynamic linker alone opening and "
   "closing the same file. Median of 15; the first cold load of a run also synthesises the "
   "game's cues. The first title frame draws the title's large art from coarse stand-ins; "
-  "*refined* is the time until the worker's full pictures are drawn in. At 2400 x 1080. "
+  "*refined* is the time until the worker has made the title's full pictures and, behind them, "
+  "the stand-ins of the rest of the game's art folder, and the next frame is drawn. At 2400 x 1080. "
   "Goal: cold load at most 10 ms, unload under 1 ms.")
 w("")
 w("| game | floor: dlopen + dlclose | load cold (median / max) | cold: CPU, all threads | cold: pictures made | cold: refined | load warm (median / max) | unload (median / max) | goal |")
@@ -306,9 +307,10 @@ for g in GAMES:
             f"Module load, {g}, first visit: {c['load_p50_ms']:.1f} ms to the first drawn title "
             f"frame ({c['load_cpu_p50_ms']:.0f} ms of CPU over all threads; later visits "
             f"{h['load_p50_ms']:.1f} ms). The module itself is ready in "
-            f"{c['build_p50_ms']:.1f} ms; the rest is the title's pictures: coarse stand-ins of "
-            f"its large art, its buttons and text made at once, and the whole 2400 x 1080 stage "
-            f"drawn.")
+            f"{c['build_p50_ms']:.1f} ms; the rest is the title's pictures: the title is the "
+            f"first art of the game's folder drawn, so no stand-in of it has been made ahead and "
+            f"its large art's coarse stand-ins are made in that frame, with its buttons and text, "
+            f"before the whole 2400 x 1080 stage is drawn.")
     if not ok_unload:
         gaps.append(f"Module unload, {g}: median {max(c['unload_p50_ms'], h['unload_p50_ms']):.2f} ms.")
     w(f"| {g} | {d['real_time']:.2f} ms | {c['load_p50_ms']:.1f} / {c['load_max_ms']:.1f} ms | "

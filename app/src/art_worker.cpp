@@ -50,9 +50,9 @@ void ArtWorker::requestFolder(std::string dir, std::string prefix, double sx, do
   wake_.notify_one();
 }
 
-void ArtWorker::scan(const Folder& folder) {
+void ArtWorker::scan(const Folder& folder, std::unique_lock<std::mutex>& lock) {
   ++drawing_;
-  mutex_.unlock();
+  lock.unlock();
   std::vector<Job> found;
   std::error_code ec;
   std::vector<std::filesystem::path> files;
@@ -74,7 +74,7 @@ void ArtWorker::scan(const Folder& folder) {
     found.push_back({artKey(folder.prefix + path.filename().string(), cw, ch), std::move(svg),
                      cw, ch});
   }
-  mutex_.lock();
+  lock.lock();
   --drawing_;
   for (Job& j : found)
     if (keys_.insert(j.key).second) ahead_.push_back(std::move(j));
@@ -140,7 +140,7 @@ void ArtWorker::run() {
     if (queue_.empty() && !folders_.empty()) {
       Folder folder = std::move(folders_.front());
       folders_.pop_front();
-      scan(folder);
+      scan(folder, lock);
       if (idle()) idle_.notify_all();
       continue;
     }

@@ -81,7 +81,9 @@ class ArtWorker {
     double sx, sy;
   };
   void run();
-  void scan(const Folder& folder);  // called with the mutex held; unlocks it while reading
+  // Queues the stand-ins of a folder; called with the lock held, which it lets go while it
+  // reads the files.
+  void scan(const Folder& folder, std::unique_lock<std::mutex>& lock);
   bool idle() const {
     return queue_.empty() && ahead_.empty() && folders_.empty() && drawing_ == 0;
   }
