@@ -214,12 +214,13 @@ for f in frames_txt:
             f"Playthrough frames, {f['game']} at {z}: slowest {slow:.1f} ms (at {f['slowest_at']}), "
             f"99th percentile {p99:.1f} ms, {f['over_16_7']} of {f['frames']} frames over 16.7 ms "
             f"(main thread CPU: 99th percentile {float(f['cpu_p99_ms']):.1f} ms, slowest "
-            f"{float(f['cpu_slowest_ms']):.1f} ms). The slow frames are first visits and "
-            f"animations of large pictures: each draws the whole 2400 x 1080 stage again (3 to 5 "
-            f"ms with the software renderer) and makes on the main thread the coarse stand-ins "
-            f"of the scene's large art (a few ms each) and the composites of filtered objects "
-            f"in motion; the full pictures come from the worker. Rasterising the reachable "
-            f"scenes ahead of time, which the renderer cannot know without the game, is not done.")
+            f"{float(f['cpu_slowest_ms']):.1f} ms). The slow frames are the scene changes and "
+            f"animations of large pictures: each draws the whole 2400 x 1080 stage again, and "
+            f"while the worker has not yet made the new scene's art at its size its transparent "
+            f"pictures are drawn from stand-ins stretched by SDL's software renderer, which "
+            f"blends and scales every pixel (several ms a full screen); the composites of "
+            f"filtered objects in motion are still made on the main thread. The stand-ins "
+            f"themselves are made ahead on the worker, for all of a folder's art.")
     w(f"| {f['game']} | {z} | {f['frames']} | {f['scene_changes']} | {float(f['median_ms']):.2f} ms | "
       f"{p99:.2f} ms | {slow:.1f} ms ({f['slowest_at']}) | {f['over_16_7']} | "
       f"{float(f['cpu_p99_ms']):.1f} / {float(f['cpu_slowest_ms']):.1f} ms | {f['coarse_frames']} | "
@@ -236,10 +237,11 @@ w("")
 for g in GAMES:
     w(f"![Every frame of a {g} playthrough at 2400 x 1080](frames-{g}.svg)")
     w("")
-w("A *stand-in picture* is a large piece of art drawn from a copy made at a twelfth of its size, "
-  "or from the same art at the size it had a frame earlier (an object growing or sliding in), "
-  "while the worker thread makes it at its size; the frame that follows the worker's picture "
-  "draws it in.")
+w("A *stand-in picture* is a piece of art drawn from a copy made at a twelfth of its size (a "
+  "quarter for small art), made ahead on the worker for every picture of a folder the first time "
+  "art of that folder is drawn, or from the same art at the size it had a frame earlier (an "
+  "object growing or sliding in), while the worker thread makes it at its size; a frame takes "
+  "in at most 4 MB of the worker's pictures, and draws them in.")
 w("")
 w(f"Command: `{build}/bin/bench_playthrough GAME 2400 1080 --csv FILE` (and `1600 960`)")
 w("")
@@ -286,7 +288,8 @@ w("The harness loads the module file into a loader on the stage (dlopen, the mod
   "app); *warm*: pictures kept (every later visit). The floor is the dynamic linker alone opening and "
   "closing the same file. Median of 15; the first cold load of a run also synthesises the "
   "game's cues. The first title frame draws the title's large art from coarse stand-ins; "
-  "*refined* is the time until the worker's full pictures are drawn in. At 2400 x 1080. "
+  "*refined* is the time until the worker has made the title's full pictures and, behind them, "
+  "the stand-ins of the rest of the game's art folder, and the next frame is drawn. At 2400 x 1080. "
   "Goal: cold load at most 10 ms, unload under 1 ms.")
 w("")
 w("| game | floor: dlopen + dlclose | load cold (median / max) | cold: CPU, all threads | cold: pictures made | cold: refined | load warm (median / max) | unload (median / max) | goal |")
@@ -304,9 +307,10 @@ for g in GAMES:
             f"Module load, {g}, first visit: {c['load_p50_ms']:.1f} ms to the first drawn title "
             f"frame ({c['load_cpu_p50_ms']:.0f} ms of CPU over all threads; later visits "
             f"{h['load_p50_ms']:.1f} ms). The module itself is ready in "
-            f"{c['build_p50_ms']:.1f} ms; the rest is the title's pictures: coarse stand-ins of "
-            f"its large art, its buttons and text made at once, and the whole 2400 x 1080 stage "
-            f"drawn.")
+            f"{c['build_p50_ms']:.1f} ms; the rest is the title's pictures: the title is the "
+            f"first art of the game's folder drawn, so no stand-in of it has been made ahead and "
+            f"its large art's coarse stand-ins are made in that frame, with its buttons and text, "
+            f"before the whole 2400 x 1080 stage is drawn.")
     if not ok_unload:
         gaps.append(f"Module unload, {g}: median {max(c['unload_p50_ms'], h['unload_p50_ms']):.2f} ms.")
     w(f"| {g} | {d['real_time']:.2f} ms | {c['load_p50_ms']:.1f} / {c['load_max_ms']:.1f} ms | "
@@ -340,7 +344,7 @@ for r in bench(games, "BM_InputToFrame"):
       f"{r['latency_p50_us'] / 1000:.2f} / {r['latency_max_us'] / 1000:.1f} ms | {verdict(ok)} |")
 w("")
 w("At 2400 x 1080. A tap that changes the room redraws the whole stage; the slowest tap of each "
-  "game is its first, which makes the next room's stand-ins.")
+  "game is its first, which draws the next room from stand-ins.")
 w("")
 w(f"Command: `{build}/bin/bench_games --size=2400x1080 --benchmark_filter=BM_InputToFrame`")
 w("")

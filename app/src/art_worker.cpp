@@ -1,5 +1,12 @@
 #include "frontend/art_worker.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "frontend/image_cache.h"
 #include "frontend/svg.h"
 
 #ifdef __linux__
@@ -15,6 +22,8 @@ ArtWorker::~ArtWorker() {
     std::lock_guard lock(mutex_);
     stop_ = true;
     queue_.clear();
+    ahead_.clear();
+    folders_.clear();
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
@@ -30,6 +39,45 @@ void ArtWorker::request(const std::string& key, std::string svg, int w, int h) {
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
   wake_.notify_one();
+}
+
+void ArtWorker::requestFolder(std::string dir, std::string prefix, double sx, double sy) {
+  {
+    std::lock_guard lock(mutex_);
+    folders_.push_back({std::move(dir), std::move(prefix), sx, sy});
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+  wake_.notify_one();
+}
+
+void ArtWorker::scan(const Folder& folder, std::unique_lock<std::mutex>& lock) {
+  ++drawing_;
+  lock.unlock();
+  std::vector<Job> found;
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (std::filesystem::directory_iterator it(folder.dir, ec), end; !ec && it != end;
+       it.increment(ec))
+    if (it->path().extension() == ".svg" && it->is_regular_file(ec)) files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  for (const auto& path : files) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream text;
+    text << f.rdbuf();
+    double aw = 0, ah = 0;
+    std::string svg = text.str();
+    if (!f || svgProblem(svg) || !svgAuthoredSize(svg, aw, ah)) continue;
+    double w = aw * folder.sx, h = ah * folder.sy;
+    if (!(w >= 1 && h >= 1 && w <= 4096 && h <= 4096)) continue;
+    int factor = w * h > double(kArtNowPixels) ? kCoarseFactor : kAheadSmallFactor;
+    int cw = std::max(1, int(w) / factor), ch = std::max(1, int(h) / factor);
+    found.push_back({artKey(folder.prefix + path.filename().string(), cw, ch), std::move(svg),
+                     cw, ch});
+  }
+  lock.lock();
+  --drawing_;
+  for (Job& j : found)
+    if (keys_.insert(j.key).second) ahead_.push_back(std::move(j));
 }
 
 void ArtWorker::hold(bool held) {
@@ -63,18 +111,18 @@ void ArtWorker::keepOnly(const std::vector<std::string>& keys) {
       keys_.erase(j.key);
   }
   queue_.swap(kept);
-  if (queue_.empty() && drawing_ == 0) idle_.notify_all();
+  if (idle()) idle_.notify_all();
 }
 
 void ArtWorker::wait() {
   hold(false);
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [&] { return queue_.empty() && drawing_ == 0; });
+  idle_.wait(lock, [&] { return idle(); });
 }
 
 std::size_t ArtWorker::busy() const {
   std::lock_guard lock(mutex_);
-  return queue_.size() + drawing_;
+  return queue_.size() + ahead_.size() + folders_.size() + drawing_;
 }
 
 void ArtWorker::run() {
@@ -85,17 +133,32 @@ void ArtWorker::run() {
 #endif
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || (!queue_.empty() && !held_); });
+    wake_.wait(lock, [&] {
+      return stop_ || (!held_ && (!queue_.empty() || !ahead_.empty() || !folders_.empty()));
+    });
     if (stop_) break;
-    Job job = std::move(queue_.front());
-    queue_.pop_front();
+    if (queue_.empty() && !folders_.empty()) {
+      Folder folder = std::move(folders_.front());
+      folders_.pop_front();
+      scan(folder, lock);
+      if (idle()) idle_.notify_all();
+      continue;
+    }
+    bool ahead = queue_.empty();
+    std::deque<Job>& from = ahead ? ahead_ : queue_;
+    Job job = std::move(from.front());
+    from.pop_front();
     ++drawing_;
     lock.unlock();
     SDL_Surface* s = rasteriseSvg(job.svg, job.w, job.h);
+    markIfOpaque(s);
     lock.lock();
     --drawing_;
-    done_.emplace_back(std::move(job.key), s);
-    if (queue_.empty() && drawing_ == 0) idle_.notify_all();
+    if (s || !ahead)
+      done_.emplace_back(std::move(job.key), s);
+    else
+      keys_.erase(job.key);
+    if (idle()) idle_.notify_all();
   }
   lock.unlock();
   SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error

@@ -30,6 +30,22 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+bool fullyOpaque(const SDL_Surface& s) {
+  if (s.format->format != SDL_PIXELFORMAT_ARGB8888 || s.w <= 0 || s.h <= 0) return false;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(s.pixels) + std::size_t(y) * std::size_t(s.pitch));
+    std::uint32_t all = 0xFF000000u;
+    for (int x = 0; x < s.w; ++x) all &= row[x];
+    if (all < 0xFF000000u) return false;
+  }
+  return true;
+}
+
+void markIfOpaque(SDL_Surface* s) {
+  if (s && fullyOpaque(*s)) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+}
+
 CachedImage::~CachedImage() {
   if (view) SDL_FreeSurface(view);
   if (texture) SDL_DestroyTexture(texture);
@@ -52,6 +68,10 @@ ImageCache::ImageCache(SDL_Renderer* sdl) : sdl_(sdl) {
       readableTextures_ = *static_cast<const std::uint32_t*>(px) == probe;
       SDL_UnlockTexture(t);
     }
+    // The software renderer draws into the window's surface, made before the renderer.
+    SDL_Window* window = SDL_RenderGetWindow(sdl_);
+    SDL_Surface* ws = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (ws && ws->format->format == SDL_PIXELFORMAT_RGB888) opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
   }
   if (t) SDL_DestroyTexture(t);
 }
@@ -64,10 +84,19 @@ CachedImage* ImageCache::store(const std::string& key, SDL_Surface* surface) {
   if (img->surface) {
     SDL_Surface* s = img->surface;
     img->w = s->w, img->h = s->h;
+    // Surfaces made elsewhere come marked; small ones made here are looked at (a few
+    // microseconds); large ones made here are taken as blended.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(s, &mode);
+    img->opaque = mode == SDL_BLENDMODE_NONE ||
+                  (std::int64_t(s->w) * s->h <= 256 * 256 && fullyOpaque(*s));
     std::size_t one = std::size_t(s->pitch) * s->h;
     if (readableTextures_) {
-      img->texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       s->w, s->h);
+      // RGB888 is ARGB8888's layout with the alpha byte unused: the opaque pixels copied in
+      // keep their full alpha there, so they read back the same.
+      img->texture =
+          SDL_CreateTexture(sdl_, img->opaque ? opaqueFormat_ : Uint32(SDL_PIXELFORMAT_ARGB8888),
+                            SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
       if (img->texture && SDL_UpdateTexture(img->texture, nullptr, s->pixels, s->pitch) == 0) {
         SDL_FreeSurface(s);
         img->surface = nullptr;

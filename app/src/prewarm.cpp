@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "frontend/art_worker.h"
+#include "frontend/image_cache.h"
 #include "frontend/svg.h"
 
 namespace lw::frontend {
@@ -70,8 +71,10 @@ void ArtPrewarm::start(const DisplayObject& root, const StageView& view, std::st
       if (!f) continue;
       std::ostringstream text;
       text << f.rdbuf();
-      if (SDL_Surface* s = rasteriseSvg(text.str(), w.w, w.h))
+      if (SDL_Surface* s = rasteriseSvg(text.str(), w.w, w.h)) {
+        markIfOpaque(s);
         done_.emplace_back(artKey(w.symbol, w.w, w.h), s);
+      }
     }
     SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
   };

@@ -25,6 +25,8 @@ constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxDepth = 64;
 // Composites of filtered objects in motion are made at most this many pixels large.
 constexpr std::int64_t kCompositeNowPixels = 256 * 256;
+// Pictures from the worker taken in by one frame, in bytes (at least one picture).
+constexpr std::size_t kAdoptBytes = std::size_t(4) << 20;
 
 // A box in output pixels, or nothing when it is empty or not a real number.
 std::optional<SDL_Rect> pixelBox(const Rect& r) {
@@ -121,6 +123,7 @@ Renderer::~Renderer() {
     for (auto& [key, f] : fonts_)
       if (f) TTF_CloseFont(f);
   worker_.reset();
+  dropArrivedArt();
   images_.clear();
   if (target_) SDL_DestroyTexture(target_);
 }
@@ -135,6 +138,8 @@ void Renderer::invalidate(bool texturesLost) {
   targetValid_ = false;
   if (texturesLost) {
     images_.clear();
+    dropArrivedArt();
+    foldersAhead_.clear();
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     previous_.clear();
@@ -194,6 +199,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   keyBuf_.append(std::to_string(w)).append("x").append(std::to_string(h));
   if (!worker_) return artNow(keyBuf_, symbol, w, h);
   if (CachedImage* img = images_.find(keyBuf_)) return img;
+  aheadOfFolder(symbol);
   CachedImage* near = nearestArt(symbol, w, h);
   if (!near && std::int64_t(w) * h <= kArtNowPixels) {
     CachedImage* img = artNow(keyBuf_, symbol, w, h);
@@ -202,8 +208,14 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   }
   const std::string* text = svgText(symbol);
   if (!text) return artNow(keyBuf_, symbol, w, h);
-  worker_->request(keyBuf_, *text, w, h);
+  // Art that was wanted at another size in the frame before is in motion (growing, sliding in),
+  // passing through a new size every frame: a size of it is asked for once it holds, as making
+  // each would only cost the main thread their textures. A first visit asks at once.
+  auto before = wantedBefore_.find(symbol);
+  bool moving = near && before != wantedBefore_.end() && before->second != std::make_pair(w, h);
+  if (!moving && !arrivedKeys_.count(keyBuf_)) worker_->request(keyBuf_, *text, w, h);
   wanted_.push_back(keyBuf_);
+  wantedNow_[symbol] = {w, h};
   ++stats_.coarse;
   // Meanwhile the same art at another size (an object growing or sliding in is drawn at a new
   // size every frame), or else a coarse copy, stretched to the box when drawn.
@@ -212,6 +224,17 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   CachedImage* img = artNow(artKey(symbol, cw, ch), symbol, cw, ch);
   artSizes_[symbol].push_back({cw, ch});
   return img;
+}
+
+// The first time art of a folder is not found made, the worker is asked for stand-ins of all
+// of that folder's art (the rest of a game's scenes, as a rule), so that later first visits
+// draw from them rather than make anything in the frame.
+void Renderer::aheadOfFolder(const std::string& symbol) {
+  if (!safeSymbol(symbol)) return;  // no folder outside the assets folder is read
+  std::size_t slash = symbol.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string() : symbol.substr(0, slash + 1);
+  if (!foldersAhead_.insert(dir).second) return;
+  worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy);
 }
 
 // The picture of the symbol already made at the size closest to w x h, or nullptr.
@@ -237,12 +260,17 @@ CachedImage* Renderer::nearestArt(const std::string& symbol, int w, int h) {
   return best;
 }
 
+// Making a texture of a picture costs the main thread a copy of all its pixels (a few
+// milliseconds for a full screen's, most of it the fresh memory's page faults), so a frame takes
+// in pictures up to kAdoptBytes of them, at least one; the rest wait for the next frames.
 void Renderer::adoptFinishedArt() {
   if (!worker_) return;
   for (auto& [key, surface] : worker_->take()) {
     if (surface) {
-      noteArtSize(key);
-      images_.adopt(key, surface);
+      if (arrivedKeys_.insert(key).second)
+        arrived_.emplace_back(std::move(key), surface);
+      else
+        SDL_FreeSurface(surface);
       continue;
     }
     // Remembered as a failure, so that it is not asked for again every frame, and shown as one.
@@ -252,10 +280,28 @@ void Renderer::adoptFinishedArt() {
     images_.getOrMake(key, [&]() -> SDL_Surface* { return placeholderPicture(w, h); });
     logOnce("art: cannot draw " + key.substr(2) + "; showing a placeholder");
   }
+  std::size_t bytes = 0;
+  while (!arrived_.empty() && (adoptAll_ || bytes < kAdoptBytes)) {
+    auto [key, surface] = std::move(arrived_.front());
+    arrived_.pop_front();
+    arrivedKeys_.erase(key);
+    bytes += std::size_t(surface->pitch) * std::size_t(surface->h);
+    noteArtSize(key);
+    images_.adopt(key, surface);
+  }
+  adoptAll_ = false;
+}
+
+void Renderer::dropArrivedArt() {
+  for (auto& [key, surface] : arrived_) SDL_FreeSurface(surface);
+  arrived_.clear();
+  arrivedKeys_.clear();
 }
 
 void Renderer::finishArt() {
-  if (worker_) worker_->wait();
+  if (!worker_) return;
+  worker_->wait();
+  adoptAll_ = true;  // the caller waited for them: the next frame shows every one
 }
 
 CachedImage* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
@@ -593,6 +639,9 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
         continue;
       }
       SDL_SetTextureAlphaMod(i.image->texture, i.alpha);
+      SDL_SetTextureBlendMode(i.image->texture, i.image->opaque && i.alpha == 255
+                                                    ? SDL_BLENDMODE_NONE
+                                                    : SDL_BLENDMODE_BLEND);
       copyVisiblePart(i, c);
     }
   }
@@ -605,6 +654,7 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   adoptFinishedArt();
   bool viewChanged = !(view == lastView_);
   lastView_ = view;
+  if (viewChanged) foldersAhead_.clear();  // their stand-ins are made for the new size
   items_.clear();
   SDL_Rect screen{0, 0, std::max(0, view.width), std::max(0, view.height)};
   if (screen.w == 0 || screen.h == 0) return false;
@@ -652,6 +702,8 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
   if (worker_) {
     // Sizes asked for in earlier frames and no longer wanted are not drawn.
     worker_->keepOnly(wanted_);
+    wantedBefore_.swap(wantedNow_);
+    wantedNow_.clear();
     wanted_.clear();
     worker_->hold(false);
     stats_.artPending = worker_->busy();

@@ -348,6 +348,24 @@ int usableCores() {
   return int(std::thread::hardware_concurrency());
 }
 
+bool svgAuthoredSize(std::string_view svg, double& width, double& height) {
+  std::size_t open = findTag(svg, "svg", 0);
+  if (open == std::string_view::npos) return false;
+  std::size_t close = tagEnd(svg, open);
+  if (close == std::string_view::npos) return false;
+  std::optional<double> w, h;
+  std::optional<std::array<double, 4>> box;
+  for (const auto& a : attributesOf(svg, open, close)) {
+    if (a.name == "width") w = pixelLength(a.value);
+    if (a.name == "height") h = pixelLength(a.value);
+    if (a.name == "viewBox") box = viewBoxOf(a.value);
+  }
+  if (!(w && h && *w > 0 && *h > 0) && box) w = (*box)[2], h = (*box)[3];
+  if (!w || !h || !(*w > 0) || !(*h > 0)) return false;
+  width = *w, height = *h;
+  return true;
+}
+
 std::string prepareSvg(std::string_view svg, int width, int height) {
   return prepare(svg, width, height, 0, height, false);
 }

@@ -258,6 +258,27 @@ TEST_F(RendererTest, LargeArtOnTheWorkerShowsACoarseCopyAndThenExactlyTheFullPic
   EXPECT_FALSE(copied) << "and then nothing more";
 }
 
+TEST_F(RendererTest, AFirstVisitOfArtInAFolderAlreadyMetDrawsFromAStandInMadeAhead) {
+  artOnWorker_ = true;
+  add(make<Art>("ring", "ring.svg", Rect::of(600, 300, 100, 100)));
+  draw(800, 480);
+  renderer_->finishArt();  // the folder's stand-ins, made while nothing else was asked
+  draw(800, 480);
+  add(make<Art>("room", "gradient.svg", Rect::of(0, 0, 800, 480)));
+  auto first = draw(800, 480);
+  EXPECT_EQ(renderer_->stats().rasterised, 0u) << "nothing is made in the frame that shows it";
+  EXPECT_EQ(renderer_->stats().coarse, 1u);
+  EXPECT_GT(red(at(first, 4, 240)), 200) << "the stand-in shows the room's colours";
+  EXPECT_GT(blue(at(first, 795, 240)), 200);
+  renderer_->finishArt();
+  auto full = draw(800, 480);
+  EXPECT_EQ(renderer_->stats().coarse, 0u);
+  EXPECT_EQ(full, drawFresh(800, 480));
+  for (const auto& l : h.log())
+    EXPECT_EQ(l.find("broken.svg"), std::string::npos)
+        << "the folder's art that is no picture is left out of the stand-ins unsaid: " << l;
+}
+
 TEST_F(RendererTest, LargeArtThatIsNoPictureNeverGoesToTheWorkerAndIsSaidOnce) {
   artOnWorker_ = true;
   add(make<Art>("broken", "broken.svg", Rect::of(0, 0, 800, 480)));

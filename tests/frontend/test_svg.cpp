@@ -50,6 +50,34 @@ TEST(PrepareSvg, SizesTheRootAndMendsGradientFractions) {
   }
 }
 
+TEST(SvgAuthoredSize, IsTheRootsWidthAndHeightElseItsViewBox) {
+  struct SizeCase {
+    const char* what;
+    const char* doc;
+    bool found;
+    double w, h;
+  };
+  const SizeCase cases[] = {
+      {"width and height", R"(<svg width="800" height="480"><rect/></svg>)", true, 800, 480},
+      {"in pixels, beside a viewBox", R"(<svg width="110px" height="66px" viewBox="0 0 1 1"/>)",
+       true, 110, 66},
+      {"a viewBox alone", R"(<svg viewBox="0 0 300 200"/>)", true, 300, 200},
+      {"percentages fall back to the viewBox",
+       R"(<svg width="100%" height="50%" viewBox="0 0 40 30"/>)", true, 40, 30},
+      {"no size at all", R"(<svg><rect width="10" height="10"/></svg>)", false, 0, 0},
+      {"a zero width and no viewBox", R"(<svg width="0" height="10"/>)", false, 0, 0},
+      {"no root", R"(<rect width="10" height="10"/>)", false, 0, 0},
+      {"a root never closed", R"(<svg width="10" height="10")", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    double w = 0, h = 0;
+    EXPECT_EQ(svgAuthoredSize(c.doc, w, h), c.found) << c.what;
+    if (c.found) {
+      EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.w, c.h)) << c.what;
+    }
+  }
+}
+
 TEST(PrepareSvg, LeavesWhatIsNotAnSvgDocumentAlone) {
   for (const char* in : {"", "plain text", "<svgx width=\"1\">", "<svg width=\"1"})
     EXPECT_EQ(prepareSvg(in, 10, 10), in);

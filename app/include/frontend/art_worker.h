@@ -30,6 +30,8 @@ namespace lw::frontend {
 // tens).
 inline constexpr std::int64_t kArtNowPixels = 256 * 256;
 inline constexpr int kCoarseFactor = 12;
+// Stand-ins made ahead of small art (an item) are this many times smaller on each side.
+inline constexpr int kAheadSmallFactor = 4;
 
 // The picture cache's key of an art symbol drawn at w x h pixels.
 inline std::string artKey(const std::string& symbol, int w, int h) {
@@ -56,7 +58,15 @@ class ArtWorker {
   // Drops the jobs not yet started whose key is not among keys (the picture being drawn still
   // finishes).
   void keepOnly(const std::vector<std::string>& keys);
-  // Releases the hold and waits until nothing is queued or being drawn.
+  // Asks for a stand-in of every picture in the folder `dir` (its SVG files, not those of its
+  // subfolders), each at its authored size times sx x sy made kCoarseFactor times smaller on
+  // each side when that is over kArtNowPixels, else kAheadSmallFactor times: the renderer then
+  // finds a copy of any art of the folder to draw while the worker makes it at its size, and
+  // no frame waits for a picture to be made. Keys are artKey(prefix + file name, w, h). These
+  // are made only while no request() is waiting, and a document that cannot be drawn is
+  // dropped without a word (the renderer says so when it asks for it itself).
+  void requestFolder(std::string dir, std::string prefix, double sx, double sy);
+  // Releases the hold and waits until nothing is queued or being drawn, folders included.
   void wait();
   // Jobs queued or being drawn.
   std::size_t busy() const;
@@ -66,11 +76,23 @@ class ArtWorker {
     std::string key, svg;
     int w, h;
   };
+  struct Folder {
+    std::string dir, prefix;
+    double sx, sy;
+  };
   void run();
+  // Queues the stand-ins of a folder; called with the lock held, which it lets go while it
+  // reads the files.
+  void scan(const Folder& folder, std::unique_lock<std::mutex>& lock);
+  bool idle() const {
+    return queue_.empty() && ahead_.empty() && folders_.empty() && drawing_ == 0;
+  }
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<Job> queue_;
+  std::deque<Job> ahead_;  // stand-ins of whole folders, after everything in queue_
+  std::deque<Folder> folders_;
   std::unordered_set<std::string> keys_;  // queued, being drawn, or finished and not taken
   std::vector<std::pair<std::string, SDL_Surface*>> done_;
   std::size_t drawing_ = 0;

@@ -20,6 +20,12 @@ namespace lw::frontend {
 // arenas. Process-wide: called once at start-up by the program.
 void returnLargeBlocksToTheSystem();
 
+// Whether every pixel of an ARGB8888 surface has full alpha.
+bool fullyOpaque(const SDL_Surface& s);
+// Marks a surface whose every pixel is opaque (by its blend mode: none), so that the cache
+// need not look at its pixels again on the main thread; for surfaces made on other threads.
+void markIfOpaque(SDL_Surface* s);
+
 // A cached picture: the texture is what the GPU (or the software renderer) draws; the surface
 // stays for composing filtered objects on the CPU, except where the texture's own pixels can be
 // read back (the software renderer's), so that a picture is held once, not twice. An image that
@@ -34,6 +40,9 @@ struct CachedImage {
   int w = 0, h = 0;
   std::size_t bytes = 0;
   std::uint64_t used = 0;  // the frame it was last drawn in
+  // Every pixel fully opaque: drawn at full alpha it is copied rather than blended, which the
+  // software renderer does several times faster, stretched above all.
+  bool opaque = false;
   CachedImage() = default;
   CachedImage(const CachedImage&) = delete;
   CachedImage& operator=(const CachedImage&) = delete;
@@ -83,6 +92,10 @@ class ImageCache {
 
   SDL_Renderer* sdl_;
   bool readableTextures_ = false;
+  // The window's own pixel format where it has ARGB's layout without its alpha: opaque
+  // pictures are kept in it, so that drawing one copies rows (or stretches them) with no
+  // conversion of each pixel.
+  Uint32 opaqueFormat_ = Uint32(SDL_PIXELFORMAT_ARGB8888);
   std::uint64_t frame_ = 0;
   std::uint64_t nextId_ = 1;
   std::unordered_map<std::string, std::unique_ptr<CachedImage>> images_;

@@ -15,11 +15,13 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "frontend/art_worker.h"
@@ -92,7 +94,9 @@ class Renderer {
   CachedImage* artNow(const std::string& key, const std::string& symbol, int w, int h);
   void noteArtSize(const std::string& key);
   CachedImage* nearestArt(const std::string& symbol, int w, int h);
+  void aheadOfFolder(const std::string& symbol);
   void adoptFinishedArt();
+  void dropArrivedArt();
   CachedImage* shapeImage(const Shape& s, int w, int h, double scale);
   CachedImage* textImage(const TextField& t, int pixelSize, int wrapWidth);
   TTF_Font* font(bool bold, int pixelSize);
@@ -108,6 +112,13 @@ class Renderer {
   std::unique_ptr<ArtWorker> worker_;
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> artSizes_;
   std::vector<std::string> wanted_;
+  // The size each art symbol was last asked for at, in this frame and the one before.
+  std::unordered_map<std::string, std::pair<int, int>> wantedNow_, wantedBefore_;
+  // Pictures finished by the worker and not yet taken into the cache, oldest first.
+  std::deque<std::pair<std::string, SDL_Surface*>> arrived_;
+  std::unordered_set<std::string> arrivedKeys_;
+  bool adoptAll_ = false;
+  std::unordered_set<std::string> foldersAhead_;  // asked of the worker since the last reset
   // The filtered objects composed in this frame and the last, by the hash of what they showed.
   std::unordered_map<const DisplayObject*, std::uint64_t> compositesNow_, compositesBefore_;
   std::unordered_map<std::string, std::optional<std::string>> svgs_;

@@ -27,6 +27,9 @@ std::string prepareSvgBand(std::string_view svg, int width, int height, int firs
 // open elements and would draw such a document wrongly). A document's authored size does not
 // matter: every picture is drawn at the size of its box.
 std::optional<std::string> svgProblem(std::string_view svg);
+// The root's authored size (its width and height, else its viewBox's), or false when it has
+// none.
+bool svgAuthoredSize(std::string_view svg, double& width, double& height);
 
 // The document drawn at width x height, as a 32-bit ARGB surface (straight alpha), or nullptr
 // (with SDL's error set) when it cannot be drawn. A large picture is drawn in bands on several
