@@ -84,7 +84,7 @@ BENCHMARK(BM_HotspotPressAndBackClick);
 void BM_ClockTick(benchmark::State& state) {
   Play p;
   auto* game = dynamic_cast<lw::engine::GameTimeline*>(p.root);
-  for (auto _ : state) game->timerFun();
+  for (auto _ : state) game->tickClock();
 }
 BENCHMARK(BM_ClockTick);
 

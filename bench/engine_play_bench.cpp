@@ -74,7 +74,7 @@ void BM_PickUpFlightAndRemoval(benchmark::State& state) {
     game->stopAt("p20");  // a fresh shelf
     p.h.click(*game->find("rect1"));
     p.h.advance(501);
-    game->remove_inv_item("rect1");
+    game->removeBarItem("rect1");
     state.PauseTiming();
     game->Var.flag("rect1Taken") = false;  // so that the next round takes it again
     state.ResumeTiming();

@@ -48,20 +48,20 @@ RuntimeOptions quiet() {
 // a line of text, two glowing items, and one item flying back and forth.
 void buildBusyStage(Runtime& rt, bool withTween) {
   Container& c = rt.stage().content();
-  c.addChild(make<Art>("room", "room.svg", Rect::of(0, 0, 800, 480)));
+  c.addChild(std::make_shared<Art>("room", "room.svg", Rect::of(0, 0, 800, 480)));
   const char* symbols[3] = {"key.svg", "gem.svg", "book.svg"};
   for (int i = 0; i < 24; ++i) {
-    auto item = make<Container>("item" + std::to_string(i));
-    item->addChild(make<Art>("pic", symbols[i % 3], Rect::of(0, 0, 60, 60)));
+    auto item = std::make_shared<Container>("item" + std::to_string(i));
+    item->addChild(std::make_shared<Art>("pic", symbols[i % 3], Rect::of(0, 0, 60, 60)));
     item->setPosition(40 + (i % 8) * 90, 60 + (i / 8) * 95);
     c.addChild(item);
   }
-  auto bar = make<Container>("invMc");
-  bar->addChild(
-      make<Shape>("barBg", Shape::Kind::RoundRect, Rect::of(80, 400, 640, 72), 0x1A1410, 0.8));
+  auto bar = std::make_shared<Container>("invMc");
+  bar->addChild(std::make_shared<Shape>("barBg", Shape::Kind::RoundRect, Rect::of(80, 400, 640, 72),
+                                        0x1A1410, 0.8));
   for (int i = 0; i < 8; ++i) {
-    auto slot = make<Container>("slot" + std::to_string(i));
-    slot->addChild(make<Art>("pic", symbols[(i + 1) % 3], Rect::of(0, 0, 56, 56)));
+    auto slot = std::make_shared<Container>("slot" + std::to_string(i));
+    slot->addChild(std::make_shared<Art>("pic", symbols[(i + 1) % 3], Rect::of(0, 0, 56, 56)));
     slot->setPosition(100 + i * 76, 408);
     if (i == 2 || i == 5) {
       GlowFilter g;
@@ -73,16 +73,17 @@ void buildBusyStage(Runtime& rt, bool withTween) {
     bar->addChild(slot);
   }
   c.addChild(bar);
-  auto clock = make<TextField>("clock", Rect::of(690, 44, 100, 30), "03:27", 22, 0xFFFFFF);
+  auto clock =
+      std::make_shared<TextField>("clock", Rect::of(690, 44, 100, 30), "03:27", 22, 0xFFFFFF);
   clock->setBold(true);
   c.addChild(clock);
-  auto note =
-      make<TextField>("note", Rect::of(20, 44, 500, 60),
-                      "The drawer is locked. Four symbols are carved on its front.", 16, 0xF0E6D0);
+  auto note = std::make_shared<TextField>(
+      "note", Rect::of(20, 44, 500, 60),
+      "The drawer is locked. Four symbols are carved on its front.", 16, 0xF0E6D0);
   note->setMultiline(true);
   c.addChild(note);
-  auto flyer = make<Container>("flyer");
-  flyer->addChild(make<Art>("pic", "key.svg", Rect::of(0, 0, 60, 60)));
+  auto flyer = std::make_shared<Container>("flyer");
+  flyer->addChild(std::make_shared<Art>("pic", "key.svg", Rect::of(0, 0, 60, 60)));
   flyer->setPosition(100, 300);
   c.addChild(flyer);
   if (withTween) {

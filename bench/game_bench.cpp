@@ -201,7 +201,7 @@ void BM_InputToFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     g.stopAt("p1");
-    for (std::size_t i = 1; i < g.invArr.size(); ++i) g.remov_glow_fun(g.invArr[i].get());
+    for (std::size_t i = 1; i < g.barItems.size(); ++i) g.removeGlow(g.barItems[i].get());
     input.handle(
         [] {
           SDL_Event e{};
@@ -214,7 +214,7 @@ void BM_InputToFrame(benchmark::State& state) {
     h.advance(100);
     renderer.draw(h.stage(), view(), true);
     SDL_RenderPresent(w.r);
-    lw::DisplayObject* target = tap ? h.find("right_btn", &g) : g.invArr.back().get();
+    lw::DisplayObject* target = tap ? h.find("right_btn", &g) : g.barItems.back().get();
     if (!target || !h.reachable(*target)) {
       state.SkipWithError("nothing to point at");
       break;
@@ -249,7 +249,7 @@ void BM_InputToFrame(benchmark::State& state) {
     }
     latency.push_back(nowUs() - t0);
     frames.push_back(n);
-    const bool shown = tap ? g.currentFrameLabel() == "p2" : !g.invArr.back()->filters().empty();
+    const bool shown = tap ? g.currentFrameLabel() == "p2" : !g.barItems.back()->filters().empty();
     if (!shown) state.SkipWithError("the event had no effect");
   }
   state.counters["frames_p50"] = quantile(frames, 0.5);

@@ -173,7 +173,7 @@ inline std::unique_ptr<Game> makeGame(int game) {
 }
 
 inline int barCount(lw::engine::GameTimeline& g) {
-  return int(g.invArr.size()) - 1;
+  return int(g.barItems.size()) - 1;
 }
 
 // The scene numbers of the game's play frames ("p1", "p2", ...).
@@ -213,11 +213,11 @@ struct Busy {
 };
 inline Busy makeBusy(Game& game) {
   auto& g = game.root();
-  for (std::size_t i = 1; i < g.invArr.size(); ++i) g.add_glow_fun(g.invArr[i].get());
-  if (auto* arrow = game.harness().find("Lbtn", &g)) g.add_glow_fun(arrow);
+  for (std::size_t i = 1; i < g.barItems.size(); ++i) g.addGlow(g.barItems[i].get());
+  if (auto* arrow = game.harness().find("Lbtn", &g)) g.addGlow(arrow);
   Busy b;
-  if (g.invArr.size() < 2) return b;
-  std::weak_ptr<lw::DisplayObject> item = g.invArr.back();
+  if (g.barItems.size() < 2) return b;
+  std::weak_ptr<lw::DisplayObject> item = g.barItems.back();
   lw::Runtime* rt = &game.harness().rt();
   b.bob = std::make_shared<std::function<void(bool)>>();
   std::weak_ptr<std::function<void(bool)>> weak = b.bob;

@@ -10,12 +10,14 @@ namespace {
 
 std::shared_ptr<DisplayObject> buttonLook(std::uint32_t fill, std::uint32_t edge, const char* label,
                                           double dy) {
-  auto look = make<Container>();
-  auto face = make<Shape>("face", Shape::Kind::RoundRect, Rect::of(0, 0, 200, 64), fill);
+  auto look = std::make_shared<Container>();
+  auto face =
+      std::make_shared<Shape>("face", Shape::Kind::RoundRect, Rect::of(0, 0, 200, 64), fill);
   face->setRadius(16);
   face->setStroke(edge, 3);
   look->addChild(face);
-  auto text = make<TextField>("label", Rect::of(0, 16 + dy, 200, 32), label, 22, 0xFFFFFF);
+  auto text =
+      std::make_shared<TextField>("label", Rect::of(0, 16 + dy, 200, 32), label, 22, 0xFFFFFF);
   text->setAlign(TextField::Align::Center);
   text->setBold(true);
   text->setInputEnabled(false);
@@ -46,18 +48,22 @@ class TestStage : public Clip {
     // A dusk sky in bands, a floor, and a soft moon.
     const std::uint32_t bands[] = {0x1B1F3B, 0x252A4F, 0x2F3563, 0x3B4178, 0x4A4F8A, 0x5C5E96};
     for (int i = 0; i < 6; ++i)
-      addChild(make<Shape>("sky" + std::to_string(i), Shape::Kind::Rect,
-                           Rect::of(0, i * 60, 800, 60), bands[i]));
-    addChild(make<Shape>("floor", Shape::Kind::Rect, Rect::of(0, 360, 800, 120), 0x2A2233));
-    addChild(make<Shape>("moon", Shape::Kind::Ellipse, Rect::of(640, 70, 90, 90), 0xF4EBC8));
-    auto title = make<TextField>("title", Rect::of(0, 96, 800, 60), "Latchwork", 48, 0xF4EBC8);
+      addChild(std::make_shared<Shape>("sky" + std::to_string(i), Shape::Kind::Rect,
+                                       Rect::of(0, i * 60, 800, 60), bands[i]));
+    addChild(
+        std::make_shared<Shape>("floor", Shape::Kind::Rect, Rect::of(0, 360, 800, 120), 0x2A2233));
+    addChild(
+        std::make_shared<Shape>("moon", Shape::Kind::Ellipse, Rect::of(640, 70, 90, 90), 0xF4EBC8));
+    auto title =
+        std::make_shared<TextField>("title", Rect::of(0, 96, 800, 60), "Latchwork", 48, 0xF4EBC8);
     title->setAlign(TextField::Align::Center);
     title->setBold(true);
     addChild(title);
-    auto note = make<TextField>("note", Rect::of(100, 160, 600, 60),
-                                "A test stage: this build has no shell. Tap a button to hear "
-                                "a cue; hover it to see it glow.",
-                                16, 0xC9C6E8);
+    auto note =
+        std::make_shared<TextField>("note", Rect::of(100, 160, 600, 60),
+                                    "A test stage: this build has no shell. Tap a button to hear "
+                                    "a cue; hover it to see it glow.",
+                                    16, 0xC9C6E8);
     note->setAlign(TextField::Align::Center);
     note->setMultiline(true);
     addChild(note);
@@ -66,10 +72,10 @@ class TestStage : public Clip {
     const char* cues[3] = {"drop", "collect", "dropfail"};
     const std::uint32_t fills[3] = {0x2E7D6B, 0x7A4E9C, 0xB5683A};
     for (int i = 0; i < 3; ++i) {
-      auto b =
-          make<PushButton>("b" + std::to_string(i + 1), buttonLook(fills[i], 0xF4EBC8, names[i], 0),
-                           buttonLook(fills[i] + 0x101010, 0xFFFFFF, names[i], 0),
-                           buttonLook(fills[i] - 0x101010, 0xFFFFFF, names[i], 2));
+      auto b = std::make_shared<PushButton>("b" + std::to_string(i + 1),
+                                            buttonLook(fills[i], 0xF4EBC8, names[i], 0),
+                                            buttonLook(fills[i] + 0x101010, 0xFFFFFF, names[i], 0),
+                                            buttonLook(fills[i] - 0x101010, 0xFFFFFF, names[i], 2));
       b->setPosition(70 + i * 230, 250);
       std::string cue = cues[i];
       b->on(EventType::Click, "play_cue", [cue](const Event&) { runtime().audio().play(cue); });
@@ -86,12 +92,14 @@ class TestStage : public Clip {
     }
 
     // A strip of tiles seen through a window, scrolling back and forth.
-    auto window = make<Shape>("window", Shape::Kind::Rect, Rect::of(200, 390, 400, 60), 0);
+    auto window =
+        std::make_shared<Shape>("window", Shape::Kind::Rect, Rect::of(200, 390, 400, 60), 0);
     addChild(window);
-    auto strip = make<Container>("strip");
+    auto strip = std::make_shared<Container>("strip");
     for (int i = 0; i < 12; ++i) {
-      auto tile = make<Shape>("t" + std::to_string(i), Shape::Kind::RoundRect,
-                              Rect::of(i * 70.0, 0, 60, 60), 0x8FA8FF - 0x0A0800 * (i % 6));
+      auto tile =
+          std::make_shared<Shape>("t" + std::to_string(i), Shape::Kind::RoundRect,
+                                  Rect::of(i * 70.0, 0, 60, 60), 0x8FA8FF - 0x0A0800 * (i % 6));
       tile->setRadius(10);
       strip->addChild(tile);
     }

@@ -30,14 +30,14 @@ std::shared_ptr<lw::DisplayObject> howToPlay(const PlayTheme& t) {
       {"engine/howto_take.svg", "Tap an item to take it into your bar."},
       {"engine/howto_use.svg", "Drag an item to where it belongs, or tap it, then tap there."},
   };
-  auto c = lw::make<lw::Container>("howToPlay");
+  auto c = std::make_shared<lw::Container>("howToPlay");
   for (int i = 0; i < 3; ++i) {
     const double x = 64 + i * 232;
-    auto card = lw::make<lw::Shape>("", lw::Shape::Kind::RoundRect, lw::Rect::of(x, 132, 208, 180),
+    auto card = std::make_shared<lw::Shape>("", lw::Shape::Kind::RoundRect, lw::Rect::of(x, 132, 208, 180),
                                     0x000000, 0.36);
     card->setRadius(14);
     c->addChild(card);
-    c->addChild(lw::make<lw::Art>("", panels[i].art, lw::Rect::of(x + 4, 140, 200, 110)));
+    c->addChild(std::make_shared<lw::Art>("", panels[i].art, lw::Rect::of(x + 4, 140, 200, 110)));
     auto words = art::words("", lw::Rect::of(x + 8, 250, 192, 58), panels[i].words, 15, t.text);
     words->setMultiline(true);
     c->addChild(words);
@@ -169,7 +169,7 @@ void GameTimeline::placeScreens() {
     return art::words("howTxt", lw::Rect::of(196, 60, 408, 50), "How to play", 36, t.text, true);
   });
   place(kInstructionsFrame, kInstructionsFrame, [t, instructions] {
-    auto c = lw::make<lw::Container>("instructionsTxt");
+    auto c = std::make_shared<lw::Container>("instructionsTxt");
     double y = 130;
     for (const std::string& line : art::wrap(instructions, 600, 20)) {
       c->addChild(art::words("", lw::Rect::of(100, y, 600, 28), line, 20, t.text, false,
@@ -217,14 +217,14 @@ void GameTimeline::placePlayClips() {
   };
   // Above the scene and below every control: it takes the tap that uses a selected item.
   play([] {
-    auto layer = lw::make<lw::Shape>("useLayer", lw::Shape::Kind::Rect,
+    auto layer = std::make_shared<lw::Shape>("useLayer", lw::Shape::Kind::Rect,
                                      lw::Rect::of(0, 0, art::kStageW, art::kStageH), 0x000000, 0);
     layer->setVisible(false);
     return layer;
   });
   // The outlines of what can be tapped; they take no input.
   play([] {
-    auto layer = lw::make<lw::Container>("outlineMc");
+    auto layer = std::make_shared<lw::Container>("outlineMc");
     layer->setInputEnabled(false);
     layer->setChildInputEnabled(false);
     layer->setVisible(false);
@@ -240,8 +240,8 @@ void GameTimeline::placePlayClips() {
   play([t] {
     return art::iconButton("walkthrough", controls::kMenuButton, t.menuButton, t);
   });
-  play([t] { return lw::make<MenuPanel>(t); });
-  play([cfg] { return lw::make<WalkthroughWindow>(cfg->walkthrough, cfg->theme); });
+  play([t] { return std::make_shared<MenuPanel>(t); });
+  play([cfg] { return std::make_shared<WalkthroughWindow>(cfg->walkthrough, cfg->theme); });
   play([cfg] { return makeTapEffect(*cfg); });
 }
 
@@ -250,23 +250,23 @@ void GameTimeline::placePlayClips() {
 void GameTimeline::titleFrame() {
   stop();
   soundStatus = 1;
-  bgSnd = "bgsnd";
-  after(1, [this] { startBgFun(); });
+  musicName = "bgsnd";
+  after(1, [this] { listenOnTitle(); });
 }
 
-void GameTimeline::startBgFun() {
+void GameTimeline::listenOnTitle() {
   if (auto* b = named("playbtn"))
-    b->on(lw::EventType::Press, "goto_play", [this](const lw::Event& e) { goto_play(e); });
+    b->on(lw::EventType::Press, "goto_play", [this](const lw::Event& e) { pressPlay(e); });
   if (auto* m = named("moregames"))
-    m->on(lw::EventType::Press, "goto_links", [this](const lw::Event& e) { goto_links(e); });
+    m->on(lw::EventType::Press, "goto_links", [this](const lw::Event& e) { openMoreGames(e); });
 }
 
-void GameTimeline::goto_play(const lw::Event& e) {
+void GameTimeline::pressPlay(const lw::Event& e) {
   if (e.currentTarget) e.currentTarget->off(lw::EventType::Press, "goto_play");
   stopAt("init");
 }
 
-void GameTimeline::goto_links(const lw::Event&) {
+void GameTimeline::openMoreGames(const lw::Event&) {
   lw::runtime().urls().open(moreGamesUrl(), "_blank");
 }
 
@@ -279,15 +279,15 @@ std::string GameTimeline::moreGamesUrl() const {
 
 void GameTimeline::instructionsFrame() {
   stop();
-  after(1, [this] { instBgFun(); });
+  after(1, [this] { listenOnInstructions(); });
 }
 
-void GameTimeline::instBgFun() {
+void GameTimeline::listenOnInstructions() {
   if (auto* b = named("nextbtn"))
-    b->on(lw::EventType::Press, "goto_nexts", [this](const lw::Event& e) { goto_nexts(e); });
+    b->on(lw::EventType::Press, "goto_nexts", [this](const lw::Event& e) { startFromInstructions(e); });
 }
 
-void GameTimeline::goto_nexts(const lw::Event& e) {
+void GameTimeline::startFromInstructions(const lw::Event& e) {
   playSound("button");
   if (e.currentTarget) e.currentTarget->off(lw::EventType::Press, "goto_nexts");
   stopAt("init");
@@ -296,8 +296,8 @@ void GameTimeline::goto_nexts(const lw::Event& e) {
 // --- Init and the play controls -----------------------------------------------------------------
 
 void GameTimeline::initFrame() {
-  min.clear();
-  sec.clear();
+  clockMinutes.clear();
+  clockSeconds.clear();
   timeCount = 0;
 
   auto table = [](const std::vector<int>& numbers) {
@@ -305,47 +305,47 @@ void GameTimeline::initFrame() {
     for (int n : numbers) t.push_back(std::to_string(n));
     return t;
   };
-  bg1Array = table(config_.backTables[0]);
-  bg2Array = table(config_.backTables[1]);
-  bg3Array = table(config_.backTables[2]);
+  backScenes1 = table(config_.backTables[0]);
+  backScenes2 = table(config_.backTables[1]);
+  backScenes3 = table(config_.backTables[2]);
 
-  Init();
+  startPlayControls();
 
   if (auto* b = named("back_btn"))
-    b->on(lw::EventType::Click, "backFunc", [this](const lw::Event& e) { backFunc(e); });
+    b->on(lw::EventType::Click, "backFunc", [this](const lw::Event& e) { goBack(e); });
   if (auto* r = named("right_btn"))
-    r->on(lw::EventType::Click, "rightfunc", [this](const lw::Event& e) { rightfunc(e); });
+    r->on(lw::EventType::Click, "rightfunc", [this](const lw::Event& e) { goRight(e); });
   if (auto* l = named("left_btn"))
-    l->on(lw::EventType::Click, "leftfuncc", [this](const lw::Event& e) { leftfuncc(e); });
+    l->on(lw::EventType::Click, "leftfuncc", [this](const lw::Event& e) { goLeft(e); });
   if (auto* m = named("walkBg.mute"))
-    m->on(lw::EventType::Press, "mute_fun", [this](const lw::Event& e) { mute_fun(e); });
+    m->on(lw::EventType::Press, "mute_fun", [this](const lw::Event& e) { toggleSound(e); });
 
   // A fresh hand and bar, with the game's input on.
   selectedItem.reset();
   tapCandidate_ = false;
-  tempMc.reset();
-  curMc.reset();
-  zomMc.reset();
-  draged = false;
-  moved = false;
-  speed = 0;
-  glow = lw::GlowFilter{0xFFFFFF, 1, 7, 7, 3, 1, true, false};
-  glowArr = {glow};
-  mouse_enable_fun();
+  heldItem.reset();
+  pressedItem.reset();
+  zoomedItem.reset();
+  dragging = false;
+  scrolling = false;
+  scrollSpeed = 0;
+  glowFilter = lw::GlowFilter{0xFFFFFF, 1, 7, 7, 3, 1, true, false};
+  glowFilters = {glowFilter};
+  unlockInput();
 
   gameEnd = false;
 
-  invArr = {nullptr};
-  invMc = std::dynamic_pointer_cast<lw::Clip>(childPtr(named("invMc")));
-  invMc1 = invMc ? std::dynamic_pointer_cast<lw::Clip>(invMc->childPtr(invMc->childByName("mc")))
+  barItems = {nullptr};
+  barClip = std::dynamic_pointer_cast<lw::Clip>(childPtr(named("invMc")));
+  barStrip = barClip ? std::dynamic_pointer_cast<lw::Clip>(barClip->childPtr(barClip->childByName("mc")))
                  : nullptr;
 
-  after(1, [this] { Main(); });
+  after(1, [this] { wireBar(); });
 
   stopAt("p1");
 }
 
-void GameTimeline::Init() {
+void GameTimeline::startPlayControls() {
   for (const char* n : {"back_btn", "left_btn", "right_btn", "pauseMc"})
     if (auto* o = named(n)) o->setVisible(false);
 
@@ -368,17 +368,17 @@ void GameTimeline::Init() {
     st.on(t, "musicFun", follow);
 
   // One clock at a time.
-  if (timerInt) lw::runtime().cancel(timerInt);
-  timerInt = lw::runtime().setInterval(1000, [this] { timerFun(); });
+  if (clockTimer) lw::runtime().cancel(clockTimer);
+  clockTimer = lw::runtime().setInterval(1000, [this] { tickClock(); });
 
   if (auto* m = named("walkBg.mute"))
-    m->on(lw::EventType::Press, "mute_fun", [this](const lw::Event& e) { mute_fun(e); });
+    m->on(lw::EventType::Press, "mute_fun", [this](const lw::Event& e) { toggleSound(e); });
   if (auto* w = named("walkthrough"))
-    w->on(lw::EventType::Click, "walkFunc", [this](const lw::Event& e) { walkFunc(e); });
+    w->on(lw::EventType::Click, "walkFunc", [this](const lw::Event& e) { dropMenuPanel(e); });
   if (auto* p = named("walkBg.pauseBtn"))
-    p->on(lw::EventType::Click, "pause_fun", [this](const lw::Event& e) { pause_fun(e); });
+    p->on(lw::EventType::Click, "pause_fun", [this](const lw::Event& e) { togglePause(e); });
   if (auto* p = named("pauseMc.btn"))
-    p->on(lw::EventType::Click, "pause_fun", [this](const lw::Event& e) { pause_fun(e); });
+    p->on(lw::EventType::Click, "pause_fun", [this](const lw::Event& e) { togglePause(e); });
 }
 
 // --- Sound --------------------------------------------------------------------------------------
@@ -387,8 +387,8 @@ void GameTimeline::Init() {
 void GameTimeline::startMusic() {
   lw::Runtime& rt = lw::runtime();
   rt.withScope(scope(), [&] {
-    if (bgSnd.empty() || rt.audio().isPlaying(bgSnd)) return;
-    music_ = rt.audio().play(bgSnd, 1, 10000);
+    if (musicName.empty() || rt.audio().isPlaying(musicName)) return;
+    music_ = rt.audio().play(musicName, 1, 10000);
   });
 }
 
@@ -430,15 +430,15 @@ std::int32_t GameTimeline::scoreFor(std::int64_t seconds) {
   return std::int32_t(std::trunc(60.0 * 10000.0 / double(seconds)));
 }
 
-void GameTimeline::timerFun() {
+void GameTimeline::tickClock() {
   if (Var.Pause() || gameEnd) return;
   ++timeCount;
-  min = twoDigits(timeCount / 60);
-  sec = twoDigits(timeCount % 60);
-  if (auto* t = named<lw::TextField>("time_txt")) t->setText(min + ":" + sec);
+  clockMinutes = twoDigits(timeCount / 60);
+  clockSeconds = twoDigits(timeCount % 60);
+  if (auto* t = named<lw::TextField>("time_txt")) t->setText(clockMinutes + ":" + clockSeconds);
 }
 
-void GameTimeline::pause_fun(const lw::Event&) {
+void GameTimeline::togglePause(const lw::Event&) {
   if (!Var.Pause()) {
     Var.Pause() = true;
     if (auto* p = named("pauseMc")) p->setVisible(true);
@@ -456,7 +456,7 @@ void GameTimeline::pause_fun(const lw::Event&) {
   }
 }
 
-void GameTimeline::mute_fun(const lw::Event&) {
+void GameTimeline::toggleSound(const lw::Event&) {
   if (soundStatus == 1) {
     soundStatus = 0;
     stopAllSound();
@@ -469,61 +469,61 @@ void GameTimeline::mute_fun(const lw::Event&) {
   }
 }
 
-void GameTimeline::walkFunc(const lw::Event&) {
+void GameTimeline::dropMenuPanel(const lw::Event&) {
   if (auto* w = named("walkBg"))
     lw::runtime().tween(*w, {{{"y", MenuPanel::kShownY}}, 1.0, lw::Ease::BounceOut});
 }
 
 // --- End of the play ----------------------------------------------------------------------------
 
-void GameTimeline::goverFunc() {
+void GameTimeline::endGame() {
   if (gameEnd) return;
   playRunning_ = false;
   stopAllSound();
   // The clock goes first, so that no tick falls between the score and the game-over screen.
-  if (timerInt) lw::runtime().cancel(timerInt);
-  timerInt = 0;
+  if (clockTimer) lw::runtime().cancel(clockTimer);
+  clockTimer = 0;
   Var.gameScore() = scoreFor(timeCount);
   gameEnd = true;
-  removeAllFun();
+  clearHandAndBar();
   stopAt("gover");
 }
 
-void GameTimeline::removeAllFun() {
+void GameTimeline::clearHandAndBar() {
   lw::Stage& st = stageOf();
   st.off(lw::EventType::Press, "stag_press_fun");
   st.off(lw::EventType::Release, "reles_fun");
   st.off(lw::EventType::Leave, "leave_fun");
   st.off(lw::EventType::Frame, "eve_fun");
   // A drag under way ends with the play.
-  if (tempMc) tempMc->stopDrag();
-  tempMc.reset();
-  draged = false;
+  if (heldItem) heldItem->stopDrag();
+  heldItem.reset();
+  dragging = false;
   deselectItem();
-  for (std::size_t i = 1; i < invArr.size(); ++i)
-    if (invArr[i]) invArr[i]->removeFromParent();
-  invArr = {nullptr};
+  for (std::size_t i = 1; i < barItems.size(); ++i)
+    if (barItems[i]) barItems[i]->removeFromParent();
+  barItems = {nullptr};
 }
 
 void GameTimeline::goverFrame() {
   stop();
   stopAllSound();
-  after(1, [this] { goverBgFun(); });
+  after(1, [this] { showScore(); });
 }
 
-void GameTimeline::goverBgFun() {
+void GameTimeline::showScore() {
   if (auto* s = named<lw::TextField>("score_txt"))
     s->setText(std::to_string(std::int64_t(Var.gameScore())));
   if (auto* m = named("moregames"))
-    m->on(lw::EventType::Click, "goto_links", [this](const lw::Event& e) { goto_links(e); });
+    m->on(lw::EventType::Click, "goto_links", [this](const lw::Event& e) { openMoreGames(e); });
   if (auto* p = named("playAgain"))
-    p->on(lw::EventType::Press, "goto_again", [this](const lw::Event& e) { goto_again(e); });
+    p->on(lw::EventType::Press, "goto_again", [this](const lw::Event& e) { restartPlay(e); });
 }
 
-void GameTimeline::goto_again(const lw::Event& e) {
+void GameTimeline::restartPlay(const lw::Event& e) {
   playSound("button");
   if (e.currentTarget) e.currentTarget->off(lw::EventType::Press, "goto_again");
-  Var.resetVar();
+  Var.resetForNewPlay();
   stopAt("start");
 }
 

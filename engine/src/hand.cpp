@@ -85,7 +85,7 @@ std::shared_ptr<lw::Clip> GameTimeline::makeTapEffect(const GameConfig& config) 
   return effect;
 }
 
-void GameTimeline::add_list_fun(lw::DisplayObject* clipPtr) {
+void GameTimeline::offerPickUp(lw::DisplayObject* clipPtr) {
   if (!clipPtr) return;
   lw::DisplayObject& clip = *clipPtr;
   if (Var.flag(clip.name() + "Taken")) {
@@ -94,10 +94,10 @@ void GameTimeline::add_list_fun(lw::DisplayObject* clipPtr) {
   }
   clip.setHandCursor(true);
   clip.on(lw::EventType::Press, "taken_fun",
-          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.taken_fun(e); }));
+          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.takeItem(e); }));
 }
 
-void GameTimeline::taken_fun(const lw::Event& e) {
+void GameTimeline::takeItem(const lw::Event& e) {
   if (gameEnd || !e.currentTarget) return;
   auto clip = e.currentTarget->shared_from_this();
   playSound("click");
@@ -114,7 +114,7 @@ void GameTimeline::taken_fun(const lw::Event& e) {
     copy.setHandCursor(false);
     copy.setVisible(false);
   });
-  inv_fun(clip.get());
+  flyToBar(clip.get());
 }
 
 const ZoomItem* GameTimeline::zoomItemFor(std::string_view item) const {
@@ -130,42 +130,42 @@ bool GameTimeline::isZoomScene(std::string_view label) const {
                      [&](const ZoomItem& z) { return z.scene == label; });
 }
 
-void GameTimeline::press_fun(const lw::Event& e) {
-  if (gameEnd || tempMc || draged || !e.currentTarget || !invMc) return;
+void GameTimeline::pressBarItem(const lw::Event& e) {
+  if (gameEnd || heldItem || dragging || !e.currentTarget || !barClip) return;
   auto item = e.currentTarget->shared_from_this();
   playSound("catch");
-  curMc = item;
+  pressedItem = item;
   lw::runtime().killTweensOf(item.get());
-  invMc->addChild(item);
-  const lw::Point at = invMc->globalToLocal({e.stageX, e.stageY});
+  barClip->addChild(item);
+  const lw::Point at = barClip->globalToLocal({e.stageX, e.stageY});
   item->setPosition(at.x, at.y);
 
   tapCandidate_ = false;
   const std::string label = currentLabel();
   if (const ZoomItem* zoom = isZoomScene(label) ? nullptr : zoomItemFor(item->name())) {
     if (zoom->form == ZoomForm::Immediate) {
-      tempMc = item;
-      draged = true;
-      reles_fun(nullptr);
+      heldItem = item;
+      dragging = true;
+      dropHeldItem(nullptr);
       Var.cframe() = label;
       if (zoom->before) zoom->before(*this, item->name());
       stopAt(zoom->scene);
       return;
     }
-    zomMc = item;
+    zoomedItem = item;
     item->setVisible(false);
     Var.cframe() = label;
     stopAt(zoom->scene);
     // The hidden item is dragged on in the window; its release is no tap on the bar.
     item->startDrag(true);
-    tempMc = item;
-    draged = true;
+    heldItem = item;
+    dragging = true;
     return;
   }
 
   item->startDrag(true);
-  tempMc = item;
-  draged = true;
+  heldItem = item;
+  dragging = true;
   pressAt_ = {e.stageX, e.stageY};
   tapCandidate_ = true;
 }
@@ -220,23 +220,23 @@ void GameTimeline::applyRule(const UseRule& rule, const lw::DisplayObject& item)
 
 void GameTimeline::putBackInSlot(lw::DisplayObject& item) {
   lw::runtime().killTweensOf(&item);
-  if (!invMc1) return;
-  invMc1->addChild(item.shared_from_this());
+  if (!barStrip) return;
+  barStrip->addChild(item.shared_from_this());
   item.setPosition(item.get("vx"), item.get("vy"));
 }
 
-void GameTimeline::reles_fun(const lw::Event* e) {
-  if (gameEnd || !tempMc) return;
+void GameTimeline::dropHeldItem(const lw::Event* e) {
+  if (gameEnd || !heldItem) return;
   const bool tap = e && tapCandidate_ &&
                    std::hypot(e->stageX - pressAt_.x, e->stageY - pressAt_.y) <= kTapSlop;
   tapCandidate_ = false;
   if (tap) {
     // A tap on a bar item chooses it rather than dropping it where it lies.
-    auto item = tempMc;
+    auto item = heldItem;
     item->stopDrag();
     putBackInSlot(*item);
-    draged = false;
-    tempMc = nullptr;
+    dragging = false;
+    heldItem = nullptr;
     if (selectedItem == item) {
       deselectItem();
     } else {
@@ -244,13 +244,13 @@ void GameTimeline::reles_fun(const lw::Event* e) {
     }
     return;
   }
-  const bool wasSelected = selectedItem && selectedItem == tempMc;
+  const bool wasSelected = selectedItem && selectedItem == heldItem;
   dropHeld(e != nullptr);
   if (wasSelected) deselectItem();
 }
 
 void GameTimeline::dropHeld(bool answerFailure) {
-  auto item = tempMc;
+  auto item = heldItem;
   item->stopDrag();
   const UseRule* rule = matchingRule(*item);
   if (rule) applyRule(*rule, *item);
@@ -260,13 +260,13 @@ void GameTimeline::dropHeld(bool answerFailure) {
   if (hidden) item->setVisible(false);
   if (rule) {
     playSound("drop");
-    re_arrange_fun(item.get());
+    takeOutOfBar(item.get());
   } else {
     playSound("dropfail");
     if (answerFailure && !hidden) wiggle(*item);
   }
-  draged = false;
-  tempMc = nullptr;
+  dragging = false;
+  heldItem = nullptr;
 }
 
 void GameTimeline::selectItem(lw::DisplayObject* item) {
@@ -284,9 +284,9 @@ void GameTimeline::deselectItem() {
 }
 
 void GameTimeline::useSelectedAt(lw::Point at) {
-  if (gameEnd || tempMc || draged || !invMc) return;
+  if (gameEnd || heldItem || dragging || !barClip) return;
   auto item = selectedItem;
-  if (!item || item->parent() != invMc1.get()) {
+  if (!item || item->parent() != barStrip.get()) {
     deselectItem();
     return;
   }
@@ -299,31 +299,31 @@ void GameTimeline::useSelectedAt(lw::Point at) {
     e.target = e.currentTarget = close;
     e.stageX = at.x;
     e.stageY = at.y;
-    closebtn_func(e);
+    closeZoom(e);
     return;
   }
   // The item is held at the tap as a drag would hold it there, and released.
   lw::runtime().killTweensOf(item.get());
-  invMc->addChild(item);
-  const lw::Point local = invMc->globalToLocal(at);
+  barClip->addChild(item);
+  const lw::Point local = barClip->globalToLocal(at);
   item->setPosition(local.x, local.y);
-  tempMc = item;
-  draged = true;
+  heldItem = item;
+  dragging = true;
   dropHeld(true);
   deselectItem();
 }
 
-void GameTimeline::leave_fun(const lw::Event&) {
-  if (gameEnd || !tempMc) return;
-  auto item = tempMc;
+void GameTimeline::cancelDrag(const lw::Event&) {
+  if (gameEnd || !heldItem) return;
+  auto item = heldItem;
   item->stopDrag();
   putBackInSlot(*item);
-  draged = false;
-  tempMc = nullptr;
-  curMc = nullptr;
+  dragging = false;
+  heldItem = nullptr;
+  pressedItem = nullptr;
 }
 
-void GameTimeline::stag_press_fun(const lw::Event& e) {
+void GameTimeline::showTapEffect(const lw::Event& e) {
   if (gameEnd) return;
   ++presses_;
   watchLongPress(e);
@@ -336,10 +336,10 @@ void GameTimeline::stag_press_fun(const lw::Event& e) {
 }
 
 void GameTimeline::showZoomedItem() {
-  if (zomMc) zomMc->setVisible(true);
+  if (zoomedItem) zoomedItem->setVisible(true);
 }
 
-void GameTimeline::closebtn_func(const lw::Event& e) {
+void GameTimeline::closeZoom(const lw::Event& e) {
   if (gameEnd) return;
   if (auto* btn = e.currentTarget) {
     btn->off(lw::EventType::Press, "closebtn_func");

@@ -93,32 +93,32 @@ std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& confi
   return bar;
 }
 
-void GameTimeline::Main() {
-  if (!invMc1 || !invMc) return;
-  invMc1->setX(0);
-  invMc1->set("vx", 0);
+void GameTimeline::wireBar() {
+  if (!barStrip || !barClip) return;
+  barStrip->setX(0);
+  barStrip->set("vx", 0);
   auto wire = [this](const char* name, double dir) {
-    auto* btn = invMc->find(name);
+    auto* btn = barClip->find(name);
     if (!btn) return;
     btn->set("dir", dir);
     btn->setHandCursor(true);
     btn->on(lw::EventType::Over, "over_fun",
-            guarded(this, [](GameTimeline& g, const lw::Event& e) { g.over_fun(e); }));
+            guarded(this, [](GameTimeline& g, const lw::Event& e) { g.startBarScroll(e); }));
     btn->on(lw::EventType::Out, "out_fun",
-            guarded(this, [](GameTimeline& g, const lw::Event& e) { g.out_fun(e); }));
+            guarded(this, [](GameTimeline& g, const lw::Event& e) { g.stopBarScroll(e); }));
   };
   wire("Lbtn", -1);
   wire("Rbtn", +1);
   auto* st = stage();
   if (!st) return;
   st->on(lw::EventType::Press, "stag_press_fun",
-         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.stag_press_fun(e); }));
+         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.showTapEffect(e); }));
   st->on(lw::EventType::Release, "reles_fun",
-         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.reles_fun(&e); }));
+         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.dropHeldItem(&e); }));
   st->on(lw::EventType::Leave, "leave_fun",
-         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.leave_fun(e); }));
+         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.cancelDrag(e); }));
   st->on(lw::EventType::Frame, "eve_fun",
-         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.eve_fun(e); }));
+         guarded(this, [](GameTimeline& g, const lw::Event& e) { g.scrollBar(e); }));
   if (auto* layer = named("useLayer")) {
     layer->on(lw::EventType::Click, "use_at_fun",
               guarded(this, [](GameTimeline& g, const lw::Event& e) {
@@ -127,27 +127,27 @@ void GameTimeline::Main() {
   }
 }
 
-void GameTimeline::inv_fun(lw::DisplayObject* itemPtr) {
-  if (!itemPtr || !invMc || !invMc1) return;
+void GameTimeline::flyToBar(lw::DisplayObject* itemPtr) {
+  if (!itemPtr || !barClip || !barStrip) return;
   lw::DisplayObject& item = *itemPtr;
   auto& rt = lw::runtime();
-  mouse_disable_fun();
-  invMc1->set("vx", 0);
-  invMc1->setX(0);
+  lockInput();
+  barStrip->set("vx", 0);
+  barStrip->setX(0);
 
-  const lw::Point s = invMc->globalToLocal(item.localToGlobal({0, 0}));
-  const lw::Point e = invMc->globalToLocal(invMc1->localToGlobal({kFirstSlot, 0}));
+  const lw::Point s = barClip->globalToLocal(item.localToGlobal({0, 0}));
+  const lw::Point e = barClip->globalToLocal(barStrip->localToGlobal({kFirstSlot, 0}));
 
-  for (std::size_t k = 1; k < invArr.size(); ++k) {
-    auto& other = invArr[k];
+  for (std::size_t k = 1; k < barItems.size(); ++k) {
+    auto& other = barItems[k];
     if (!other) continue;
     other->set("vx", other->get("vx") + kPitch);
-    if (other->parent() == invMc1.get()) slideTo(*other, other->get("vx"));
+    if (other->parent() == barStrip.get()) slideTo(*other, other->get("vx"));
   }
 
   auto ptr = item.shared_from_this();
   rt.killTweensOf(ptr.get());
-  invMc->addChildKeepingStagePosition(ptr);
+  barClip->addChildKeepingStagePosition(ptr);
   ptr->setPosition(s.x, s.y);
   ptr->set("vx", e.x);
   ptr->set("vy", e.y);
@@ -171,46 +171,46 @@ void GameTimeline::inv_fun(lw::DisplayObject* itemPtr) {
   rt.tween(ptr, std::move(flight));
 
   rt.setTimeout(kFileAfterMs, guarded(this, [weakItem](GameTimeline& g) {
-                  if (auto it = weakItem.lock()) g.inv_fun1(it.get());
+                  if (auto it = weakItem.lock()) g.fileInBar(it.get());
                 }));
 }
 
-void GameTimeline::inv_fun1(lw::DisplayObject* itemPtr) {
+void GameTimeline::fileInBar(lw::DisplayObject* itemPtr) {
   if (!itemPtr) return;
   lw::DisplayObject& item = *itemPtr;
   auto ptr = item.shared_from_this();
   item.setAlpha(1);
-  mouse_enable_fun();
+  unlockInput();
   lw::runtime().killTweensOf(&item);
   item.setFilters({});
-  if (gameEnd || !invMc1) {
+  if (gameEnd || !barStrip) {
     // The play ended during the flight: the bar has been emptied, and so is this item.
     item.removeFromParent();
     return;
   }
-  invMc1->addChild(ptr);
+  barStrip->addChild(ptr);
   item.setPosition(kFirstSlot, 0);
   item.set("vx", kFirstSlot);
   item.set("vy", 0);
   item.setWidth(kIcon);
   item.setHeight(kIcon);
-  invArr.push_back(ptr);
+  barItems.push_back(ptr);
   item.setHandCursor(true);
   item.on(lw::EventType::Over, "over_fun2",
-          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.over_fun2(e); }));
+          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.highlightBarItem(e); }));
   item.on(lw::EventType::Out, "out_fun2",
-          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.out_fun2(e); }));
+          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.unhighlightBarItem(e); }));
   item.on(lw::EventType::Press, "press_fun",
-          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.press_fun(e); }));
+          guarded(this, [](GameTimeline& g, const lw::Event& e) { g.pressBarItem(e); }));
 }
 
-void GameTimeline::re_arrange_fun(lw::DisplayObject* itemPtr) {
+void GameTimeline::takeOutOfBar(lw::DisplayObject* itemPtr) {
   if (!itemPtr) return;
   lw::DisplayObject& item = *itemPtr;
-  auto found = std::find_if(invArr.begin() + (invArr.empty() ? 0 : 1), invArr.end(),
+  auto found = std::find_if(barItems.begin() + (barItems.empty() ? 0 : 1), barItems.end(),
                             [&](const auto& p) { return p.get() == &item; });
-  if (found == invArr.end()) return;
-  const std::size_t i = std::size_t(found - invArr.begin());
+  if (found == barItems.end()) return;
+  const std::size_t i = std::size_t(found - barItems.begin());
   auto keep = *found;
 
   if (selectedItem.get() == &item) deselectItem();
@@ -219,81 +219,81 @@ void GameTimeline::re_arrange_fun(lw::DisplayObject* itemPtr) {
   item.off(lw::EventType::Press, "press_fun");
   lw::runtime().killTweensOf(&item);
   item.removeFromParent();
-  invArr.erase(found);
+  barItems.erase(found);
 
   // The older items stand right of the gap and close it; the newer ones stay.
   for (std::size_t k = i - 1; k >= 1; --k) {
-    auto& other = invArr[k];
+    auto& other = barItems[k];
     if (other) {
       other->set("vx", other->get("vx") - kPitch);
-      if (other->parent() == invMc1.get()) slideTo(*other, other->get("vx"));
+      if (other->parent() == barStrip.get()) slideTo(*other, other->get("vx"));
     }
   }
   lw::runtime().setTimeout(kFileAfterMs,
-                           guarded(this, [](GameTimeline& g) { g.re_arrange_fun2(); }));
+                           guarded(this, [](GameTimeline& g) { g.clampBarScroll(); }));
 }
 
-void GameTimeline::re_arrange_fun2() {
-  if (!invMc1) return;
-  double target = invMc1->get("vx");
-  if (target < 0) invMc1->set("vx", std::min(0.0, target + kPitch));
+void GameTimeline::clampBarScroll() {
+  if (!barStrip) return;
+  double target = barStrip->get("vx");
+  if (target < 0) barStrip->set("vx", std::min(0.0, target + kPitch));
 }
 
-void GameTimeline::remove_inv_item(std::string_view name) {
-  if (!invMc1) return;
+void GameTimeline::removeBarItem(std::string_view name) {
+  if (!barStrip) return;
   std::shared_ptr<lw::DisplayObject> hit;
-  for (const auto& child : invMc1->children()) {
+  for (const auto& child : barStrip->children()) {
     if (child->name() == name) {
       hit = child;
       break;
     }
   }
-  if (hit) re_arrange_fun(hit.get());
+  if (hit) takeOutOfBar(hit.get());
 }
 
-void GameTimeline::over_fun(const lw::Event& e) {
-  if (gameEnd || moved || !e.currentTarget) return;
-  add_glow_fun(e.currentTarget);
-  speed = kScrollStep * e.currentTarget->get("dir");
-  moved = true;
+void GameTimeline::startBarScroll(const lw::Event& e) {
+  if (gameEnd || scrolling || !e.currentTarget) return;
+  addGlow(e.currentTarget);
+  scrollSpeed = kScrollStep * e.currentTarget->get("dir");
+  scrolling = true;
 }
 
-void GameTimeline::out_fun(const lw::Event& e) {
-  if (gameEnd || !moved) return;
-  remov_glow_fun(e.currentTarget);
-  moved = false;
+void GameTimeline::stopBarScroll(const lw::Event& e) {
+  if (gameEnd || !scrolling) return;
+  removeGlow(e.currentTarget);
+  scrolling = false;
 }
 
-void GameTimeline::eve_fun(const lw::Event&) {
-  if (gameEnd || !invMc1) return;
-  double target = invMc1->get("vx");
-  if (moved) {
-    const int n = int(invArr.size()) - 1;
+void GameTimeline::scrollBar(const lw::Event&) {
+  if (gameEnd || !barStrip) return;
+  double target = barStrip->get("vx");
+  if (scrolling) {
+    const int n = int(barItems.size()) - 1;
     const double bound = -std::max(0, n - config().visibleSlots) * kPitch;
-    target += speed;
+    target += scrollSpeed;
     if (target >= 0) target = 0;
     if (target <= bound) target = bound;
-    invMc1->set("vx", target);
+    barStrip->set("vx", target);
   }
-  invMc1->setX(invMc1->x() + (target - invMc1->x()) * 0.2);
+  barStrip->setX(barStrip->x() + (target - barStrip->x()) * 0.2);
 }
 
-void GameTimeline::over_fun2(const lw::Event& e) {
+void GameTimeline::highlightBarItem(const lw::Event& e) {
   if (gameEnd || !e.currentTarget) return;
-  add_glow_fun(e.currentTarget);
+  addGlow(e.currentTarget);
 }
 
-void GameTimeline::out_fun2(const lw::Event& e) {
+void GameTimeline::unhighlightBarItem(const lw::Event& e) {
   if (gameEnd || !e.currentTarget) return;
-  remov_glow_fun(e.currentTarget);
+  removeGlow(e.currentTarget);
 }
 
 // The selected item keeps its own look through hovers.
-void GameTimeline::add_glow_fun(lw::DisplayObject* clip) {
-  if (clip && clip != selectedItem.get()) clip->setFilters(glowArr);
+void GameTimeline::addGlow(lw::DisplayObject* clip) {
+  if (clip && clip != selectedItem.get()) clip->setFilters(glowFilters);
 }
 
-void GameTimeline::remov_glow_fun(lw::DisplayObject* clip) {
+void GameTimeline::removeGlow(lw::DisplayObject* clip) {
   if (clip && clip != selectedItem.get()) clip->setFilters({});
 }
 

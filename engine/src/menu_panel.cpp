@@ -10,11 +10,11 @@ namespace {
 
 // The sound switch: frame 1 looks like sound on, frame 2 like sound off.
 std::shared_ptr<lw::Clip> muteClip(lw::Rect box, const PlayTheme& t) {
-  auto m = lw::make<lw::Clip>("mute", 2);
+  auto m = std::make_shared<lw::Clip>("mute", 2);
   m->setPosition(box.x, box.y);
   const lw::Rect local = lw::Rect::of(0, 0, box.w, box.h);
-  m->place(1, 1, [t, local] { return lw::make<lw::Art>("soundOn", t.soundOn, local); });
-  m->place(2, 2, [t, local] { return lw::make<lw::Art>("soundOff", t.soundOff, local); });
+  m->place(1, 1, [t, local] { return std::make_shared<lw::Art>("soundOn", t.soundOn, local); });
+  m->place(2, 2, [t, local] { return std::make_shared<lw::Art>("soundOff", t.soundOff, local); });
   m->setChildInputEnabled(false);
   m->setHandCursor(true);
   return m;
@@ -25,7 +25,7 @@ std::shared_ptr<lw::Clip> muteClip(lw::Rect box, const PlayTheme& t) {
 MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
   setY(kHiddenY);
   // The card stands clear of the banner band and of the shell's home button at the top left.
-  auto card = lw::make<lw::Shape>("card", lw::Shape::Kind::RoundRect,
+  auto card = std::make_shared<lw::Shape>("card", lw::Shape::Kind::RoundRect,
                                   lw::Rect::of(196, 50, 408, 262), t.panel);
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
@@ -50,24 +50,24 @@ MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
   setFrameAction(1, [this] {
     stop();
     if (auto* c = childByName("closeBtn"))
-      c->on(lw::EventType::Click, "closeFunc", [this](const lw::Event& e) { closeFunc(e); });
+      c->on(lw::EventType::Click, "closeFunc", [this](const lw::Event& e) { raisePanel(e); });
     if (auto* b = childByName("textBtn"))
-      b->on(lw::EventType::Click, "textFunc", [this](const lw::Event& e) { textFunc(e); });
+      b->on(lw::EventType::Click, "textFunc", [this](const lw::Event& e) { openWalkthrough(e); });
     if (auto* b = childByName("showBtn"))
       b->on(lw::EventType::Click, "showFunc", [this](const lw::Event& e) { showFunc(e); });
   });
 }
 
 void MenuPanel::showFunc(const lw::Event& e) {
-  closeFunc(e);
+  raisePanel(e);
   if (auto* game = dynamic_cast<GameTimeline*>(parent())) game->showPressables();
 }
 
-void MenuPanel::closeFunc(const lw::Event&) {
+void MenuPanel::raisePanel(const lw::Event&) {
   lw::runtime().tween(*this, {{{"y", kHiddenY}}, 0.5});
 }
 
-void MenuPanel::textFunc(const lw::Event&) {
+void MenuPanel::openWalkthrough(const lw::Event&) {
   lw::Container* host = parent();
   if (!host) return;
   if (auto* panel = host->childByName("walkBg"))

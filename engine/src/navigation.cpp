@@ -25,7 +25,7 @@ const char* handlerName(HotspotHandler h) {
 
 }  // namespace
 
-void GameTimeline::rightfunc(const lw::Event&) {
+void GameTimeline::goRight(const lw::Event&) {
   const std::string at = currentFrameLabel();
   if (at == "p1")
     stopAt("p2");
@@ -33,7 +33,7 @@ void GameTimeline::rightfunc(const lw::Event&) {
     stopAt("p3");
 }
 
-void GameTimeline::leftfuncc(const lw::Event&) {
+void GameTimeline::goLeft(const lw::Event&) {
   const std::string at = currentFrameLabel();
   if (at == "p2")
     stopAt("p1");
@@ -41,9 +41,9 @@ void GameTimeline::leftfuncc(const lw::Event&) {
     stopAt("p2");
 }
 
-void GameTimeline::backFunc(const lw::Event&) {
+void GameTimeline::goBack(const lw::Event&) {
   const std::string at = currentFrameLabel();
-  const std::vector<std::string>* tables[] = {&bg1Array, &bg2Array, &bg3Array};
+  const std::vector<std::string>* tables[] = {&backScenes1, &backScenes2, &backScenes3};
   for (int k = 0; k < 3; ++k) {
     const std::vector<std::string>& t = *tables[k];
     for (std::size_t i = 1; i < t.size(); ++i) {
@@ -56,19 +56,19 @@ void GameTimeline::backFunc(const lw::Event&) {
 }
 
 void GameTimeline::hitfun(const lw::Event& e) {
-  dispatchHotspot(HotspotHandler::hitfun, e);
+  pressHotspot(HotspotHandler::hitfun, e);
 }
 void GameTimeline::hitfun3(const lw::Event& e) {
-  dispatchHotspot(HotspotHandler::hitfun3, e);
+  pressHotspot(HotspotHandler::hitfun3, e);
 }
 void GameTimeline::hitfun4(const lw::Event& e) {
-  dispatchHotspot(HotspotHandler::hitfun4, e);
+  pressHotspot(HotspotHandler::hitfun4, e);
 }
 void GameTimeline::hitfun5(const lw::Event& e) {
-  dispatchHotspot(HotspotHandler::hitfun5, e);
+  pressHotspot(HotspotHandler::hitfun5, e);
 }
 
-void GameTimeline::dispatchHotspot(HotspotHandler handler, const lw::Event& e) {
+void GameTimeline::pressHotspot(HotspotHandler handler, const lw::Event& e) {
   // The hotspot is the object the handler was registered on, whatever inside it was pressed.
   if (!e.currentTarget) return;
   const std::string& name = e.currentTarget->name();
@@ -95,12 +95,12 @@ const SceneDef* GameTimeline::scene(int number) const {
   return nullptr;
 }
 
-void GameTimeline::mouse_disable_fun() {
+void GameTimeline::lockInput() {
   setInputEnabled(false);
   setChildInputEnabled(false);
 }
 
-void GameTimeline::mouse_enable_fun() {
+void GameTimeline::unlockInput() {
   setInputEnabled(true);
   setChildInputEnabled(true);
 }
@@ -121,7 +121,7 @@ void GameTimeline::roomFrame(const SceneDef& s) {
     if (!spot) continue;
     spot->setHandCursor(true);
     spot->on(lw::EventType::Press, handlerName(h),
-             [this, h](const lw::Event& e) { dispatchHotspot(h, e); });
+             [this, h](const lw::Event& e) { pressHotspot(h, e); });
   }
 
   for (const std::string& item : s.picturesUntilTaken)
@@ -137,7 +137,7 @@ void GameTimeline::closeUpFrame(const SceneDef& s) {
   if (auto* b = named("back_btn")) b->setVisible(true);
   stop();
   for (const std::string& item : s.pickUps)
-    if (auto* clip = named(item)) add_list_fun(clip);
+    if (auto* clip = named(item)) offerPickUp(clip);
   for (const std::string& flag : s.onEntry) Var.flag(flag) = true;
   if (s.onEnter) s.onEnter(*this);
 }
@@ -148,7 +148,7 @@ void GameTimeline::zoomFrame(const SceneDef& s) {
   stop();
   if (auto* c = named("closebtn")) {
     c->setVisible(true);
-    c->on(lw::EventType::Press, "closebtn_func", [this](const lw::Event& e) { closebtn_func(e); });
+    c->on(lw::EventType::Press, "closebtn_func", [this](const lw::Event& e) { closeZoom(e); });
   }
   if (s.onEnter) s.onEnter(*this);
 }

@@ -12,17 +12,17 @@ namespace {
 std::shared_ptr<lw::DisplayObject> buttonLook(const std::string& name, lw::Rect box,
                                               const std::string& label, std::uint32_t fill,
                                               const PlayTheme& t, double dy) {
-  auto look = lw::make<lw::Container>(name);
-  auto shadow = lw::make<lw::Shape>("shadow", lw::Shape::Kind::RoundRect,
-                                    lw::Rect::of(0, 5, box.w, box.h), 0x000000, 0.35);
+  auto look = std::make_shared<lw::Container>(name);
+  auto shadow = std::make_shared<lw::Shape>("shadow", lw::Shape::Kind::RoundRect,
+                                            lw::Rect::of(0, 5, box.w, box.h), 0x000000, 0.35);
   shadow->setRadius(box.h / 2);
   look->addChild(shadow);
-  auto face = lw::make<lw::Shape>("face", lw::Shape::Kind::RoundRect,
-                                  lw::Rect::of(0, dy, box.w, box.h), fill);
+  auto face = std::make_shared<lw::Shape>("face", lw::Shape::Kind::RoundRect,
+                                          lw::Rect::of(0, dy, box.w, box.h), fill);
   face->setRadius(box.h / 2);
   face->setStroke(t.buttonText, 2);
   look->addChild(face);
-  auto shine = lw::make<lw::Shape>(
+  auto shine = std::make_shared<lw::Shape>(
       "shine", lw::Shape::Kind::RoundRect,
       lw::Rect::of(box.h / 3, dy + 5, box.w - box.h * 2 / 3, box.h / 5), 0xFFFFFF, 0.3);
   shine->setRadius(box.h / 10);
@@ -37,9 +37,10 @@ std::shared_ptr<lw::DisplayObject> buttonLook(const std::string& name, lw::Rect 
 
 std::shared_ptr<lw::PushButton> button(std::string name, lw::Rect box, const std::string& label,
                                        const PlayTheme& t) {
-  auto b = lw::make<lw::PushButton>(std::move(name), buttonLook("up", box, label, t.button, t, 0),
-                                    buttonLook("over", box, label, t.buttonOver, t, 0),
-                                    buttonLook("down", box, label, t.buttonDown, t, 4));
+  auto b = std::make_shared<lw::PushButton>(std::move(name),
+                                            buttonLook("up", box, label, t.button, t, 0),
+                                            buttonLook("over", box, label, t.buttonOver, t, 0),
+                                            buttonLook("down", box, label, t.buttonDown, t, 4));
   b->setPosition(box.x, box.y);
   b->setChildInputEnabled(false);
   return b;
@@ -50,16 +51,16 @@ std::shared_ptr<lw::DisplayObject> backdrop(std::string name, const std::string&
   const lw::Rect all = lw::Rect::of(0, 0, kStageW, kStageH);
   std::shared_ptr<lw::DisplayObject> bg;
   if (symbol.empty())
-    bg = lw::make<lw::Shape>(std::move(name), lw::Shape::Kind::Rect, all, t.backdrop);
+    bg = std::make_shared<lw::Shape>(std::move(name), lw::Shape::Kind::Rect, all, t.backdrop);
   else
-    bg = lw::make<lw::Art>(std::move(name), symbol, all);
+    bg = std::make_shared<lw::Art>(std::move(name), symbol, all);
   bg->setInputEnabled(false);
   return bg;
 }
 
 std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string text, double size,
                                      std::uint32_t color, bool bold, lw::TextField::Align align) {
-  auto w = lw::make<lw::TextField>(std::move(name), box, std::move(text), size, color);
+  auto w = std::make_shared<lw::TextField>(std::move(name), box, std::move(text), size, color);
   w->setAlign(align);
   w->setBold(bold);
   w->setInputEnabled(false);
@@ -68,9 +69,9 @@ std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string
 
 std::shared_ptr<lw::Clip> iconButton(std::string name, lw::Rect box, const std::string& symbol,
                                      const PlayTheme&) {
-  auto c = lw::make<lw::Clip>(std::move(name), 1);
+  auto c = std::make_shared<lw::Clip>(std::move(name), 1);
   c->setPosition(box.x, box.y);
-  c->addChild(lw::make<lw::Art>("icon", symbol, lw::Rect::of(0, 0, box.w, box.h)));
+  c->addChild(std::make_shared<lw::Art>("icon", symbol, lw::Rect::of(0, 0, box.w, box.h)));
   c->setChildInputEnabled(false);
   c->setHandCursor(true);
   return c;
@@ -82,8 +83,8 @@ std::shared_ptr<lw::Clip> arrow(std::string name, lw::Rect box, const std::strin
 }
 
 std::shared_ptr<lw::DisplayObject> clockPlate(const PlayTheme& t) {
-  auto plate = lw::make<lw::Shape>("clockPlate", lw::Shape::Kind::RoundRect,
-                                   controls::kClock, t.panel, 0.85);
+  auto plate = std::make_shared<lw::Shape>("clockPlate", lw::Shape::Kind::RoundRect,
+                                           controls::kClock, t.panel, 0.85);
   plate->setRadius(12);
   plate->setStroke(t.panelEdge, 2);
   plate->setInputEnabled(false);
@@ -95,21 +96,21 @@ std::shared_ptr<lw::TextField> clock(const PlayTheme& t) {
 }
 
 std::shared_ptr<lw::Clip> pauseScreen(const PlayTheme& t) {
-  auto p = lw::make<lw::Clip>("pauseMc", 1);
+  auto p = std::make_shared<lw::Clip>("pauseMc", 1);
   // The dimmed cover takes every press, so nothing under it can be reached while paused.
-  p->addChild(lw::make<lw::Shape>("cover", lw::Shape::Kind::Rect,
-                                  lw::Rect::of(0, 0, kStageW, kStageH), 0x000000, 0.72));
+  p->addChild(std::make_shared<lw::Shape>("cover", lw::Shape::Kind::Rect,
+                                          lw::Rect::of(0, 0, kStageW, kStageH), 0x000000, 0.72));
   // The resume button sits below where the menu panel drops, so the panel never hides it.
   p->addChild(words("pausedTxt", lw::Rect::of(200, 150, 400, 60), "PAUSED", 48, t.text, true));
   // A lit disc under the icon keeps the button plain to see on the dark cover, whatever the
   // game's icon looks like.
-  auto btn = lw::make<lw::Clip>("btn", 1);
+  auto btn = std::make_shared<lw::Clip>("btn", 1);
   btn->setPosition(346, 312);
-  auto disc = lw::make<lw::Shape>("disc", lw::Shape::Kind::Ellipse, lw::Rect::of(0, 0, 108, 108),
-                                  t.button, 0.9);
+  auto disc = std::make_shared<lw::Shape>("disc", lw::Shape::Kind::Ellipse,
+                                          lw::Rect::of(0, 0, 108, 108), t.button, 0.9);
   disc->setStroke(t.panelEdge, 3);
   btn->addChild(disc);
-  btn->addChild(lw::make<lw::Art>("icon", t.resumeIcon, lw::Rect::of(10, 10, 88, 88)));
+  btn->addChild(std::make_shared<lw::Art>("icon", t.resumeIcon, lw::Rect::of(10, 10, 88, 88)));
   btn->setChildInputEnabled(false);
   btn->setHandCursor(true);
   p->addChild(btn);

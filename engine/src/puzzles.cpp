@@ -56,14 +56,14 @@ void PuzzleClip::runFrame(int frame) {
 void PuzzleClip::lockAt(int frame) {
   if (frame <= 0) return;
   addLogic(frame, [this] {
-    if (auto* h = host()) h->mouse_disable_fun();
+    if (auto* h = host()) h->lockInput();
   });
 }
 
 void PuzzleClip::unlockAt(int frame) {
   if (frame <= 0) return;
   addLogic(frame, [this] {
-    if (auto* h = host()) h->mouse_enable_fun();
+    if (auto* h = host()) h->unlockInput();
   });
 }
 
@@ -77,7 +77,7 @@ void PuzzleClip::endAt(int frame, EndEffect effect) {
         auto* child = find(effect.name);
         auto* h = host();
         if (child && h) {
-          h->add_list_fun(child);
+          h->offerPickUp(child);
         } else if (!child) {
           lw::debugLog("puzzle " + name() + ": no reward child " + effect.name);
         }
@@ -96,7 +96,7 @@ void PuzzleClip::endAt(int frame, EndEffect effect) {
         gameEndTimer_ = rt.setTimeout(
             delay,
             [self] {
-              if (auto s = self.lock()) static_cast<PuzzleClip*>(s.get())->gggg();
+              if (auto s = self.lock()) static_cast<PuzzleClip*>(s.get())->endGame();
             },
             shared_from_this());
         break;
@@ -105,8 +105,8 @@ void PuzzleClip::endAt(int frame, EndEffect effect) {
   });
 }
 
-void PuzzleClip::gggg() {
-  if (auto* h = host()) h->goverFunc();
+void PuzzleClip::endGame() {
+  if (auto* h = host()) h->endGame();
 }
 
 bool PuzzleClip::flag(std::string_view name) const {
@@ -225,9 +225,9 @@ void DialLock::arm() {
     if (auto* clip = dynamic_cast<lw::Clip*>(dial)) clip->setWrapsOnNextFrame(true);
     dial->setHandCursor(true);
     if (spec_.input == DialInput::Click) {
-      dial->on(lw::EventType::Click, "clk_fun", [this](const lw::Event& e) { clk_fun(e); });
+      dial->on(lw::EventType::Click, "clk_fun", [this](const lw::Event& e) { dialClicked(e); });
     } else {
-      dial->on(lw::EventType::Press, "pehfun", [this](const lw::Event& e) { pehfun(e); });
+      dial->on(lw::EventType::Press, "pehfun", [this](const lw::Event& e) { dialPressed(e); });
     }
   }
 }
@@ -248,18 +248,18 @@ void DialLock::turn(const lw::Event& e) {
   if (auto* dial = dynamic_cast<lw::Clip*>(e.currentTarget)) dial->nextFrame();
 }
 
-void DialLock::pehfun(const lw::Event& e) {
+void DialLock::dialPressed(const lw::Event& e) {
   if (currentFrame() != 1 || flag(spec_.openFlag)) return;
   turn(e);
   if (!opens()) return;
   setFlag(spec_.openFlag);
   if (!spec_.removes.empty()) {
-    if (auto* h = host()) h->remove_inv_item(spec_.removes);
+    if (auto* h = host()) h->removeBarItem(spec_.removes);
   }
   playFrom(spec_.frames.lock > 0 ? spec_.frames.lock : 2);
 }
 
-void DialLock::clk_fun(const lw::Event& e) {
+void DialLock::dialClicked(const lw::Event& e) {
   if (currentFrame() != 1 || flag(spec_.openFlag)) return;
   turn(e);
   if (!opens()) return;
@@ -267,7 +267,7 @@ void DialLock::clk_fun(const lw::Event& e) {
   // The click variant takes its clue item away once the opening has started.
   auto* h = host();
   playFrom(spec_.frames.lock > 0 ? spec_.frames.lock : 2);
-  if (h && !spec_.removes.empty()) h->remove_inv_item(spec_.removes);
+  if (h && !spec_.removes.empty()) h->removeBarItem(spec_.removes);
 }
 
 // --- SlotBoard -------------------------------------------------------------------------------

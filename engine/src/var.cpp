@@ -147,7 +147,7 @@ std::vector<std::string> VarStore::names() const {
   return out;
 }
 
-void VarStore::resetVar() {
+void VarStore::resetForNewPlay() {
   for (auto& [name, m] : members_) {
     if (&m.b == cubvar_) continue;
     m.b = false;

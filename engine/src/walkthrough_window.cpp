@@ -24,7 +24,7 @@ constexpr const char* kHintPrompt =
 WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t)
     : lw::Clip("walk", 1) {
   setX(kHiddenX);
-  auto card = lw::make<lw::Shape>("card", lw::Shape::Kind::RoundRect,
+  auto card = std::make_shared<lw::Shape>("card", lw::Shape::Kind::RoundRect,
                                   lw::Rect::of(30, 106, 740, 368), t.panel);
   card->setRadius(18);
   card->setStroke(t.panelEdge, 3);
@@ -43,13 +43,13 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   addChild(hint);
 
   const lw::Rect view = lw::Rect::of(60, 246, 616, 216);
-  auto paper = lw::make<lw::Shape>("paper", lw::Shape::Kind::RoundRect,
+  auto paper = std::make_shared<lw::Shape>("paper", lw::Shape::Kind::RoundRect,
                                    lw::Rect::of(view.x - 6, view.y - 4, view.w + 12, view.h + 8),
                                    0x000000, 0.22);
   paper->setRadius(10);
   addChild(paper);
 
-  auto content = lw::make<lw::Container>("content");
+  auto content = std::make_shared<lw::Container>("content");
   content->setPosition(view.x + 8, view.y);
   double y = 0;
   for (const std::string& line : art::wrap(text, view.w - 20, kTextSize)) {
@@ -61,26 +61,26 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   addChild(content);
 
   // The visible area; as the content's mask it is not drawn itself.
-  auto window = lw::make<lw::Shape>("window", lw::Shape::Kind::Rect,
+  auto window = std::make_shared<lw::Shape>("window", lw::Shape::Kind::Rect,
                                     lw::Rect::of(0, 0, view.w, view.h), 0xFFFFFF);
   window->setPosition(view.x, view.y);
   addChild(window);
 
-  auto track = lw::make<lw::Shape>("track", lw::Shape::Kind::RoundRect, lw::Rect::of(0, 0, 10, 170),
+  auto track = std::make_shared<lw::Shape>("track", lw::Shape::Kind::RoundRect, lw::Rect::of(0, 0, 10, 170),
                                    t.text, 0.35);
   track->setRadius(5);
   track->setPosition(711, 266);
   addChild(track);
   // The track is thin; a wider strip over it, under the thumb, takes the taps that page.
-  auto pad = lw::make<lw::Shape>("trackPad", lw::Shape::Kind::Rect, lw::Rect::of(-17, -34, 44, 238),
+  auto pad = std::make_shared<lw::Shape>("trackPad", lw::Shape::Kind::Rect, lw::Rect::of(-17, -34, 44, 238),
                                  0xFFFFFF, 0);
   pad->setPosition(711, 266);
   pad->setHandCursor(true);
   addChild(pad);
 
   // The thumb's origin travels the whole track, so its art is centred on the origin.
-  auto thumb = lw::make<lw::Clip>("thumb", 1);
-  auto grip = lw::make<lw::Shape>("grip", lw::Shape::Kind::RoundRect,
+  auto thumb = std::make_shared<lw::Clip>("thumb", 1);
+  auto grip = std::make_shared<lw::Shape>("grip", lw::Shape::Kind::RoundRect,
                                   lw::Rect::of(-22, -28, 44, 56), t.button);
   grip->setRadius(14);
   grip->setStroke(t.buttonText, 2);
@@ -106,9 +106,9 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
     content->setMask(window->shared_from_this());
     thumb->setHandCursor(true);
     thumb->on(lw::EventType::Press, "thumb_onMouseDown",
-              [this](const lw::Event& e) { thumb_onMouseDown(e); });
+              [this](const lw::Event& e) { grabThumb(e); });
     close->on(lw::EventType::Click, "closeBtnFunc",
-              [this](const lw::Event& e) { closeBtnFunc(e); });
+              [this](const lw::Event& e) { slideOut(e); });
     if (auto* pad = childByName("trackPad"))
       pad->on(lw::EventType::Press, "track_onMouseDown",
               [this](const lw::Event& e) { track_onMouseDown(e); });
@@ -158,7 +158,7 @@ double WalkthroughWindow::pointerY(const lw::Event& e) const {
   return globalToLocal({e.stageX, e.stageY}).y;
 }
 
-void WalkthroughWindow::thumb_onMouseDown(const lw::Event& e) {
+void WalkthroughWindow::grabThumb(const lw::Event& e) {
   auto* thumb = childByName("thumb");
   if (!thumb) return;
   yOffset = pointerY(e) - thumb->y();
@@ -171,17 +171,17 @@ void WalkthroughWindow::thumb_onMouseDown(const lw::Event& e) {
     };
   };
   endDrag();
-  st.on(lw::EventType::Move, "stage_onMouseMove", guarded(&WalkthroughWindow::stage_onMouseMove));
-  st.on(lw::EventType::Release, "stage_onMouseUp", guarded(&WalkthroughWindow::stage_onMouseUp));
+  st.on(lw::EventType::Move, "stage_onMouseMove", guarded(&WalkthroughWindow::dragThumb));
+  st.on(lw::EventType::Release, "stage_onMouseUp", guarded(&WalkthroughWindow::releaseThumb));
   // A finger that leaves the screen, or focus that goes, ends the drag as a release would.
-  st.on(lw::EventType::Leave, "stage_onMouseUp", guarded(&WalkthroughWindow::stage_onMouseUp));
+  st.on(lw::EventType::Leave, "stage_onMouseUp", guarded(&WalkthroughWindow::releaseThumb));
 }
 
 WalkthroughWindow::~WalkthroughWindow() {
   if (lw::Runtime::currentOrNull()) endDrag();
 }
 
-void WalkthroughWindow::stage_onMouseMove(const lw::Event& e) {
+void WalkthroughWindow::dragThumb(const lw::Event& e) {
   auto* thumb = childByName("thumb");
   auto* track = childByName("track");
   auto* content = childByName("content");
@@ -193,7 +193,7 @@ void WalkthroughWindow::stage_onMouseMove(const lw::Event& e) {
   lw::runtime().requestRedraw();
 }
 
-void WalkthroughWindow::stage_onMouseUp(const lw::Event&) {
+void WalkthroughWindow::releaseThumb(const lw::Event&) {
   endDrag();
 }
 
@@ -204,7 +204,7 @@ void WalkthroughWindow::endDrag() {
   st.off(lw::EventType::Leave, "stage_onMouseUp");
 }
 
-void WalkthroughWindow::closeBtnFunc(const lw::Event&) {
+void WalkthroughWindow::slideOut(const lw::Event&) {
   lw::runtime().tween(*this, {{{"x", kHiddenX}}, 0.5});
 }
 

@@ -67,10 +67,10 @@ class DunwhistleTimeline : public lw::engine::GameTimeline, public GraphHost {
  public:
   DunwhistleTimeline();
 
-  void graphMouseDisable() override { mouse_disable_fun(); }
-  void graphMouseEnable() override { mouse_enable_fun(); }
-  void graphOffer(lw::DisplayObject* reward) override { add_list_fun(reward); }
-  void graphRemoveItem(std::string_view name) override { remove_inv_item(name); }
+  void graphMouseDisable() override { lockInput(); }
+  void graphMouseEnable() override { unlockInput(); }
+  void graphOffer(lw::DisplayObject* reward) override { offerPickUp(reward); }
+  void graphRemoveItem(std::string_view name) override { removeBarItem(name); }
   bool graphFlag(std::string_view name) const override { return Var.flag(name); }
   void graphSetFlag(std::string_view name) override { Var.flag(name) = true; }
 };

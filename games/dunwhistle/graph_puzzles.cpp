@@ -17,13 +17,13 @@ class Piece : public lw::Container {
  public:
   Piece(std::string name, std::string base, double size) : lw::Container(std::move(name)) {
     addChild(
-        lw::make<lw::Art>("base", std::move(base), lw::Rect::of(-size / 2, -size / 2, size, size)));
+        std::make_shared<lw::Art>("base", std::move(base), lw::Rect::of(-size / 2, -size / 2, size, size)));
   }
 };
 
 std::shared_ptr<lw::Art> sign(std::string name, const std::string& symbol, double size,
                               lw::Point centre = {}) {
-  auto a = lw::make<lw::Art>(std::move(name), symbol,
+  auto a = std::make_shared<lw::Art>(std::move(name), symbol,
                              lw::Rect::of(centre.x - size / 2, centre.y - size / 2, size, size));
   a->setInputEnabled(false);
   a->setVisible(!symbol.empty());
@@ -83,10 +83,10 @@ GraphPuzzle::GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout la
       tokens_(tokens),
       layout_(std::move(layout)) {
   const GraphLayout& l = layout_;
-  place(1, kEndFrame, [l] { return lw::make<lw::Art>("board", l.boardArt, l.board); });
+  place(1, kEndFrame, [l] { return std::make_shared<lw::Art>("board", l.boardArt, l.board); });
   for (int n = 1; n <= nodes; ++n) {
     place(1, kEndFrame, [l, n] {
-      auto p = lw::make<Piece>("a" + std::to_string(n), "dunwhistle/gp_node.svg", l.nodeSize);
+      auto p = std::make_shared<Piece>("a" + std::to_string(n), "dunwhistle/gp_node.svg", l.nodeSize);
       p->setPosition(l.nodes[n].x, l.nodes[n].y);
       p->addChild(sign("sign", "", l.nodeSize * 0.42));
       return p;
@@ -94,7 +94,7 @@ GraphPuzzle::GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout la
   }
   for (int k = 1; k <= tokens; ++k) {
     place(1, kUnlockFrame, [l, k] {
-      auto p = lw::make<Piece>("b" + std::to_string(k), "dunwhistle/gp_token.svg", l.tokenSize);
+      auto p = std::make_shared<Piece>("b" + std::to_string(k), "dunwhistle/gp_token.svg", l.tokenSize);
       p->setPosition(l.nodes[k].x, l.nodes[k].y);
       p->addChild(sign("sign", "", l.tokenSize * 0.62));
       // The token's answer: a small sign in a ring at its upper right.
@@ -107,7 +107,7 @@ GraphPuzzle::GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout la
   }
   // The solved board lights up, then shows the reward where the board's middle was.
   place(kLockFrame, kUnlockFrame, [l] {
-    auto a = lw::make<lw::Art>("shine", "dunwhistle/gp_shine.svg", l.board);
+    auto a = std::make_shared<lw::Art>("shine", "dunwhistle/gp_shine.svg", l.board);
     a->setInputEnabled(false);
     a->setAlpha(0);
     return a;

@@ -66,7 +66,7 @@ std::shared_ptr<lw::Clip> symbolDial(std::string name, const SymbolSet& set, lw:
   dial->setWrapsOnNextFrame(true);
   const bool pennant = set.name == "pennant";
   dial->place(1, set.frames, [box, pennant] {
-    return lw::make<lw::Art>("bezel", asset(pennant ? "dial_slot" : "dial"), box);
+    return std::make_shared<lw::Art>("bezel", asset(pennant ? "dial_slot" : "dial"), box);
   });
   for (int f = 1; f <= set.frames; ++f) {
     dial->place(f, f, [box, set, f, pennant] {

@@ -34,7 +34,7 @@ void placeAll(lw::Clip& c, int first, int last,
     std::string name = art->name(), symbol = art->symbol();
     lw::Rect box = art->box();
     c.place(first, last, [name, symbol, box] {
-      auto a = lw::make<lw::Art>(name, symbol, box);
+      auto a = std::make_shared<lw::Art>(name, symbol, box);
       a->setInputEnabled(false);
       return a;
     });
@@ -186,9 +186,9 @@ lw::Clip::Factory tabletBoard() {
   PuzzleArt art;
   art.build = [](lw::Clip& c) {
     const lw::Rect board = lw::Rect::of(220, 60, 360, 310);
-    c.place(1, 12, [board] { return lw::make<lw::Art>("tablet", asset("sb_tablet"), board); });
+    c.place(1, 12, [board] { return std::make_shared<lw::Art>("tablet", asset("sb_tablet"), board); });
     c.place(13, 13,
-            [board] { return lw::make<lw::Art>("tablet", asset("sb_tablet_open"), board); });
+            [board] { return std::make_shared<lw::Art>("tablet", asset("sb_tablet_open"), board); });
     const lw::Point sockets[] = {{340, 160}, {460, 160}, {340, 270}, {460, 270}};
     for (int k = 1; k <= 4; ++k) {
       lw::Point p = sockets[k - 1];
@@ -217,8 +217,8 @@ lw::Clip::Factory stoneBoard() {
   PuzzleArt art;
   art.build = [](lw::Clip& c) {
     const lw::Rect stone = lw::Rect::of(250, 20, 300, 370);
-    c.place(1, 12, [stone] { return lw::make<lw::Art>("stone", asset("sb_stone"), stone); });
-    c.place(13, 13, [stone] { return lw::make<lw::Art>("stone", asset("sb_stone_open"), stone); });
+    c.place(1, 12, [stone] { return std::make_shared<lw::Art>("stone", asset("sb_stone"), stone); });
+    c.place(13, 13, [stone] { return std::make_shared<lw::Art>("stone", asset("sb_stone_open"), stone); });
     const lw::Point hollows[] = {{400, 100}, {400, 195}, {400, 290}};
     for (int k = 1; k <= 3; ++k) {
       lw::Point p = hollows[k - 1];
@@ -246,8 +246,8 @@ lw::Clip::Factory hatchAnim() {
   PuzzleArt art;
   art.build = [](lw::Clip& c) {
     const lw::Rect hatch = lw::Rect::of(15, 120, 230, 184);
-    c.place(1, 12, [hatch] { return lw::make<lw::Art>("hatch", asset("hatch"), hatch); });
-    c.place(13, 25, [hatch] { return lw::make<lw::Art>("hatch", asset("hatch_broken"), hatch); });
+    c.place(1, 12, [hatch] { return std::make_shared<lw::Art>("hatch", asset("hatch"), hatch); });
+    c.place(13, 25, [hatch] { return std::make_shared<lw::Art>("hatch", asset("hatch_broken"), hatch); });
     c.place(2, 24, [] { return picture("axe", "item_axe1", lw::Rect::of(0, 0, 110, 110)); });
     placeAll(c, 25, 25, clueRow("brazier", symbolSet("tally"), {2, 4, 1, 3}, {132, 212}, 30));
   };
@@ -284,7 +284,7 @@ lw::Clip::Factory gateAnim() {
     PuzzleArt art;
     art.build = [](lw::Clip& c) {
       c.place(1, 41, [] {
-        return lw::make<lw::Art>("lockbox", asset("lockbox"), lw::Rect::of(345, 175, 110, 128));
+        return std::make_shared<lw::Art>("lockbox", asset("lockbox"), lw::Rect::of(345, 175, 110, 128));
       });
       c.place(2, 41, [] { return picture("key", "item_key1", lw::Rect::of(370, 230, 90, 90)); });
     };
@@ -330,9 +330,9 @@ lw::Clip::Factory lidBox(ClueBoxSpec spec, lw::Rect body, std::string bodyArt, l
   const int end = spec.endFrame;
   art.build = [=](lw::Clip& c) {
     c.place(1, end, [=] {
-      auto box = lw::make<lw::Container>(spec.box);
-      box->addChild(lw::make<lw::Art>("body", asset(bodyArt), body));
-      box->addChild(lw::make<lw::Art>("lid", asset(lidArt), lid));
+      auto box = std::make_shared<lw::Container>(spec.box);
+      box->addChild(std::make_shared<lw::Art>("body", asset(bodyArt), body));
+      box->addChild(std::make_shared<lw::Art>("lid", asset(lidArt), lid));
       return box;
     });
     placeAll(c, end, end, clue);
@@ -373,10 +373,10 @@ lw::Clip::Factory globeBox() {
   PuzzleArt art;
   art.build = [](lw::Clip& c) {
     const lw::Rect globe = lw::Rect::of(220, 30, 360, 360);
-    c.place(1, 46, [globe] { return lw::make<lw::Art>("globe", asset("globe"), globe); });
-    c.place(47, 47, [globe] { return lw::make<lw::Art>("globe", asset("globe_open"), globe); });
+    c.place(1, 46, [globe] { return std::make_shared<lw::Art>("globe", asset("globe"), globe); });
+    c.place(47, 47, [globe] { return std::make_shared<lw::Art>("globe", asset("globe_open"), globe); });
     c.place(1, 7, [] {
-      return lw::make<lw::Art>("box3", asset("globe_plate"), lw::Rect::of(280, 100, 240, 110));
+      return std::make_shared<lw::Art>("box3", asset("globe_plate"), lw::Rect::of(280, 100, 240, 110));
     });
     c.place(9, 47, [] { return picture("cap1_in", "item_cap1", lw::Rect::of(292, 111, 72, 72)); });
     c.place(19, 47, [] { return picture("cap2_in", "item_cap2", lw::Rect::of(436, 111, 72, 72)); });

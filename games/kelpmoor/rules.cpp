@@ -62,14 +62,14 @@ HandTables makeHandTables() {
   auto numberPressed = [](GameTimeline& g, const std::string& pressed) {
     if (!g.Var.cubvar()) {
       g.Var.flag("num" + pressed.substr(pressed.size() - 1) + "Hitted") = true;
-      g.remove_inv_item(pressed);
+      g.removeBarItem(pressed);
     } else {
-      g.remove_inv_item("board");
+      g.removeBarItem("board");
     }
   };
   t.zoomItems = {
       {{"num1", "num2", "num3", "num4"}, ZoomForm::Immediate, "p36", numberPressed},
-      {{"board"}, ZoomForm::Immediate, "p36", [](GameTimeline& g, const std::string&) { g.remove_inv_item("board"); }},
+      {{"board"}, ZoomForm::Immediate, "p36", [](GameTimeline& g, const std::string&) { g.removeBarItem("board"); }},
       {{"paper1"}, ZoomForm::Standard, "p37", nullptr},
   };
   t.closeCases = {
@@ -77,7 +77,7 @@ HandTables makeHandTables() {
       {"p36",
        [](GameTimeline& g) {
          g.Var.cubvar() = true;
-         if (auto* board = g.find("board")) g.inv_fun(board);
+         if (auto* board = g.find("board")) g.flyToBar(board);
        }},
       // the paper's window: the standard case
       {"p37", nullptr},

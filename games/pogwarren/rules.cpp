@@ -13,7 +13,7 @@ using namespace lw::engine;
 
 // Shows the zoomed item again in its slot. Every close also notes that a window has been closed.
 void showZoomed(GameTimeline& g) {
-  if (g.zomMc) g.zomMc->setVisible(true);
+  if (g.zoomedItem) g.zoomedItem->setVisible(true);
 }
 
 // Once the item a window gave has been taken, the item that opened the window has done its
@@ -22,7 +22,7 @@ CloseCase spentAfter(std::string scene, std::string taken, std::string spent) {
   return {std::move(scene), [taken = std::move(taken), spent = std::move(spent)](GameTimeline& g) {
             g.Var.cubvar() = true;
             if (g.Var.flag(taken)) {
-              g.remove_inv_item(spent);
+              g.removeBarItem(spent);
             } else {
               showZoomed(g);
             }

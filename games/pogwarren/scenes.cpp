@@ -315,9 +315,9 @@ std::vector<Factory> concat(std::vector<Factory> a, const std::vector<Factory>& 
 
 std::array<std::vector<int>, 3> backTables() {
   return {{
-      {27, 7, 10, 25, 17, 15, 8},              // bg1Array: the close-ups of "p1", hit1..hit7
-      {30, 5, 23, 9, 22, 24, 12, 21, 11},      // bg2Array: the close-ups of "p2", hit8..hit16
-      {14, 29, 20, 16, 28, 6, 18, 13, 26, 19}  // bg3Array: the close-ups of "p3", hit17..hit26
+      {27, 7, 10, 25, 17, 15, 8},              // backScenes1: the close-ups of "p1", hit1..hit7
+      {30, 5, 23, 9, 22, 24, 12, 21, 11},      // backScenes2: the close-ups of "p2", hit8..hit16
+      {14, 29, 20, 16, 28, 6, 18, 13, 26, 19}  // backScenes3: the close-ups of "p3", hit17..hit26
   }};
 }
 

@@ -95,7 +95,7 @@ GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
   place(firstSlot, lastSlot, [] {
     return words("slotHint", {"", lw::Rect::of(0, 338, kStageW, 28), 18, 0xA9B3C6});
   });
-  place(firstSlot, lastSlot, [] { return lw::make<lw::Clip>("m1", 1); });
+  place(firstSlot, lastSlot, [] { return std::make_shared<lw::Clip>("m1", 1); });
   place(firstSlot, lastSlot, [] {
     ButtonLook s;
     s.symbol = "shell/home.svg";
@@ -114,10 +114,10 @@ GameSelector::~GameSelector() = default;
 void GameSelector::introFrame() {
   stop();
   if (auto* next = childByName("nextbtn"))
-    next->on(lw::EventType::Click, "nextbtnfn", bindHandler(this, &GameSelector::nextbtnfn));
+    next->on(lw::EventType::Click, "nextbtnfn", bindHandler(this, &GameSelector::showSelection));
 }
 
-void GameSelector::nextbtnfn(const lw::Event&) {
+void GameSelector::showSelection(const lw::Event&) {
   if (auto* next = childByName("nextbtn")) next->off(lw::EventType::Click, "nextbtnfn");
   lw::runtime().setTimeout(10, bindWeak(this, [](GameSelector& s) { s.stopAt("start"); }),
                            shared_from_this());
@@ -136,7 +136,7 @@ void GameSelector::selectionFrame() {
       b->on(lw::EventType::Click, "Thirdload", bindHandler(this, &GameSelector::Thirdload));
     } else {
       b->on(lw::EventType::Click, "loader" + std::to_string(c.slot),
-            bindWeak(this, [n = c.slot](GameSelector& s, const lw::Event&) { s.loader(n); }));
+            bindWeak(this, [n = c.slot](GameSelector& s, const lw::Event&) { s.loadSlot(n); }));
     }
   }
 }
@@ -155,7 +155,7 @@ lw::ModuleLoader* GameSelector::slot(int n) const {
   return n >= 1 && n <= kSlots ? slots_[n - 1].get() : nullptr;
 }
 
-void GameSelector::loader(int n) {
+void GameSelector::loadSlot(int n) {
   if (n < 1 || n > kSlots) return;
   auto& held = slots_[n - 1];
   // A slot holds one loader: a loader it held before is unloaded with everything of its module.
@@ -163,7 +163,7 @@ void GameSelector::loader(int n) {
     held->removeFromParent();
     held->unloadAndStop();
   }
-  held = lw::make<lw::ModuleLoader>(slotField(n));
+  held = std::make_shared<lw::ModuleLoader>(slotField(n));
   held->load(moduleFile(n));
   stopAt(slotLabel(n));
 }
@@ -171,7 +171,7 @@ void GameSelector::loader(int n) {
 void GameSelector::slotScreen(int n) {
   if (auto* home = childByName("home"))
     home->on(lw::EventType::Click, homeHandler(n),
-             bindWeak(this, [n](GameSelector& s, const lw::Event& e) { s.homefun(n, e); }));
+             bindWeak(this, [n](GameSelector& s, const lw::Event& e) { s.goHome(n, e); }));
   auto* m1 = child<lw::Clip>("m1");
   if (m1 && slots_[n - 1]) m1->addChild(slots_[n - 1]);
   // Under the game area the slot screen says what the loader is doing, so that a game that
@@ -195,7 +195,7 @@ void GameSelector::showSlotStatus(int n) {
   hint->setText(state == lw::ModuleLoader::State::Empty ? "Press home to choose another one." : "");
 }
 
-void GameSelector::homefun(int n, const lw::Event&) {
+void GameSelector::goHome(int n, const lw::Event&) {
   if (n < 1 || n > kSlots) return;
   if (auto held = slots_[n - 1]) {
     if (auto* m1 = child<lw::Clip>("m1")) m1->removeChild(held.get());

@@ -3,11 +3,11 @@
 namespace shell::looks {
 
 std::shared_ptr<lw::Art> art(std::string name, std::string symbol, lw::Rect box) {
-  return lw::make<lw::Art>(std::move(name), std::move(symbol), box);
+  return std::make_shared<lw::Art>(std::move(name), std::move(symbol), box);
 }
 
 std::shared_ptr<lw::TextField> words(std::string name, const Words& w) {
-  auto t = lw::make<lw::TextField>(std::move(name), w.box, w.text, w.size, w.color);
+  auto t = std::make_shared<lw::TextField>(std::move(name), w.box, w.text, w.size, w.color);
   t->setAlign(lw::TextField::Align::Center);
   t->setBold(w.bold);
   // Words never take a press themselves: the button or screen under them does.
@@ -20,16 +20,16 @@ namespace {
 enum class Veil { None, Light, Dark };
 
 std::shared_ptr<lw::DisplayObject> look(const ButtonLook& s, Veil veil) {
-  auto c = lw::make<lw::Container>();
+  auto c = std::make_shared<lw::Container>();
   const double w = s.box.w, h = s.box.h;
   // Pressed in: the whole look sinks by two pixels.
   const double dy = veil == Veil::Dark ? 2 : 0;
   c->addChild(art("face", s.symbol, lw::Rect::of(0, dy, w, h)));
   if (veil != Veil::None) {
     auto kind = s.round ? lw::Shape::Kind::Ellipse : lw::Shape::Kind::RoundRect;
-    auto shade = lw::make<lw::Shape>("veil", kind, lw::Rect::of(0, dy, w, h),
-                                     veil == Veil::Light ? 0xFFFFFF : 0x000000,
-                                     veil == Veil::Light ? 0.16 : 0.22);
+    auto shade = std::make_shared<lw::Shape>("veil", kind, lw::Rect::of(0, dy, w, h),
+                                             veil == Veil::Light ? 0xFFFFFF : 0x000000,
+                                             veil == Veil::Light ? 0.16 : 0.22);
     shade->setRadius(s.radius);
     shade->setInputEnabled(false);
     c->addChild(shade);
@@ -46,8 +46,8 @@ std::shared_ptr<lw::DisplayObject> look(const ButtonLook& s, Veil veil) {
 }  // namespace
 
 std::shared_ptr<lw::PushButton> button(std::string name, const ButtonLook& spec) {
-  auto b = lw::make<lw::PushButton>(std::move(name), look(spec, Veil::None),
-                                    look(spec, Veil::Light), look(spec, Veil::Dark));
+  auto b = std::make_shared<lw::PushButton>(std::move(name), look(spec, Veil::None),
+                                            look(spec, Veil::Light), look(spec, Veil::Dark));
   b->setPosition(spec.box.x, spec.box.y);
   // The button itself takes the press, not the art of its look: the looks are swapped while the
   // pointer is down, and a press on a look that has gone would make no click.

@@ -44,11 +44,11 @@ PauseOverlay::PauseOverlay() : lw::Clip("pauseMclip", 2) {
     stop();
     lw::runtime().setHeld(true);
     if (auto* back = childByName("back_btn"))
-      back->on(lw::EventType::Click, "clk_fun", bindHandler(this, &PauseOverlay::clk_fun));
+      back->on(lw::EventType::Click, "clk_fun", bindHandler(this, &PauseOverlay::resume));
   });
 }
 
-void PauseOverlay::clk_fun(const lw::Event&) {
+void PauseOverlay::resume(const lw::Event&) {
   stopAt(1);
 }
 

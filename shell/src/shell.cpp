@@ -1,11 +1,11 @@
 #include "shell/shell.h"
 
-#include "shell/admob_push_example.h"
+#include "shell/app_root.h"
 
 namespace shell {
 
 std::shared_ptr<lw::Clip> createRoot() {
-  return std::make_shared<AdMobPushExample>();
+  return std::make_shared<AppRoot>();
 }
 
 }  // namespace shell

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "looks.h"
-#include "shell/admob_push_example.h"
+#include "shell/app_root.h"
 #include "shell/pause_overlay.h"
 
 namespace shell {
@@ -37,8 +37,9 @@ WaitClip::WaitClip() : lw::Clip("waitMc", kFrames) {
                                lw::Rect::of(0, 234, kStageW, 34), 22, 0xC9D2E3});
   });
   place(kFirst, kLast, [] {
-    auto track = lw::make<lw::Shape>("track", lw::Shape::Kind::RoundRect,
-                                     lw::Rect::of(kBarX, kBarY, kBarW, kBarH), 0x000000, 0.35);
+    auto track =
+        std::make_shared<lw::Shape>("track", lw::Shape::Kind::RoundRect,
+                                    lw::Rect::of(kBarX, kBarY, kBarW, kBarH), 0x000000, 0.35);
     track->setRadius(kBarH / 2);
     track->setStroke(0x8C7A55, 1.5);
     return track;
@@ -47,7 +48,7 @@ WaitClip::WaitClip() : lw::Clip("waitMc", kFrames) {
   for (int k = 0; k < kSegments; ++k) {
     place(kFirst + k * span, kLast, [k] {
       const double w = kBarW / kSegments;
-      auto seg = lw::make<lw::Shape>(
+      auto seg = std::make_shared<lw::Shape>(
           "seg" + std::to_string(k + 1), lw::Shape::Kind::RoundRect,
           lw::Rect::of(kBarX + k * w + 1.5, kBarY + 2.5, w - 3, kBarH - 5), kBrass, 1);
       seg->setRadius((kBarH - 5) / 2);
@@ -63,20 +64,20 @@ WaitClip::WaitClip() : lw::Clip("waitMc", kFrames) {
       const int behind = (lit - d + kDots) % kDots;
       const double alpha = behind == 0 ? 1.0 : std::max(0.15, 0.75 - 0.15 * behind);
       place(f, f, [=] {
-        return lw::make<lw::Shape>("dot", lw::Shape::Kind::Ellipse,
-                                   lw::Rect::of(cx - kDotR, cy - kDotR, 2 * kDotR, 2 * kDotR),
-                                   kBrass, alpha);
+        return std::make_shared<lw::Shape>(
+            "dot", lw::Shape::Kind::Ellipse,
+            lw::Rect::of(cx - kDotR, cy - kDotR, 2 * kDotR, 2 * kDotR), kBrass, alpha);
       });
     }
   }
 
   setFrameAction(1, [this] { stop(); });
   setFrameAction(kShowFrame, [this] {
-    if (auto* root = dynamic_cast<AdMobPushExample*>(parent())) root->showPendingInterstitial();
+    if (auto* root = dynamic_cast<AppRoot*>(parent())) root->showPendingInterstitial();
   });
   setFrameAction(kHoldFrame, [this] {
-    if (auto* root = dynamic_cast<AdMobPushExample*>(parent()))
-      if (auto* pause = root->pauseMclip()) pause->stopAt(2);
+    if (auto* root = dynamic_cast<AppRoot*>(parent()))
+      if (auto* pause = root->pauseOverlay()) pause->stopAt(2);
   });
   setFrameAction(kFrames, [this] { stopAt(1); });
 }

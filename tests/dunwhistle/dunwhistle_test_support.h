@@ -81,7 +81,7 @@ class DunwhistleTest : public lw::test::GamePlayer {
   // The item in the bar (not a picture of it in the scene).
   lw::DisplayObject& barItem(const std::string& item) const { return h.get("invMc." + item); }
   bool inBar(const std::string& item) const {
-    auto& inv = game().invArr;
+    auto& inv = game().barItems;
     return std::any_of(inv.begin() + 1, inv.end(),
                        [&](const auto& i) { return i && i->name() == item; });
   }

@@ -40,7 +40,8 @@ class FakeRoot : public lw::Clip, public GraphHost {
 
 RewardFactory rewardArt() {
   return [] {
-    return lw::make<lw::Art>("reward", "dunwhistle/item_rect3.svg", lw::Rect::of(-25, -25, 50, 50));
+    return std::make_shared<lw::Art>("reward", "dunwhistle/item_rect3.svg",
+                                     lw::Rect::of(-25, -25, 50, 50));
   };
 }
 

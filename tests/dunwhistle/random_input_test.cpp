@@ -58,7 +58,7 @@ TEST_P(RandomInput, PlaysOnWithoutBreakingItsInvariants) {
         break;
       case 5: {
         // Drag whatever is in the bar somewhere.
-        auto& inv = game().invArr;
+        auto& inv = game().barItems;
         if (inv.size() > 1 && !game().inputLocked()) {
           auto item = inv[std::size_t(uni(1, int(inv.size()) - 1))];
           if (item && item->shown() && h.reachable(*item)) h.drag(*item, point());

@@ -111,7 +111,7 @@ TEST_F(Scenes, ATakenItemLeavesItsCloseUpAndItsPictureInTheRoom) {
   h.click("back_btn");
   auto* picture = h.find("rect1");
   ASSERT_NE(picture, nullptr);
-  EXPECT_NE(picture->parent(), game().invMc1.get()) << "found the bar's item, not the picture";
+  EXPECT_NE(picture->parent(), game().barStrip.get()) << "found the bar's item, not the picture";
   EXPECT_FALSE(picture->visible());
   go(5);
   auto* again = game().find("rect1");
@@ -137,7 +137,7 @@ TEST_F(Scenes, EveryPictureTheGameShowsIsInTheAssets) {
                 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29}) {
     game().stopAt("p" + std::to_string(n));
     for (auto& c : std::vector(game().children())) {
-      if (c.get() == game().invMc.get()) continue;
+      if (c.get() == game().barClip.get()) continue;
       collect(*c, 0);
     }
   }
@@ -301,7 +301,7 @@ TEST_F(Rules, TheEngineRunsWithThisGamesVariants) {
   }
   h.move(h.pointOn(h.get("invMc.Lbtn")));
   h.frames(90);
-  EXPECT_EQ(game().invMc1->get("vx"), -100) << "seven items, six slots: one slot of scroll";
+  EXPECT_EQ(game().barStrip->get("vx"), -100) << "seven items, six slots: one slot of scroll";
   h.move(lw::Point{400, 240});
   // Pausing leaves the menu panel where it is.
   h.click("walkthrough");

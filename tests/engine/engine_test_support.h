@@ -46,7 +46,7 @@ class EngineTest : public ::testing::Test {
   }
   // From a play to the game-over screen, wired.
   void endPlay() {
-    game().goverFunc();
+    game().endGame();
     settle();
     ASSERT_EQ(scene(), "gover");
   }

@@ -72,7 +72,7 @@ TEST(FlagStore, ResetVarClearsAPlayButKeepsCubvar) {
     if (v.typeOf(n) == VarStore::Type::Number) v.number(n) = 3;
   }
   v.cframe() = "p12";
-  v.resetVar();
+  v.resetForNewPlay();
   for (const std::string& n : v.names()) {
     if (n == "cubvar") continue;
     if (v.typeOf(n) == VarStore::Type::Boolean) {

@@ -12,7 +12,7 @@ using GameFlow = EngineTest;
 TEST_F(GameFlow, TitleSetsTheSoundOnAndPlayGoesStraightToTheFirstRoom) {
   EXPECT_EQ(frame(), 1);
   EXPECT_EQ(game().soundStatus, 1);
-  EXPECT_EQ(game().bgSnd, "bgsnd");
+  EXPECT_EQ(game().musicName, "bgsnd");
   const std::size_t m = mark();
   startPlay();
   EXPECT_EQ(plays("button", m), 0);  // play sounds no cue
@@ -68,13 +68,13 @@ TEST_F(GameFlow, ScreenButtonsActOncePerVisit) {
 TEST_F(GameFlow, InitLeavesTheClockTextToTheFirstTick) {
   startPlay();
   EXPECT_EQ(text("time_txt"), "00:00");
-  EXPECT_EQ(game().min, "");
+  EXPECT_EQ(game().clockMinutes, "");
   h.advance(999);
   EXPECT_EQ(text("time_txt"), "00:00");
   h.advance(1);
   EXPECT_EQ(text("time_txt"), "00:01");
-  EXPECT_EQ(game().min, "00");
-  EXPECT_EQ(game().sec, "01");
+  EXPECT_EQ(game().clockMinutes, "00");
+  EXPECT_EQ(game().clockSeconds, "01");
 }
 
 TEST_F(GameFlow, ClockText) {
@@ -293,11 +293,11 @@ TEST_F(GameFlow, GameOverShowsTheScoreOfTheCountedSeconds) {
 TEST_F(GameFlow, GoverFuncStopsTheClockBeforeTheScore) {
   startPlay();
   h.advance(2999);
-  const lw::TimerId clock = game().timerInt;
+  const lw::TimerId clock = game().clockTimer;
   ASSERT_TRUE(h.rt().isPending(clock));
   // A tick would be due 1 ms from now: it must not be counted.
   std::size_t m = mark();
-  game().goverFunc();
+  game().endGame();
   EXPECT_FALSE(h.rt().isPending(clock));
   EXPECT_EQ(game().Var.gameScore(), 300000);
   EXPECT_TRUE(game().gameEnd);
@@ -309,7 +309,7 @@ TEST_F(GameFlow, GoverFuncStopsTheClockBeforeTheScore) {
   EXPECT_EQ(text("score_txt"), "300000");
   // A second call changes nothing.
   m = mark();
-  game().goverFunc();
+  game().endGame();
   EXPECT_EQ(h.sounds().size(), m);
   EXPECT_EQ(game().Var.gameScore(), 300000);
 }
@@ -324,17 +324,18 @@ TEST_F(GameFlow, RemoveAllFunDetachesThePlaysStageHandlersAndEmptiesTheBar) {
                               {EventType::Frame, "eve_fun"}})
       st.on(type, name, [](const Event&) {});
   });
-  auto item = lw::make<lw::Shape>("rect1", lw::Shape::Kind::Rect, Rect::of(0, 0, 50, 50), 0);
-  game().invMc1->addChild(item);
-  game().invArr.push_back(item);
-  game().goverFunc();
+  auto item =
+      std::make_shared<lw::Shape>("rect1", lw::Shape::Kind::Rect, Rect::of(0, 0, 50, 50), 0);
+  game().barStrip->addChild(item);
+  game().barItems.push_back(item);
+  game().endGame();
   EXPECT_FALSE(st.hasListener(EventType::Press, "stag_press_fun"));
   EXPECT_FALSE(st.hasListener(EventType::Release, "reles_fun"));
   EXPECT_FALSE(st.hasListener(EventType::Leave, "leave_fun"));
   EXPECT_FALSE(st.hasListener(EventType::Frame, "eve_fun"));
   EXPECT_EQ(item->parent(), nullptr);
-  ASSERT_EQ(game().invArr.size(), 1u);
-  EXPECT_EQ(game().invArr[0], nullptr);
+  ASSERT_EQ(game().barItems.size(), 1u);
+  EXPECT_EQ(game().barItems[0], nullptr);
 }
 
 TEST_F(GameFlow, PlayAgainClearsTheStoreAndStartsAFreshPlay) {
@@ -421,7 +422,7 @@ TEST_F(GameFlow, APlayFromTitleToScoreAndAgainByPointer) {
   h.advance(3000);
   EXPECT_EQ(game().timeCount, seconds);
   EXPECT_EQ(text("score_txt"), std::to_string(GameTimeline::scoreFor(seconds)));
-  EXPECT_EQ(game().invArr.size(), 1u);
+  EXPECT_EQ(game().barItems.size(), 1u);
 
   playAgain();
   EXPECT_FALSE(game().Var.flag("rect1Taken"));

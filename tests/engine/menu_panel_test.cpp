@@ -166,10 +166,10 @@ TEST_F(WalkthroughTest, AReleaseAnywhereEndsTheDrag) {
 
 TEST_F(WalkthroughTest, TheDragGoesOnUnderTheInputLock) {
   Point p = grab();
-  game().mouse_disable_fun();
+  game().lockInput();
   h.move({p.x, p.y + 50});
   EXPECT_EQ(thumb().y(), w->topLimit + 50);
-  game().mouse_enable_fun();
+  game().unlockInput();
 }
 
 TEST_F(WalkthroughTest, ThePointerLeavingTheStageEndsTheDrag) {

@@ -41,11 +41,11 @@ class PlayTest : public EngineTest {
     return h.get("invMc.mc." + std::string(item));
   }
   bool isInBar(std::string_view item) const {
-    auto* strip = game().invMc1.get();
+    auto* strip = game().barStrip.get();
     return strip && strip->childByName(item);
   }
-  lw::Clip& strip() const { return *game().invMc1; }
-  int itemCount() const { return int(game().invArr.size()) - 1; }
+  lw::Clip& strip() const { return *game().barStrip; }
+  int itemCount() const { return int(game().barItems.size()) - 1; }
 
   // Takes an item from the shelf and waits until it is filed.
   void take(std::string_view item) {

@@ -77,25 +77,25 @@ TEST_F(SceneNavigation, HotspotsTakePressesAndArrowsTakeClicks) {
 
 TEST_F(SceneNavigation, ArrowsAndBackDoNothingWhereTheyLeadNowhere) {
   Event e;
-  game().leftfuncc(e);
-  game().backFunc(e);
+  game().goLeft(e);
+  game().goBack(e);
   EXPECT_EQ(scene(), "p1");
   game().stopAt("p3");
-  game().rightfunc(e);
-  game().backFunc(e);
+  game().goRight(e);
+  game().goBack(e);
   EXPECT_EQ(scene(), "p3");
   game().stopAt("p9");
-  game().rightfunc(e);
-  game().leftfuncc(e);
+  game().goRight(e);
+  game().goLeft(e);
   EXPECT_EQ(scene(), "p9");
   game().stopAt("p10");  // a zoom window: listed in no back table
-  game().backFunc(e);
+  game().goBack(e);
   EXPECT_EQ(scene(), "p10");
 }
 
 TEST_F(SceneNavigation, AHotspotOutsideItsHandlersTableDoesNothing) {
   for (const char* name : {"hit3", "hit9", "hit", "hitx", "hit1a", "spot1"}) {
-    auto o = lw::make<lw::Shape>(name, lw::Shape::Kind::Rect, Rect::of(0, 0, 10, 10), 0);
+    auto o = std::make_shared<lw::Shape>(name, lw::Shape::Kind::Rect, Rect::of(0, 0, 10, 10), 0);
     game().hitfun(eventOn(*o));
     EXPECT_EQ(scene(), "p1") << name;
   }
@@ -131,9 +131,9 @@ TEST_F(SceneNavigation, ScenesAreBuiltAfreshOnEveryEntry) {
 TEST_F(SceneNavigation, TheLastCallToTheInputLockDecides) {
   int stagePresses = 0;
   h.stage().on(EventType::Press, "probe", [&](const Event&) { ++stagePresses; });
-  game().mouse_disable_fun();
-  game().mouse_disable_fun();
-  game().mouse_enable_fun();
+  game().lockInput();
+  game().lockInput();
+  game().unlockInput();
   EXPECT_FALSE(game().inputLocked());
   h.press("hit1");
   EXPECT_EQ(scene(), "p5");
@@ -142,8 +142,8 @@ TEST_F(SceneNavigation, TheLastCallToTheInputLockDecides) {
   const Point hit1 = h.pointOn(h.get("hit1"));
   const Point right = h.pointOn(h.get("right_btn"));
   const Point menu = h.pointOn(h.get("walkthrough"));
-  game().mouse_enable_fun();
-  game().mouse_disable_fun();
+  game().unlockInput();
+  game().lockInput();
   EXPECT_TRUE(game().inputLocked());
   stagePresses = 0;
   h.press(hit1);
@@ -154,13 +154,13 @@ TEST_F(SceneNavigation, TheLastCallToTheInputLockDecides) {
   EXPECT_EQ(h.get("walkBg").y(), -500);
   // The stage still hears every press.
   EXPECT_EQ(stagePresses, 3);
-  game().mouse_enable_fun();
+  game().unlockInput();
   h.press(hit1);
   EXPECT_EQ(scene(), "p5");
 }
 
 TEST_F(SceneNavigation, InitReleasesTheInputLock) {
-  game().mouse_disable_fun();
+  game().lockInput();
   game().stopAt("init");
   EXPECT_EQ(scene(), "p1");
   EXPECT_FALSE(game().inputLocked());

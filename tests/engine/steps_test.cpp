@@ -32,7 +32,7 @@ TEST_F(Steps, ARowIsDoneOnceItsFlagIsSetAndARowOnAnUndeclaredFlagNeverIs) {
       {"the end is the game-over screen, not a flag", endIn("p7", "door"), nullptr, false},
   };
   for (const Case& c : cases) {
-    game().Var.resetVar();
+    game().Var.resetForNewPlay();
     EXPECT_FALSE(stepDone(c.row, game())) << c.what << ", before";
     if (c.setFlag) game().Var.flag(c.setFlag) = true;
     EXPECT_EQ(stepDone(c.row, game()), c.doneAfter) << c.what;

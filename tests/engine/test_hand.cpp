@@ -64,8 +64,8 @@ TEST_F(HandTest, ADropThatMissesSoundsDropfailAndPutsTheItemBackAtOnce) {
   auto& rect1 = inBar("rect1");
   h.press(rect1);
   EXPECT_EQ(h.played(from), (std::vector<std::string>{"catch"}));
-  EXPECT_EQ(game().tempMc.get(), &rect1);
-  EXPECT_EQ(rect1.parent(), game().invMc.get());
+  EXPECT_EQ(game().heldItem.get(), &rect1);
+  EXPECT_EQ(rect1.parent(), game().barClip.get());
   h.move({650, 120});
   EXPECT_DOUBLE_EQ(rect1.localToGlobal({0, 0}).x, 650) << "it follows the pointer";
   h.release({650, 120});
@@ -73,8 +73,8 @@ TEST_F(HandTest, ADropThatMissesSoundsDropfailAndPutsTheItemBackAtOnce) {
   EXPECT_EQ(rect1.parent(), &strip());
   EXPECT_DOUBLE_EQ(rect1.x(), 100);
   EXPECT_DOUBLE_EQ(rect1.y(), 0);
-  EXPECT_FALSE(game().draged);
-  EXPECT_EQ(game().tempMc, nullptr);
+  EXPECT_FALSE(game().dragging);
+  EXPECT_EQ(game().heldItem, nullptr);
   EXPECT_FALSE(flag("rect1Hitted"));
   EXPECT_DOUBLE_EQ(number("hittedNum1"), 0);
 }
@@ -149,9 +149,9 @@ TEST_F(HandTest, PointerLeavingTheStageEndsTheDragWithoutASound) {
   EXPECT_TRUE(h.played(from).empty());
   EXPECT_EQ(rect1.parent(), &strip());
   EXPECT_DOUBLE_EQ(rect1.x(), 100);
-  EXPECT_EQ(game().tempMc, nullptr);
-  EXPECT_EQ(game().curMc, nullptr);
-  EXPECT_FALSE(game().draged);
+  EXPECT_EQ(game().heldItem, nullptr);
+  EXPECT_EQ(game().pressedItem, nullptr);
+  EXPECT_FALSE(game().dragging);
 }
 
 TEST_F(HandTest, StandardZoomHidesTheItemInItsSlotUntilTheWindowCloses) {
@@ -161,7 +161,7 @@ TEST_F(HandTest, StandardZoomHidesTheItemInItsSlotUntilTheWindowCloses) {
   h.press(paper);
   EXPECT_EQ(game().currentLabel(), "p" + std::to_string(kPaperZoom));
   EXPECT_FALSE(paper.visible());
-  EXPECT_EQ(game().zomMc.get(), &paper);
+  EXPECT_EQ(game().zoomedItem.get(), &paper);
   EXPECT_EQ(game().Var.cframe(), "p" + std::to_string(kShelf));
   h.release({400, 240});
   EXPECT_EQ(h.played(from), (std::vector<std::string>{"catch", "dropfail"}));
@@ -184,7 +184,7 @@ TEST_F(HandTest, AZoomItemPressedInsideAZoomWindowIsDraggedLikeAnyItem) {
   const auto from = mark();
   h.press(ball);
   EXPECT_EQ(game().currentLabel(), "p" + std::to_string(kPaperZoom)) << "no other window opens";
-  EXPECT_EQ(game().tempMc.get(), &ball);
+  EXPECT_EQ(game().heldItem.get(), &ball);
   EXPECT_TRUE(ball.visible());
   h.move({300, 300});
   EXPECT_DOUBLE_EQ(ball.localToGlobal({0, 0}).x, 300);
@@ -200,8 +200,8 @@ TEST_F(HandTest, ImmediateZoomReleasesAtOnceRunsTheGamesStepAndOpensWithoutADrag
   EXPECT_EQ(h.played(from), (std::vector<std::string>{"catch", "dropfail"}));
   EXPECT_EQ(game().currentLabel(), "p" + std::to_string(kBallZoom));
   EXPECT_FALSE(isInBar("ball1")) << "the game's step took it out of the bar";
-  EXPECT_EQ(game().tempMc, nullptr);
-  EXPECT_FALSE(game().draged);
+  EXPECT_EQ(game().heldItem, nullptr);
+  EXPECT_FALSE(game().dragging);
   h.release({400, 240});
   EXPECT_EQ(h.played(from).size(), 2u) << "no drag, so the release resolves nothing";
 
@@ -209,7 +209,7 @@ TEST_F(HandTest, ImmediateZoomReleasesAtOnceRunsTheGamesStepAndOpensWithoutADrag
   auto& windowBall = inScene("ball1");
   h.press("closebtn");
   EXPECT_EQ(game().currentLabel(), "p" + std::to_string(kShelf));
-  EXPECT_EQ(windowBall.parent(), game().invMc.get());
+  EXPECT_EQ(windowBall.parent(), game().barClip.get());
   h.advance(501);
   EXPECT_EQ(&inBar("ball1"), &windowBall);
   EXPECT_EQ(itemCount(), 1);

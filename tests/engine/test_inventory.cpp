@@ -20,7 +20,7 @@ TEST_F(InventoryTest, FlightLocksInputAndFilesTheItemInSlotOneAfter501Ms) {
 
   EXPECT_EQ(h.played(from), (std::vector<std::string>{"click"}));
   EXPECT_TRUE(locked());
-  EXPECT_EQ(rect1.parent(), game().invMc.get()) << "in flight above the strip";
+  EXPECT_EQ(rect1.parent(), game().barClip.get()) << "in flight above the strip";
 
   // Along the curve the icon first rises above where it was picked up.
   h.advance(150);
@@ -49,7 +49,7 @@ TEST_F(InventoryTest, FlightLocksInputAndFilesTheItemInSlotOneAfter501Ms) {
   EXPECT_NEAR(rect1.width(), 50, 1e-9);
   EXPECT_NEAR(rect1.height(), 50, 1e-9);
   ASSERT_EQ(itemCount(), 1);
-  EXPECT_EQ(game().invArr[1].get(), &rect1);
+  EXPECT_EQ(game().barItems[1].get(), &rect1);
   EXPECT_TRUE(rect1.hasListener(EventType::Press, "press_fun"));
   EXPECT_TRUE(flag("rect1Taken"));
 }
@@ -85,7 +85,7 @@ TEST_P(RemovalTest, OlderItemsCloseTheGapAndNewerOnesStay) {
   takeAll({"rect1", "rect2", "rect3"});
   const RemovalCase& c = GetParam();
   std::weak_ptr<DisplayObject> gone = inBar(c.removed).shared_from_this();
-  game().remove_inv_item(c.removed);
+  game().removeBarItem(c.removed);
   EXPECT_FALSE(isInBar(c.removed));
   if (auto still = gone.lock()) {
     EXPECT_FALSE(still->onStage());
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Removal, RemovalTest,
 
 TEST_F(InventoryTest, RemovingANameThatIsNotInTheBarDoesNothing) {
   take("rect1");
-  game().remove_inv_item("key1");
+  game().removeBarItem("key1");
   EXPECT_EQ(itemCount(), 1);
   EXPECT_TRUE(isInBar("rect1"));
 }
@@ -116,7 +116,7 @@ TEST_F(InventoryTest, AfterARemovalTheScrolledStripComesBackOneSlotButNotPastZer
   takeAll({"rect1", "rect2", "rect3", "round1", "round2", "paper1", "tor1"});
   for (auto [scrolled, after] : {std::pair{-250.0, -150.0}, std::pair{-40.0, 0.0}}) {
     strip().set("vx", scrolled);
-    game().remove_inv_item(game().invArr.back()->name());
+    game().removeBarItem(game().barItems.back()->name());
     h.advance(500);
     EXPECT_DOUBLE_EQ(strip().get("vx"), scrolled) << "not before 501 ms";
     h.advance(1);
@@ -130,7 +130,7 @@ TEST_F(InventoryTest, AHeldArrowScrollsTheTargetWithinTheBoundForTheItemCount) {
   auto& right = h.get("invMc.Rbtn");
 
   h.move(h.pointOn(left));
-  EXPECT_EQ(left.filters(), game().glowArr);
+  EXPECT_EQ(left.filters(), game().glowFilters);
   h.frames(3);
   EXPECT_DOUBLE_EQ(strip().get("vx"), -30);
   EXPECT_LT(strip().x(), 0);
@@ -141,7 +141,7 @@ TEST_F(InventoryTest, AHeldArrowScrollsTheTargetWithinTheBoundForTheItemCount) {
 
   h.move(h.pointOn(right));
   EXPECT_TRUE(left.filters().empty());
-  EXPECT_EQ(right.filters(), game().glowArr);
+  EXPECT_EQ(right.filters(), game().glowFilters);
   h.frames(40);
   EXPECT_DOUBLE_EQ(strip().get("vx"), 0);
 
@@ -158,7 +158,7 @@ TEST_F(InventoryTest, WithNoMoreItemsThanSlotsTheArrowsGlowButTheStripStays) {
   auto& left = h.get("invMc.Lbtn");
   h.move(h.pointOn(left));
   h.frames(10);
-  EXPECT_EQ(left.filters(), game().glowArr);
+  EXPECT_EQ(left.filters(), game().glowFilters);
   EXPECT_DOUBLE_EQ(strip().get("vx"), 0);
   EXPECT_DOUBLE_EQ(strip().x(), 0);
 }
@@ -168,7 +168,7 @@ TEST_F(InventoryTest, HoveringABarItemGlowsIt) {
   auto& rect1 = inBar("rect1");
   h.move({400, 200});
   h.move(h.pointOn(rect1));
-  EXPECT_EQ(rect1.filters(), game().glowArr);
+  EXPECT_EQ(rect1.filters(), game().glowFilters);
   h.move({400, 200});
   EXPECT_TRUE(rect1.filters().empty());
 }

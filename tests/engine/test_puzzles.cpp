@@ -258,7 +258,7 @@ TEST_F(PuzzleTest, DuringAnOpeningTheBarAndTheSceneIgnoreThePointer) {
   h.press(at);
   h.release(at);
   EXPECT_TRUE(h.played(from).empty());
-  EXPECT_EQ(game().tempMc, nullptr);
+  EXPECT_EQ(game().heldItem, nullptr);
   auto& effect = h.as<Clip>("effect_mc");
   EXPECT_DOUBLE_EQ(effect.x(), at.x) << "the tap effect still shows";
   EXPECT_EQ(effect.currentFrame(), 2);

@@ -55,7 +55,7 @@ class RendererTest : public SdlTest {
     return raw;
   }
   std::shared_ptr<Shape> rect(Rect box, std::uint32_t fill, double alpha = 1) {
-    return make<Shape>("", Shape::Kind::Rect, box, fill, alpha);
+    return std::make_shared<Shape>("", Shape::Kind::Rect, box, fill, alpha);
   }
   std::uint32_t at(const std::vector<std::uint32_t>& px, int x, int y) const {
     return px[std::size_t(y) * w_ + x];
@@ -79,10 +79,10 @@ TEST_F(RendererTest, ExactFitStretchesTheStageOnBothAxes) {
 }
 
 TEST_F(RendererTest, NestedTransformsPlaceAndAlphaMultipliesDownTheTree) {
-  auto outer = make<Container>("outer");
+  auto outer = std::make_shared<Container>("outer");
   outer->setPosition(100, 100);
   outer->setScale(2);
-  auto inner = make<Container>("inner");
+  auto inner = std::make_shared<Container>("inner");
   inner->setPosition(10, 10);
   inner->setAlpha(0.5);
   add(rect(Rect::of(0, 0, 20, 10), 0xFFFFFF, 0.5), inner.get());
@@ -102,7 +102,7 @@ TEST_F(RendererTest, HiddenObjectsAndMasksAreNotDrawnAndMasksClipWhatTheyMask) {
   auto hidden = add(rect(Rect::of(0, 0, 100, 100), 0x00FF00));
   hidden->setVisible(false);
   auto mask = add(rect(Rect::of(300, 300, 50, 50), 0x0000FF));
-  auto group = make<Container>("group");
+  auto group = std::make_shared<Container>("group");
   add(rect(Rect::of(200, 200, 300, 200), 0xFF0000), group.get());
   group->setMask(content().childPtr(mask));
   add(group);
@@ -142,16 +142,16 @@ TEST_P(KeptPicture, AFrameWithNothingChangedDrawsNothingAgain) {
 
 TEST_P(KeptPicture, DrawingOnlyWhatChangedGivesThePictureOfAFullDraw) {
   keepInTexture_ = GetParam();
-  auto group = make<Container>("group");
+  auto group = std::make_shared<Container>("group");
   std::vector<DisplayObject*> shapes;
   for (int i = 0; i < 12; ++i) {
-    auto s = make<Shape>("s", i % 3 == 0 ? Shape::Kind::Ellipse : Shape::Kind::RoundRect,
+    auto s = std::make_shared<Shape>("s", i % 3 == 0 ? Shape::Kind::Ellipse : Shape::Kind::RoundRect,
                          Rect::of(0, 0, 60, 40), 0x30A0F0 - 0x0A1000 * i, 0.7);
     s->setPosition(i * 55, 40 + (i % 4) * 70);
     shapes.push_back(add(s, group.get()));
   }
   auto label =
-      add(make<TextField>("label", Rect::of(100, 400, 500, 40), "Seven keys", 24, 0xFFEEAA),
+      add(std::make_shared<TextField>("label", Rect::of(100, 400, 500, 40), "Seven keys", 24, 0xFFEEAA),
           group.get());
   add(group);
   // Each step changes the tree the way play does; after each, the kept picture must equal a
@@ -184,7 +184,7 @@ TEST_P(KeptPicture, DrawingOnlyWhatChangedGivesThePictureOfAFullDraw) {
 }
 
 TEST_F(RendererTest, InnerGlowLightsTheInsideOfTheEdgesOnly) {
-  auto square = add(make<Container>("item"));
+  auto square = add(std::make_shared<Container>("item"));
   add(rect(Rect::of(100, 100, 100, 100), 0x202060), square);
   GlowFilter g;  // the bar's glow: white, blur 7, strength 3, inner
   g.blurX = g.blurY = 7;
@@ -199,7 +199,7 @@ TEST_F(RendererTest, InnerGlowLightsTheInsideOfTheEdgesOnly) {
 }
 
 TEST_F(RendererTest, MotionBlurSpreadsAnObjectPastItsEdges) {
-  auto item = add(make<Container>("item"));
+  auto item = add(std::make_shared<Container>("item"));
   add(rect(Rect::of(100, 100, 40, 40), 0xFFFFFF), item);
   auto sharp = draw(800, 480);
   EXPECT_EQ(at(sharp, 96, 120), kBlack);
@@ -211,7 +211,7 @@ TEST_F(RendererTest, MotionBlurSpreadsAnObjectPastItsEdges) {
 }
 
 TEST_F(RendererTest, ArtFillsItsBoxWithTheGradientsItWasDrawnWith) {
-  add(make<Art>("art", "gradient.svg", Rect::of(0, 0, 400, 120)));
+  add(std::make_shared<Art>("art", "gradient.svg", Rect::of(0, 0, 400, 120)));
   auto px = draw(800, 480);
   std::uint32_t left = at(px, 2, 60), right = at(px, 397, 60), bottom = at(px, 200, 118);
   EXPECT_GT(red(left), 220);
@@ -223,7 +223,7 @@ TEST_F(RendererTest, ArtFillsItsBoxWithTheGradientsItWasDrawnWith) {
 }
 
 TEST_F(RendererTest, ArtIsDrawnAgainAtANewWindowSize) {
-  add(make<Art>("ring", "ring.svg", Rect::of(0, 0, 100, 100)));
+  add(std::make_shared<Art>("ring", "ring.svg", Rect::of(0, 0, 100, 100)));
   draw(800, 480);
   EXPECT_EQ(renderer_->stats().rasterised, 1u);
   draw(800, 480);
@@ -237,8 +237,8 @@ TEST_F(RendererTest, ArtIsDrawnAgainAtANewWindowSize) {
 
 TEST_F(RendererTest, LargeArtOnTheWorkerShowsACoarseCopyAndThenExactlyTheFullPicture) {
   artOnWorker_ = true;
-  add(make<Art>("room", "gradient.svg", Rect::of(0, 0, 800, 480)));
-  add(make<Art>("ring", "ring.svg", Rect::of(600, 300, 100, 100)));
+  add(std::make_shared<Art>("room", "gradient.svg", Rect::of(0, 0, 800, 480)));
+  add(std::make_shared<Art>("ring", "ring.svg", Rect::of(600, 300, 100, 100)));
   bool copied = false;
   auto first = draw(800, 480, &copied);
   EXPECT_TRUE(copied);
@@ -281,7 +281,7 @@ TEST_F(RendererTest, AFirstVisitOfArtInAFolderAlreadyMetDrawsFromAStandInMadeAhe
 
 TEST_F(RendererTest, LargeArtThatIsNoPictureNeverGoesToTheWorkerAndIsSaidOnce) {
   artOnWorker_ = true;
-  add(make<Art>("broken", "broken.svg", Rect::of(0, 0, 800, 480)));
+  add(std::make_shared<Art>("broken", "broken.svg", Rect::of(0, 0, 800, 480)));
   for (int i = 0; i < 3; ++i) {
     auto px = draw(800, 480);
     renderer_->finishArt();
@@ -299,7 +299,7 @@ TEST_F(RendererTest, BadNumbersDrawNothing) {
   nan->setX(std::nan(""));
   auto huge = add(rect(Rect::of(0, 0, 50, 50), 0xFFFFFF));
   huge->setScale(1e12);
-  auto giant = add(make<Art>("giant", "ring.svg", Rect::of(-50000, -50000, 100000, 100000)));
+  auto giant = add(std::make_shared<Art>("giant", "ring.svg", Rect::of(-50000, -50000, 100000, 100000)));
   auto px = draw(800, 480);
   draw(800, 480);
   giant->setVisible(false);
@@ -308,7 +308,7 @@ TEST_F(RendererTest, BadNumbersDrawNothing) {
 }
 
 TEST_F(RendererTest, TextIsDrawnInItsBoxAndAligned) {
-  auto t = add(make<TextField>("t", Rect::of(100, 100, 600, 60), "Pogwarren", 32, 0xFFFFFF));
+  auto t = add(std::make_shared<TextField>("t", Rect::of(100, 100, 600, 60), "Pogwarren", 32, 0xFFFFFF));
   t->setAlign(TextField::Align::Center);
   auto px = draw(800, 480);
   int minX = 800, maxX = -1, minY = 480, maxY = -1;
@@ -326,7 +326,7 @@ TEST_F(RendererTest, TextIsDrawnInItsBoxAndAligned) {
 }
 
 TEST_F(RendererTest, MultilineTextWrapsToItsBox) {
-  add(make<TextField>("t", Rect::of(100, 100, 200, 300),
+  add(std::make_shared<TextField>("t", Rect::of(100, 100, 200, 300),
                       "one two three four five six seven eight nine ten", 20, 0xFFFFFF))
       ->setMultiline(true);
   auto px = draw(800, 480);

@@ -56,7 +56,7 @@ void collectArtOfScenes(engine::GameTimeline& game, std::initializer_list<int> s
   }
   game.stopAt("start");
   collectArt(game, out);
-  game.goverFunc();
+  game.endGame();
   collectArt(game, out);
 }
 

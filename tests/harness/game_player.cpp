@@ -51,12 +51,12 @@ Clip& GamePlayer::clip(std::string_view path) const {
 }
 
 bool GamePlayer::inBar(std::string_view item) const {
-  return game().invMc1 && game().invMc1->childByName(item);
+  return game().barStrip && game().barStrip->childByName(item);
 }
 
 DisplayObject& GamePlayer::barItem(std::string_view item) const {
   if (!inBar(item)) throw std::runtime_error(std::string(item) + " is not in the bar");
-  return *game().invMc1->childByName(item);
+  return *game().barStrip->childByName(item);
 }
 
 void GamePlayer::play() {

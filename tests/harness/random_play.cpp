@@ -49,8 +49,8 @@ void RandomPlay::run(unsigned seed, int steps, const std::function<void(int step
     if (kind < 6 && !all.empty()) {
       auto* o = all[pick(all.size())];
       if (h_.reachable(*o)) h_.click(*o);
-    } else if (kind < 9 && game_.invArr.size() > 1) {
-      auto& item = *game_.invArr[1 + pick(game_.invArr.size() - 1)];
+    } else if (kind < 9 && game_.barItems.size() > 1) {
+      auto& item = *game_.barItems[1 + pick(game_.barItems.size() - 1)];
       std::vector<DisplayObject*> targets;
       clipsOf(game_, targets);
       const Point to =
@@ -90,8 +90,8 @@ void RandomPlay::checkCounters(std::initializer_list<std::pair<const char*, cons
 
 void RandomPlay::checkBar(std::initializer_list<std::string_view> untaken, int step) const {
   std::set<std::string> names;
-  for (std::size_t i = 1; i < game_.invArr.size(); ++i) {
-    const std::string& n = game_.invArr[i]->name();
+  for (std::size_t i = 1; i < game_.barItems.size(); ++i) {
+    const std::string& n = game_.barItems[i]->name();
     ASSERT_TRUE(names.insert(n).second) << n << " twice in the bar at step " << step;
     if (std::find(untaken.begin(), untaken.end(), n) == untaken.end()) {
       ASSERT_TRUE(flag(n + "Taken")) << n << " in the bar untaken at step " << step;

@@ -51,8 +51,8 @@ class Kelpmoor : public lw::test::GamePlayer {
   Kelpmoor() : GamePlayer("Game1", {kRooms, kFirstHotspot, 36}) {}
 
   int countInBar(std::string_view item) const {
-    if (!game().invMc1) return 0;
-    const auto& kids = game().invMc1->children();
+    if (!game().barStrip) return 0;
+    const auto& kids = game().barStrip->children();
     return int(std::count_if(kids.begin(), kids.end(), [&](const auto& c) { return c->name() == item; }));
   }
   // Turns each dial of the lock in this scene until it shows its target.

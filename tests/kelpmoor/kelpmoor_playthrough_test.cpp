@@ -39,7 +39,7 @@ TEST_F(Kelpmoor, PlaysFromTheTitleToTheScoreAlongTheOrderOfPlay) {
   EXPECT_GT(game().timeCount, 0);
   EXPECT_EQ(h.as<lw::TextField>("score_txt").text(),
             std::to_string(GameTimeline::scoreFor(game().timeCount)));
-  EXPECT_EQ(game().invArr.size(), 1u) << "nothing is left in the bar";
+  EXPECT_EQ(game().barItems.size(), 1u) << "nothing is left in the bar";
   for (int k : {1, 2, 4, 5, 6, 7, 8}) EXPECT_TRUE(flag("coloropen" + std::to_string(k))) << k;
 }
 
@@ -59,7 +59,7 @@ TEST_F(Kelpmoor, PlayAgainClearsThePlayButKeepsCubvarAndCanBeWonAgain) {
       EXPECT_EQ(number(name), 0) << name;
     }
   }
-  EXPECT_EQ(game().invArr.size(), 1u);
+  EXPECT_EQ(game().barItems.size(), 1u);
 
   // The second play: everything is back where it was found.
   tiles();

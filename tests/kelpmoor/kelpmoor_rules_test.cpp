@@ -165,7 +165,7 @@ TEST_F(BoardWindow, ItemsPressedInsideAWindowAreOrdinaryDrags) {
   const auto m = mark();
   h.press(barItem("num2"));
   EXPECT_EQ(scene(), "p36");
-  EXPECT_EQ(game().tempMc.get(), game().find("invMc.num2")) << "num2 is being dragged";
+  EXPECT_EQ(game().heldItem.get(), game().find("invMc.num2")) << "num2 is being dragged";
   h.release({400, 30});
   EXPECT_EQ(h.played(m), (std::vector<std::string>{"catch", "dropfail"}));
   EXPECT_TRUE(inBar("num2"));

@@ -41,7 +41,7 @@ TEST_F(Pogwarren, PlaysFromTheTitleToTheScoreAlongTheOrderOfPlay) {
   EXPECT_GT(game().timeCount, 0);
   EXPECT_EQ(h.as<lw::TextField>("score_txt").text(),
             std::to_string(GameTimeline::scoreFor(game().timeCount)));
-  EXPECT_EQ(game().invArr.size(), 1u) << "nothing is left in the bar";
+  EXPECT_EQ(game().barItems.size(), 1u) << "nothing is left in the bar";
   for (int k = 1; k <= 8; ++k) EXPECT_TRUE(flag("coloropen" + std::to_string(k))) << k;
 }
 
@@ -49,7 +49,7 @@ TEST_F(Pogwarren, PlayAgainStartsFromNothing) {
   play();
   tiles();
   paper();
-  game().goverFunc();
+  game().endGame();
   ASSERT_NO_FATAL_FAILURE(playAgain());
   for (const auto& name : game().Var.names()) {
     if (game().Var.typeOf(name) == lw::engine::VarStore::Type::Boolean && name != "cubvar") {

@@ -57,12 +57,12 @@ class BadInput : public ::testing::Test {
     ASSERT_TRUE(player->enterPlay());
     ASSERT_TRUE(player->act(pickUp("p5", "rect1")));
     ASSERT_TRUE(player->settle());
-    ASSERT_EQ(game().invArr.size(), 2u);
+    ASSERT_EQ(game().barItems.size(), 2u);
   }
-  lw::DisplayObject& item() { return *game().invArr.at(1); }
+  lw::DisplayObject& item() { return *game().barItems.at(1); }
   bool inSlot(const lw::DisplayObject& it) {
-    return it.parent() == game().invMc1.get() && it.x() == it.get("vx") && !game().draged &&
-           !game().tempMc;
+    return it.parent() == game().barStrip.get() && it.x() == it.get("vx") && !game().dragging &&
+           !game().heldItem;
   }
   void releaseHold() {
     ASSERT_TRUE(app->pauseOverlay().held());
@@ -137,14 +137,14 @@ TEST_F(BadInput, APressAtTheMomentTheSceneChangesLandsOnTheNewScene) {
   app->clickOn(*rect);
   app->wait(600);
   EXPECT_TRUE(game().Var.flag("rect1Taken"));
-  EXPECT_EQ(game().invArr.size(), 2u);
+  EXPECT_EQ(game().barItems.size(), 2u);
 }
 
 TEST_F(BadInput, FocusLostInTheMiddleOfADragPutsTheItemBackAndHolds) {
   withItemInBar();
   app->pressOn(item());
   app->apply(Action::move(400, 200));
-  ASSERT_TRUE(game().draged);
+  ASSERT_TRUE(game().dragging);
   app->apply(Action::deactivate());
   EXPECT_TRUE(inSlot(item()));
   EXPECT_TRUE(app->pauseOverlay().held());
@@ -169,7 +169,7 @@ TEST_F(BadInput, FocusLostDuringAPickUpFlightStillFilesTheItem) {
   ASSERT_TRUE(game().inputLocked());
   app->apply(Action::deactivate());
   app->wait(400);
-  ASSERT_EQ(game().invArr.size(), 2u);
+  ASSERT_EQ(game().barItems.size(), 2u);
   EXPECT_TRUE(inSlot(item()));
   EXPECT_EQ(item().alpha(), 1);
   EXPECT_FALSE(game().inputLocked());
@@ -185,7 +185,7 @@ TEST_F(BadInput, AnAdBreakInTheMiddleOfADragEndsWithTheItemBackInItsSlot) {
   }
   app->pressOn(item());
   app->apply(Action::move(420, 220));
-  ASSERT_TRUE(game().draged);
+  ASSERT_TRUE(game().dragging);
   app->wait(1000);
   EXPECT_TRUE(app->waitClip().breakRunning());
   app->wait(2000);

@@ -35,7 +35,7 @@ class Checks : public ::testing::Test {
     ASSERT_TRUE(player->act(pickUp("p5", "rect1")));
     ASSERT_TRUE(player->settle());
     ASSERT_EQ(fault, "");
-    ASSERT_EQ(game().invArr.size(), 2u);
+    ASSERT_EQ(game().barItems.size(), 2u);
   }
   void TearDown() override {
     if (app) app->setObserver(nullptr);
@@ -79,17 +79,17 @@ TEST_F(Checks, EachInjectedFaultIsReported) {
        "hittedNum1 went back from 1 to 0", 1},
       {"an item is lost",
        [](Checks& t) {
-         auto item = t.game().invArr[1];
-         t.game().invArr.pop_back();
+         auto item = t.game().barItems[1];
+         t.game().barItems.pop_back();
          item->removeFromParent();
        },
        "rect1 was taken but is nowhere", 1},
       {"an item is filed twice",
-       [](Checks& t) { t.game().invArr.push_back(t.game().invArr[1]); }, "rect1 stands twice in invArr", 1},
-      {"the strip and invArr disagree",
-       [](Checks& t) { t.game().addChild(t.game().invArr[1]); },
+       [](Checks& t) { t.game().barItems.push_back(t.game().barItems[1]); },
+       "rect1 stands twice in invArr", 1},
+      {"the strip and invArr disagree", [](Checks& t) { t.game().addChild(t.game().barItems[1]); },
        "rect1 is in invArr but neither in the strip nor held by a drag", 1},
-      {"an item stands off its slot", [](Checks& t) { t.game().invArr[1]->set("vx", 300); },
+      {"an item stands off its slot", [](Checks& t) { t.game().barItems[1]->set("vx", 300); },
        "rect1 is filed at slot x", 1},
       {"the input stays locked", [](Checks& t) { t.game().setChildInputEnabled(false); },
        "the game's input has stayed locked", 1200},
@@ -114,7 +114,9 @@ TEST_F(Checks, EachInjectedFaultIsReported) {
 TEST_F(Checks, SomethingOfTheModuleLeftAfterHomeIsReported) {
   const lw::ScopeId scope = app->loader()->moduleScope();
   std::shared_ptr<lw::DisplayObject> kept;
-  app->rt().withScope(scope, [&] { kept = lw::make<lw::Shape>("kept", lw::Shape::Kind::Rect, lw::Rect::of(0, 0, 1, 1), 0); });
+  app->rt().withScope(scope, [&] {
+    kept = std::make_shared<lw::Shape>("kept", lw::Shape::Kind::Rect, lw::Rect::of(0, 0, 1, 1), 0);
+  });
   auto* home = app->h().find("home", &app->selector());
   ASSERT_NE(home, nullptr);
   app->clickOn(*home);

@@ -44,7 +44,7 @@ class Window : public ::testing::Test {
     ASSERT_TRUE(player->enterPlay());
     ASSERT_TRUE(player->act(pickUp("p5", "rect1")));
     ASSERT_TRUE(player->settle());
-    ASSERT_EQ(app->game()->invArr.size(), 2u);
+    ASSERT_EQ(app->game()->barItems.size(), 2u);
   }
   // Sends an SDL event through the front end's mapping, then checks the app.
   void send(const SDL_Event& e) {
@@ -54,10 +54,10 @@ class Window : public ::testing::Test {
     if (auto f = checks->check()) ADD_FAILURE() << *f;
   }
   void resize(int w, int h) { view = StageView::fit(lw::ScaleMode::ExactFit, 800, 480, w, h); }
-  lw::DisplayObject& item() { return *app->game()->invArr.at(1); }
+  lw::DisplayObject& item() { return *app->game()->barItems.at(1); }
   bool inSlot() {
     auto& g = *app->game();
-    return item().parent() == g.invMc1.get() && item().x() == item().get("vx") && !g.draged;
+    return item().parent() == g.barStrip.get() && item().x() == item().get("vx") && !g.dragging;
   }
   // Where an object stands, as a fraction of the window.
   std::pair<float, float> fractionOf(const lw::DisplayObject& o) {
@@ -76,13 +76,13 @@ class Window : public ::testing::Test {
 TEST_F(Window, ASecondFingerDuringADragIsIgnored) {
   auto [fx, fy] = fractionOf(item());
   send(fingerEvent(SDL_FINGERDOWN, 1, fx, fy));
-  ASSERT_TRUE(app->game()->draged);
+  ASSERT_TRUE(app->game()->dragging);
   send(fingerEvent(SDL_FINGERMOTION, 1, 0.5f, 0.4f));
   // A second finger lands, moves and lifts: the drag goes on under the first.
   send(fingerEvent(SDL_FINGERDOWN, 2, 0.1f, 0.1f));
   send(fingerEvent(SDL_FINGERMOTION, 2, 0.9f, 0.9f));
   send(fingerEvent(SDL_FINGERUP, 2, 0.9f, 0.9f));
-  EXPECT_TRUE(app->game()->draged);
+  EXPECT_TRUE(app->game()->dragging);
   EXPECT_NEAR(item().stageBounds().center().x, 400, 30);
   send(fingerEvent(SDL_FINGERUP, 1, 0.5f, 0.4f));
   EXPECT_TRUE(inSlot());
@@ -91,7 +91,7 @@ TEST_F(Window, ASecondFingerDuringADragIsIgnored) {
 TEST_F(Window, AWindowShrunkToOnePixelInADragAndGrownBackLosesNothing) {
   auto [fx, fy] = fractionOf(item());
   send(mouseEvent(SDL_MOUSEBUTTONDOWN, int(fx * 1600), int(fy * 960)));
-  ASSERT_TRUE(app->game()->draged);
+  ASSERT_TRUE(app->game()->dragging);
   send(mouseEvent(SDL_MOUSEMOTION, 800, 400));
   for (auto [w, h] : {std::pair{1, 1}, std::pair{0, 0}, std::pair{1, 1}}) {
     resize(w, h);

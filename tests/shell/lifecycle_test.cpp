@@ -19,8 +19,9 @@ TEST_F(ShellTest, ConstructionPreparesTheDeviceAndInitialisesAdsOnce) {
   EXPECT_EQ(life.scaleMode(), lw::ScaleMode::NoScale);
   EXPECT_TRUE(h->stage().hasListener(EventType::Activate, "actfun"));
   EXPECT_TRUE(h->stage().hasListener(EventType::Deactivate, "deactfun"));
-  EXPECT_EQ(h->adCalls(), (std::vector<std::string>{"isSupported", "initialise " + root().bta}));
-  EXPECT_TRUE(root().admobVar);
+  EXPECT_EQ(h->adCalls(),
+            (std::vector<std::string>{"isSupported", "initialise " + root().bannerAdUnit}));
+  EXPECT_TRUE(root().adsInitialised);
 }
 
 TEST_F(ShellTest, FirstFrameScalesPreloadsPlacesTheBannerAndInitialisesAgain) {
@@ -30,12 +31,12 @@ TEST_F(ShellTest, FirstFrameScalesPreloadsPlacesTheBannerAndInitialisesAgain) {
   EXPECT_EQ(h->rt().lifecycle().scaleMode(), lw::ScaleMode::ExactFit);
   std::vector<std::string> firstFrame(h->adCalls().begin() + before, h->adCalls().end());
   EXPECT_EQ(firstFrame, (std::vector<std::string>{
-                            "requestInterstitial " + root().ita + " noshow",
+                            "requestInterstitial " + root().interstitialAdUnit + " noshow",
                             "removeBanner",
                             "refreshBanner",
                             "showBanner",
                             "isSupported",
-                            "initialise " + root().bta,
+                            "initialise " + root().bannerAdUnit,
                         }));
   EXPECT_EQ(adCallsStartingWith("initialise"), 2u);
   // The banner is there, and the root's children stand in their order, bottom to top.
@@ -54,7 +55,7 @@ TEST_F(ShellTest, WithoutAdSupportEachInitialisationLogsTheLineAndNoBannerIsPlac
   EXPECT_EQ(logCount(kNoAds), 1u);
   attach();
   EXPECT_EQ(logCount(kNoAds), 2u);
-  EXPECT_FALSE(root().admobVar);
+  EXPECT_FALSE(root().adsInitialised);
   EXPECT_EQ(adCallsStartingWith("initialise"), 0u);
   EXPECT_EQ(adCallsStartingWith("removeBanner") + adCallsStartingWith("refreshBanner") +
                 adCallsStartingWith("showBanner"),

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "harness/harness.h"
-#include "shell/admob_push_example.h"
+#include "shell/app_root.h"
 #include "shell/data.h"
 #include "shell/game_selector.h"
 #include "shell/pause_overlay.h"
@@ -33,7 +33,7 @@ class ShellTest : public ::testing::Test {
     o.moduleDir =
         moduleDir.empty() ? lw::test::Harness::binDir() + "/shell-test-modules" : moduleDir;
     h = std::make_unique<lw::test::Harness>(o);
-    rootPtr = std::dynamic_pointer_cast<AdMobPushExample>(createRoot());
+    rootPtr = std::dynamic_pointer_cast<AppRoot>(createRoot());
     ASSERT_TRUE(rootPtr);
   }
   void attach() { h->attach(rootPtr); }
@@ -42,10 +42,10 @@ class ShellTest : public ::testing::Test {
     attach();
   }
 
-  AdMobPushExample& root() { return *rootPtr; }
+  AppRoot& root() { return *rootPtr; }
   GameSelector& selector() { return *root().gameSelector(); }
-  PauseOverlay& pause() { return *root().pauseMclip(); }
-  WaitClip& wait() { return *root().waitMc(); }
+  PauseOverlay& pause() { return *root().pauseOverlay(); }
+  WaitClip& wait() { return *root().waitClip(); }
 
   // From the intro to the selection screen.
   void toSelection() {
@@ -84,7 +84,7 @@ class ShellTest : public ::testing::Test {
   }
 
   std::unique_ptr<lw::test::Harness> h;
-  std::shared_ptr<AdMobPushExample> rootPtr;
+  std::shared_ptr<AppRoot> rootPtr;
 };
 
 // Whether `hit` is `obj` or inside it.

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/game_timeline.h"
-#include "shell/admob_push_example.h"
+#include "shell/app_root.h"
 #include "shell/data.h"
 #include "shell/game_selector.h"
 #include "shell/pause_overlay.h"
@@ -25,7 +25,7 @@ lw::test::HarnessOptions optionsFor(std::string moduleDir) {
 App::App(std::string moduleDir) : h_(std::make_unique<lw::test::Harness>(optionsFor(moduleDir))) {
   // The shell's count of seconds is static: every app starts from 0, as a launch does.
   shell::Data::resetForTest();
-  root_ = std::dynamic_pointer_cast<shell::AdMobPushExample>(shell::createRoot());
+  root_ = std::dynamic_pointer_cast<shell::AppRoot>(shell::createRoot());
   if (!root_) throw std::runtime_error("the shell made no root");
   h_->attach(root_);
 }
@@ -98,8 +98,12 @@ bool App::dragTo(const lw::DisplayObject& obj, lw::Point to, int steps) {
 }
 
 shell::GameSelector& App::selector() const { return *root_->gameSelector(); }
-shell::PauseOverlay& App::pauseOverlay() const { return *root_->pauseMclip(); }
-shell::WaitClip& App::waitClip() const { return *root_->waitMc(); }
+shell::PauseOverlay& App::pauseOverlay() const {
+  return *root_->pauseOverlay();
+}
+shell::WaitClip& App::waitClip() const {
+  return *root_->waitClip();
+}
 
 int App::slotShown() const {
   const int f = selector().currentFrame();

@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 
 namespace shell {
-class AdMobPushExample;
+class AppRoot;
 class GameSelector;
 class PauseOverlay;
 class WaitClip;
@@ -57,7 +57,7 @@ class App {
   // Where a press would reach the object, if anywhere.
   std::optional<lw::Point> pointOn(const lw::DisplayObject& obj) const;
 
-  shell::AdMobPushExample& root() const { return *root_; }
+  shell::AppRoot& root() const { return *root_; }
   shell::GameSelector& selector() const;
   shell::PauseOverlay& pauseOverlay() const;
   shell::WaitClip& waitClip() const;
@@ -70,7 +70,7 @@ class App {
 
  private:
   std::unique_ptr<lw::test::Harness> h_;
-  std::shared_ptr<shell::AdMobPushExample> root_;
+  std::shared_ptr<shell::AppRoot> root_;
   std::function<void(const Action&)> observer_;
   bool external_ = false;
 };

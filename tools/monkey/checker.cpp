@@ -208,12 +208,12 @@ std::optional<std::string> Checker::checkFlags(GameTimeline& g) {
 std::optional<std::string> Checker::checkItems(GameTimeline& g) {
   const int frame = g.currentFrame();
   if (frame < 3 || frame == g.config().goverFrame || g.gameEnd) return std::nullopt;
-  if (!g.invMc || !g.invMc1) return std::nullopt;
+  if (!g.barClip || !g.barStrip) return std::nullopt;
   const VarStore& var = g.Var;
   auto& rt = app_.rt();
-  auto* strip = g.invMc1.get();
-  auto* bar = g.invMc.get();
-  const auto& arr = g.invArr;
+  auto* strip = g.barStrip.get();
+  auto* bar = g.barClip.get();
+  const auto& arr = g.barItems;
   if (arr.empty() || arr[0]) return "invArr lost its empty entry at index 0";
 
   std::set<const lw::DisplayObject*> inArr;
@@ -240,7 +240,7 @@ std::optional<std::string> Checker::checkItems(GameTimeline& g) {
     const auto& it = arr[std::size_t(k)];
     const std::string& name = it->name();
     seenInBar_.insert(name);
-    if (it->parent() != strip && !(it->parent() == bar && it == g.tempMc))
+    if (it->parent() != strip && !(it->parent() == bar && it == g.heldItem))
       return name + " is in invArr but neither in the strip nor held by a drag (it is at " +
              path(it.get()) + ")";
     if (var.has(name + "Taken") && !var.flag(name + "Taken"))

@@ -4,7 +4,7 @@
 // - within a play, flags only go from false to true and counters only grow, never past the
 //   piece count of their board; only play again (and the pause flag) go back;
 // - every item whose Taken flag is set is in exactly one place: in the bar once, in its flight
-//   or drag, used on its target, or taken out by a rule that removes it; invArr and the strip
+//   or drag, used on its target, or taken out by a rule that removes it; barItems and the strip
 //   agree;
 // - once every flight, tween and puzzle animation has ended, the game's input is not locked;
 // - after home, nothing of the module is left: no object, timer, delay, tween, listener or

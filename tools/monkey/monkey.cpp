@@ -138,8 +138,8 @@ class RandomPlayer {
   void drag() {
     lw::Point from;
     bool fromBar = false;
-    if (auto* g = app_.game(); g && g->invArr.size() > 1 && chance(0.7)) {
-      auto& item = g->invArr[std::size_t(integer(1, int(g->invArr.size()) - 1))];
+    if (auto* g = app_.game(); g && g->barItems.size() > 1 && chance(0.7)) {
+      auto& item = g->barItems[std::size_t(integer(1, int(g->barItems.size()) - 1))];
       if (auto p = item ? app_.pointOn(*item) : std::nullopt) {
         from = *p;
         fromBar = true;

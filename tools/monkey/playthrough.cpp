@@ -242,10 +242,10 @@ bool Player::goTo(const std::string& label) {
 
 lw::DisplayObject* Player::barItem(const std::string& name) {
   auto* g = game();
-  if (!g || !g->invMc1) return nullptr;
+  if (!g || !g->barStrip) return nullptr;
   lw::DisplayObject* item = nullptr;
-  for (std::size_t k = 1; k < g->invArr.size(); ++k)
-    if (g->invArr[k] && g->invArr[k]->name() == name) item = g->invArr[k].get();
+  for (std::size_t k = 1; k < g->barItems.size(); ++k)
+    if (g->barItems[k] && g->barItems[k]->name() == name) item = g->barItems[k].get();
   if (!item) return nullptr;
   // Scroll until it shows: older items lie towards Lbtn's side.
   for (const char* arrow : {"invMc.Lbtn", "invMc.Rbtn"}) {
@@ -289,7 +289,8 @@ bool Player::finish(std::string* why) {
     if (!g || !lw::engine::stepDone(step, *g)) {
       if (std::getenv("LATCHWORK_MONKEY_TRACE")) {
         std::string bar;
-        for (std::size_t k = 1; g && k < g->invArr.size(); ++k) bar += " " + g->invArr[k]->name();
+        for (std::size_t k = 1; g && k < g->barItems.size(); ++k)
+          bar += " " + g->barItems[k]->name();
         std::fprintf(stderr, "stuck at '%s' in %s, bar:%s, locked %d\n", what.c_str(),
                      scene().c_str(), bar.c_str(), g ? int(g->inputLocked()) : -1);
         if (g) {

@@ -41,33 +41,33 @@ class GameTimeline : public lw::Clip {
   // 1 = sound on, 0 = sound off; set to 1 on the title screen.
   int soundStatus = 1;
   // The module's background music "bgsnd", made on the title screen; empty until then.
-  std::string bgSnd;
+  std::string musicName;
   // The clock's repeating timer, 0 while none runs.
-  lw::TimerId timerInt = 0;
+  lw::TimerId clockTimer = 0;
   // Whole seconds of unpaused play.
   std::int64_t timeCount = 0;
   // The two fields of the clock display.
-  std::string min;
-  std::string sec;
+  std::string clockMinutes;
+  std::string clockSeconds;
   // Set when the play has ended.
   bool gameEnd = false;
 
-  void startBgFun();
-  void instBgFun();
-  void goto_play(const lw::Event& e);
-  void goto_nexts(const lw::Event& e);
-  void goto_links(const lw::Event& e);
-  void Init();
+  void listenOnTitle();
+  void listenOnInstructions();
+  void pressPlay(const lw::Event& e);
+  void startFromInstructions(const lw::Event& e);
+  void openMoreGames(const lw::Event& e);
+  void startPlayControls();
   void playSound(std::string_view name);
-  void timerFun();
-  void pause_fun(const lw::Event& e);
-  void mute_fun(const lw::Event& e);
-  void goverFunc();
-  void removeAllFun();
-  void goverBgFun();
-  void goto_again(const lw::Event& e);
+  void tickClock();
+  void togglePause(const lw::Event& e);
+  void toggleSound(const lw::Event& e);
+  void endGame();
+  void clearHandAndBar();
+  void showScore();
+  void restartPlay(const lw::Event& e);
   // Drops the menu panel in.
-  void walkFunc(const lw::Event& e);
+  void dropMenuPanel(const lw::Event& e);
 
   // The score of a play of this many counted seconds.
   static std::int32_t scoreFor(std::int64_t seconds);
@@ -79,21 +79,21 @@ class GameTimeline : public lw::Clip {
   // --- Scene navigation ------------------------------------------------------------------------
 
   // Back tables, 1-based: index 0 holds the empty text, entries are scene numbers as text.
-  std::vector<std::string> bg1Array;
-  std::vector<std::string> bg2Array;
-  std::vector<std::string> bg3Array;
+  std::vector<std::string> backScenes1;
+  std::vector<std::string> backScenes2;
+  std::vector<std::string> backScenes3;
 
-  void rightfunc(const lw::Event& e);
-  void leftfuncc(const lw::Event& e);
-  void backFunc(const lw::Event& e);
+  void goRight(const lw::Event& e);
+  void goLeft(const lw::Event& e);
+  void goBack(const lw::Event& e);
   void hitfun(const lw::Event& e);
   void hitfun3(const lw::Event& e);
   void hitfun4(const lw::Event& e);
   void hitfun5(const lw::Event& e);
   // The input lock: the root and everything in it stop (or start again) taking pointer input.
   // It keeps no count; the last call decides.
-  void mouse_disable_fun();
-  void mouse_enable_fun();
+  void lockInput();
+  void unlockInput();
   bool inputLocked() const { return !childInputEnabled(); }
 
   // The scene a hotspot of a handler's table opens, or "" when the table does not hold it.
@@ -103,31 +103,31 @@ class GameTimeline : public lw::Clip {
 
   // --- Inventory bar (inventory.cpp) -----------------------------------------------------------
 
-  // The bar and its strip (invMc.mc), taken on the init frame.
-  std::shared_ptr<lw::Clip> invMc;
-  std::shared_ptr<lw::Clip> invMc1;
+  // The bar and its strip (barClip.mc), taken on the init frame.
+  std::shared_ptr<lw::Clip> barClip;
+  std::shared_ptr<lw::Clip> barStrip;
   // The items in the bar, 1-based: index 0 is empty, index 1 the oldest item.
-  std::vector<std::shared_ptr<lw::DisplayObject>> invArr;
-  double speed = 0;
-  bool moved = false;
-  lw::GlowFilter glow;
-  std::vector<lw::Filter> glowArr;
+  std::vector<std::shared_ptr<lw::DisplayObject>> barItems;
+  double scrollSpeed = 0;
+  bool scrolling = false;
+  lw::GlowFilter glowFilter;
+  std::vector<lw::Filter> glowFilters;
 
-  void Main();
-  void inv_fun(lw::DisplayObject* item);
-  void inv_fun1(lw::DisplayObject* item);
-  void re_arrange_fun(lw::DisplayObject* item);
-  void re_arrange_fun2();
-  void remove_inv_item(std::string_view name);
-  void over_fun(const lw::Event& e);
-  void out_fun(const lw::Event& e);
-  void eve_fun(const lw::Event& e);
-  void over_fun2(const lw::Event& e);
-  void out_fun2(const lw::Event& e);
-  void add_glow_fun(lw::DisplayObject* clip);
-  void remov_glow_fun(lw::DisplayObject* clip);
+  void wireBar();
+  void flyToBar(lw::DisplayObject* item);
+  void fileInBar(lw::DisplayObject* item);
+  void takeOutOfBar(lw::DisplayObject* item);
+  void clampBarScroll();
+  void removeBarItem(std::string_view name);
+  void startBarScroll(const lw::Event& e);
+  void stopBarScroll(const lw::Event& e);
+  void scrollBar(const lw::Event& e);
+  void highlightBarItem(const lw::Event& e);
+  void unhighlightBarItem(const lw::Event& e);
+  void addGlow(lw::DisplayObject* clip);
+  void removeGlow(lw::DisplayObject* clip);
 
-  // The bar as it stands on the play frames: invMc with the arrows Lbtn and Rbtn and the strip
+  // The bar as it stands on the play frames: barClip with the arrows Lbtn and Rbtn and the strip
   // mc, masked to the game's visible slots. Items in the strip stand on its row y = 0 with their
   // origin at their centre.
   static std::shared_ptr<lw::Clip> makeInventoryBar(const GameConfig& config);
@@ -135,19 +135,19 @@ class GameTimeline : public lw::Clip {
   // --- The hand: pick-up, drag and drop, zoom windows (hand.cpp) -------------------------------
 
   // The item held by a drag, the item last pressed in the bar, the item whose zoom window is open.
-  std::shared_ptr<lw::DisplayObject> tempMc;
-  std::shared_ptr<lw::DisplayObject> curMc;
-  std::shared_ptr<lw::DisplayObject> zomMc;
-  bool draged = false;
+  std::shared_ptr<lw::DisplayObject> heldItem;
+  std::shared_ptr<lw::DisplayObject> pressedItem;
+  std::shared_ptr<lw::DisplayObject> zoomedItem;
+  bool dragging = false;
 
-  void add_list_fun(lw::DisplayObject* clip);
-  void taken_fun(const lw::Event& e);
-  void press_fun(const lw::Event& e);
+  void offerPickUp(lw::DisplayObject* clip);
+  void takeItem(const lw::Event& e);
+  void pressBarItem(const lw::Event& e);
   // Also called with no event, by a zoom item that opens at once.
-  void reles_fun(const lw::Event* e = nullptr);
-  void leave_fun(const lw::Event& e);
-  void stag_press_fun(const lw::Event& e);
-  void closebtn_func(const lw::Event& e);
+  void dropHeldItem(const lw::Event* e = nullptr);
+  void cancelDrag(const lw::Event& e);
+  void showTapEffect(const lw::Event& e);
+  void closeZoom(const lw::Event& e);
 
   // Tap-or-drag: a press and release on a bar item without dragging it selects the item (a tap
   // on the selected one lets it go). While an item is selected, the layer `useLayer` lies over
@@ -201,7 +201,7 @@ class GameTimeline : public lw::Clip {
   void roomFrame(const SceneDef& s);
   void closeUpFrame(const SceneDef& s);
   void zoomFrame(const SceneDef& s);
-  void dispatchHotspot(HotspotHandler handler, const lw::Event& e);
+  void pressHotspot(HotspotHandler handler, const lw::Event& e);
   void startMusic();
   void updateMusic();
   void stopAllSound();

@@ -18,8 +18,8 @@ class MenuPanel : public lw::Clip {
   explicit MenuPanel(const PlayTheme& theme);
 
   // Click handlers of closeBtn and textBtn.
-  void closeFunc(const lw::Event& e);
-  void textFunc(const lw::Event& e);
+  void raisePanel(const lw::Event& e);
+  void openWalkthrough(const lw::Event& e);
   // Click handler of showBtn: the panel goes up and the scene's pressable objects are outlined.
   void showFunc(const lw::Event& e);
 };

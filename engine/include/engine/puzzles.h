@@ -33,14 +33,14 @@ struct EndEffect {
   double delayMs = 0;  // the game end's delay
 };
 
-// Offers the child of this name (an item) through the host's add_list_fun.
+// Offers the child of this name (an item) through the host's offerPickUp.
 inline EndEffect reward(std::string item) {
   return {EndEffect::Kind::Reward, std::move(item), 0};
 }
 inline EndEffect clueFlag(std::string flag) {
   return {EndEffect::Kind::ClueFlag, std::move(flag), 0};
 }
-// Calls the host's goverFunc this long after the last frame, unless the clip is gone by then;
+// Calls the host's endGame this long after the last frame, unless the clip is gone by then;
 // without a delay, after the game's configured one.
 inline EndEffect gameEnd(double delayMs = -1) {
   return {EndEffect::Kind::GameEnd, {}, delayMs};
@@ -126,8 +126,8 @@ class PuzzleClip : public lw::Clip {
   GameTimeline* host() const;
   const PuzzleArt& art() const { return art_; }
 
-  // The delayed game end: calls the host's goverFunc.
-  void gggg();
+  // The delayed game end: calls the host's endGame.
+  void endGame();
 
  protected:
   PuzzleClip(std::string name, int totalFrames, int hostDepth, PuzzleArt art);
@@ -162,7 +162,7 @@ class PuzzleClip : public lw::Clip {
 };
 
 enum class DialInput {
-  Press,  // pehfun on a press of any dial
+  Press,  // dialPressed on a press of any dial
   Click,  // clk_fun on a click of its one dial d1
 };
 
@@ -187,8 +187,8 @@ class DialLock : public PuzzleClip {
 
   // Press (or click) on a dial: the dial goes to its next frame, wrapping round, then the whole
   // lock is tested. Only an armed lock (resting at frame 1) listens.
-  void pehfun(const lw::Event& e);
-  void clk_fun(const lw::Event& e);
+  void dialPressed(const lw::Event& e);
+  void dialClicked(const lw::Event& e);
   // Every dial on its target and every clue flag set.
   bool opens() const;
 

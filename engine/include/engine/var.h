@@ -69,7 +69,7 @@ class VarStore {
   std::size_t size() const { return members_.size(); }
 
   // Back to the start of a play: every flag false, every counter 0, cframe none; cubvar kept.
-  void resetVar();
+  void resetForNewPlay();
 
  private:
   struct Member {

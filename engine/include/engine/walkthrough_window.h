@@ -28,10 +28,10 @@ class WalkthroughWindow : public lw::Clip {
   double scrollPercent = 0;
   double contentRange = 0;
 
-  void thumb_onMouseDown(const lw::Event& e);
-  void stage_onMouseMove(const lw::Event& e);
-  void stage_onMouseUp(const lw::Event& e);
-  void closeBtnFunc(const lw::Event& e);
+  void grabThumb(const lw::Event& e);
+  void dragThumb(const lw::Event& e);
+  void releaseThumb(const lw::Event& e);
+  void slideOut(const lw::Event& e);
   // A press on the track above the thumb pages up, below it pages down.
   void track_onMouseDown(const lw::Event& e);
   // The HINT button: one tier more of the hint for the play's next step.

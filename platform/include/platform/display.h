@@ -361,10 +361,4 @@ class PushButton : public Container {
   State state_ = State::Up;
 };
 
-// Helpers for building trees in code.
-template <class T, class... Args>
-std::shared_ptr<T> make(Args&&... args) {
-  return std::make_shared<T>(std::forward<Args>(args)...);
-}
-
 }  // namespace lw

@@ -12,7 +12,7 @@ class PauseOverlay : public lw::Clip {
   PauseOverlay();
 
   // Click handler of `back_btn`: releases the hold.
-  void clk_fun(const lw::Event& e);
+  void resume(const lw::Event& e);
 
   bool held() const { return currentFrame() == 2; }
 };

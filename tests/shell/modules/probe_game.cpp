@@ -24,12 +24,12 @@ class ProbeGame : public lw::Clip {
     lw::runtime().audio().setLibrary(lw::runtime().currentScope(), std::move(lib));
 
     place(1, 2, [] {
-      return lw::make<lw::Shape>("backdrop", lw::Shape::Kind::Rect, lw::Rect::of(0, 0, 800, 480),
-                                 0x335544);
+      return std::make_shared<lw::Shape>("backdrop", lw::Shape::Kind::Rect,
+                                         lw::Rect::of(0, 0, 800, 480), 0x335544);
     });
     place(1, 1, [] {
-      return lw::make<lw::Shape>("playbtn", lw::Shape::Kind::Rect, lw::Rect::of(350, 300, 100, 60),
-                                 0xEEDD88);
+      return std::make_shared<lw::Shape>("playbtn", lw::Shape::Kind::Rect,
+                                         lw::Rect::of(350, 300, 100, 60), 0xEEDD88);
     });
     setFrameAction(1, [this] { title(); });
     setFrameAction(2, [this] { stop(); });

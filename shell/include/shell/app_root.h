@@ -16,33 +16,33 @@ class WaitClip;
 // The app's root: one frame holding the game selector, the pause overlay and the ad-break clip,
 // above one another in that order. It keeps the device awake, holds the app when it loses focus,
 // and runs the ad schedule on a one-second timer.
-class AdMobPushExample : public lw::Clip {
+class AppRoot : public lw::Clip {
  public:
   // Runs with the runtime current, once, at launch.
-  AdMobPushExample();
-  ~AdMobPushExample() override;
+  AppRoot();
+  ~AppRoot() override;
 
   // Stage lifecycle handlers.
-  void actfun(const lw::Event& e);
-  void deactfun(const lw::Event& e);
+  void onActivate(const lw::Event& e);
+  void onDeactivate(const lw::Event& e);
 
   // The ad control.
-  void AdMobExample1();
+  void initialiseAds();
   void preloadInterstitialAd();
   void showPendingInterstitial();
-  void mainpageadscallfun();
-  void timerfun();
+  void showMainPageBanner();
+  void tickAdSchedule();
 
   // The banner and interstitial ad-unit identifiers (build settings).
-  const std::string bta;
-  const std::string ita;
+  const std::string bannerAdUnit;
+  const std::string interstitialAdUnit;
   // True once the ad service has been initialised on a device that supports it.
-  bool admobVar = false;
+  bool adsInitialised = false;
 
   // The children of the root's frame (null before the root is first shown).
   GameSelector* gameSelector() const;
-  PauseOverlay* pauseMclip() const;
-  WaitClip* waitMc() const;
+  PauseOverlay* pauseOverlay() const;
+  WaitClip* waitClip() const;
 
  private:
   void firstFrame();

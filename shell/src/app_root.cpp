@@ -1,4 +1,4 @@
-#include "shell/admob_push_example.h"
+#include "shell/app_root.h"
 
 #include <exception>
 
@@ -12,29 +12,29 @@
 
 namespace shell {
 
-AdMobPushExample::AdMobPushExample()
+AppRoot::AppRoot()
     : lw::Clip("AdMobPushExample", 1),
-      bta(LATCHWORK_BANNER_AD_UNIT),
-      ita(LATCHWORK_INTERSTITIAL_AD_UNIT),
+      bannerAdUnit(LATCHWORK_BANNER_AD_UNIT),
+      interstitialAdUnit(LATCHWORK_INTERSTITIAL_AD_UNIT),
       rt_(lw::runtime()),
       stage_(rt_.stagePtr()) {
   // Bottom to top: the games, the overlay that holds them, the break that fronts an ad.
-  place(1, 1, [] { return lw::make<GameSelector>(); });
-  place(1, 1, [] { return lw::make<PauseOverlay>(); });
-  place(1, 1, [] { return lw::make<WaitClip>(); });
+  place(1, 1, [] { return std::make_shared<GameSelector>(); });
+  place(1, 1, [] { return std::make_shared<PauseOverlay>(); });
+  place(1, 1, [] { return std::make_shared<WaitClip>(); });
 
   setFrameAction(1, [this] { firstFrame(); });
   rt_.lifecycle().setIdleMode(lw::IdleMode::KeepAwake);
   rt_.lifecycle().setAspectRatio(lw::AspectRatio::Landscape);
   // The stage outlives no root in the app, but a test may drop a root and keep its runtime:
   // the destructor takes these off again.
-  rt_.stage().on(lw::EventType::Activate, "actfun", [this](const lw::Event& e) { actfun(e); });
+  rt_.stage().on(lw::EventType::Activate, "actfun", [this](const lw::Event& e) { onActivate(e); });
   rt_.stage().on(lw::EventType::Deactivate, "deactfun",
-                 [this](const lw::Event& e) { deactfun(e); });
-  AdMobExample1();
+                 [this](const lw::Event& e) { onDeactivate(e); });
+  initialiseAds();
 }
 
-AdMobPushExample::~AdMobPushExample() {
+AppRoot::~AppRoot() {
   // While the stage lives, so does the runtime that owns it.
   if (auto stage = stage_.lock()) {
     stage->off(lw::EventType::Activate, "actfun");
@@ -43,72 +43,72 @@ AdMobPushExample::~AdMobPushExample() {
   }
 }
 
-GameSelector* AdMobPushExample::gameSelector() const {
+GameSelector* AppRoot::gameSelector() const {
   return child<GameSelector>("GameSelector");
 }
-PauseOverlay* AdMobPushExample::pauseMclip() const {
+PauseOverlay* AppRoot::pauseOverlay() const {
   return child<PauseOverlay>("pauseMclip");
 }
-WaitClip* AdMobPushExample::waitMc() const {
+WaitClip* AppRoot::waitClip() const {
   return child<WaitClip>("waitMc");
 }
 
-void AdMobPushExample::firstFrame() {
+void AppRoot::firstFrame() {
   stopAt(1);
   rt_.lifecycle().setScaleMode(lw::ScaleMode::ExactFit);
-  timer_ = rt_.setInterval(1000, bindWeak(this, [](AdMobPushExample& r) { r.timerfun(); }));
+  timer_ = rt_.setInterval(1000, bindWeak(this, [](AppRoot& r) { r.tickAdSchedule(); }));
   preloadInterstitialAd();
-  mainpageadscallfun();
-  AdMobExample1();
+  showMainPageBanner();
+  initialiseAds();
 }
 
-void AdMobPushExample::actfun(const lw::Event&) {
+void AppRoot::onActivate(const lw::Event&) {
   rt_.lifecycle().setIdleMode(lw::IdleMode::KeepAwake);
 }
 
-void AdMobPushExample::deactfun(const lw::Event&) {
+void AppRoot::onDeactivate(const lw::Event&) {
   rt_.audio().stopAll();
-  if (auto* pause = pauseMclip()) pause->stopAt(2);
+  if (auto* pause = pauseOverlay()) pause->stopAt(2);
   rt_.lifecycle().setIdleMode(lw::IdleMode::Normal);
 }
 
-void AdMobPushExample::AdMobExample1() {
+void AppRoot::initialiseAds() {
   auto& ads = rt_.ads();
   if (!ads.isSupported()) {
     lw::debugLog("AdMob won't work on this platform!");
     return;
   }
-  admobVar = true;
-  ads.initialise(bta);
+  adsInitialised = true;
+  ads.initialise(bannerAdUnit);
 }
 
-void AdMobPushExample::preloadInterstitialAd() {
+void AppRoot::preloadInterstitialAd() {
   // A failed request is not the app's concern: the break goes on without an ad.
   try {
-    (void)rt_.ads().requestInterstitial(ita, false);
+    (void)rt_.ads().requestInterstitial(interstitialAdUnit, false);
   } catch (const std::exception&) {
   }
 }
 
-void AdMobPushExample::showPendingInterstitial() {
+void AppRoot::showPendingInterstitial() {
   auto& ads = rt_.ads();
   if (ads.isInterstitialReady()) ads.showPendingInterstitial();
 }
 
-void AdMobPushExample::mainpageadscallfun() {
-  if (!admobVar) return;
+void AppRoot::showMainPageBanner() {
+  if (!adsInitialised) return;
   auto& ads = rt_.ads();
   ads.removeBanner();
   ads.refreshBanner();
   ads.showBanner(lw::BannerKind::Standard, lw::HAlign::Center, lw::VAlign::Top);
 }
 
-void AdMobPushExample::timerfun() {
-  auto* pause = pauseMclip();
+void AppRoot::tickAdSchedule() {
+  auto* pause = pauseOverlay();
   if (!pause || pause->held()) return;
   // The count stops no sound: the games' music loops on through it and cues end whole.
   ++Data::timeCount;
-  auto* wait = waitMc();
+  auto* wait = waitClip();
   if (Data::timeCount % 300 == 0) {
     if (wait) wait->playFrom(2);
   } else if (Data::timeCount % 100 == 0) {
