@@ -61,7 +61,7 @@ void visit(const lw::DisplayObject& o, const std::string& path, const std::vecto
     for (const Control& c : over)
       if (box.overlaps(c.box)) out.push_back({path, box, c.name});
   }
-  if (const auto* c = dynamic_cast<const lw::Container*>(&o))
+  if (const auto* c = lw::asContainer(&o))
     for (const auto& child : c->children())
       visit(*child, path + "." + child->name(), over, items, out);
 }

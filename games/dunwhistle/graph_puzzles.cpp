@@ -143,7 +143,7 @@ GraphPuzzle::GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout la
     // Every node shows its sign once the board is solved.
     for (int n = 1; n <= nodes_; ++n) {
       if (auto* a = node(n)) {
-        if (auto* c = dynamic_cast<lw::Container*>(a))
+        if (auto* c = lw::asContainer(a))
           if (auto* s = c->childByName("sign")) s->setAlpha(1);
       }
     }
@@ -165,7 +165,7 @@ lw::DisplayObject* GraphPuzzle::token(int k) const {
 }
 
 void GraphPuzzle::showValue(lw::DisplayObject& t) const {
-  auto* c = dynamic_cast<lw::Container*>(&t);
+  auto* c = lw::asContainer(&t);
   if (!c) return;
   auto* s = dynamic_cast<lw::Art*>(c->childByName("sign"));
   if (!s) return;

@@ -291,7 +291,7 @@ lw::Clip::Factory gateAnim() {
     // The key goes in, the bar lifts, the lock drops away and the two leaves swing open onto the
     // hills; every frame is drawn from its number, so a finished gate stands open at once.
     art.onFrame = [](lw::Clip& c, int frame) {
-      auto* gate = dynamic_cast<lw::Container*>(c.parent());
+      auto* gate = lw::asContainer(c.parent());
       if (!gate) return;
       auto* key = child(c, "key");
       auto* box = child(c, "lockbox");
@@ -338,7 +338,7 @@ lw::Clip::Factory lidBox(ClueBoxSpec spec, lw::Rect body, std::string bodyArt, l
     placeAll(c, end, end, clue);
   };
   art.onFrame = [=](lw::Clip& c, int frame) {
-    auto* box = dynamic_cast<lw::Container*>(child(c, spec.box));
+    auto* box = lw::asContainer(child(c, spec.box));
     auto* l = box ? box->childByName("lid") : nullptr;
     if (!l) return;
     double t = progress(frame, 1, end);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/clip.h"
 #include "platform/runtime.h"
 
 namespace lw {
@@ -166,25 +165,24 @@ void DisplayObject::dispatch(Event& e) {
   if (listeners_.empty()) return;
   // Listeners added while this runs wait for the next event; listeners removed while it runs
   // are not called.
-  std::vector<std::pair<std::string, std::shared_ptr<Handler>>> snapshot;
-  std::vector<ScopeId> scopes;
-  for (const Listener& l : listeners_) {
-    if (l.type == e.type) {
-      snapshot.emplace_back(l.name, l.fn);
-      scopes.push_back(l.scope);
-    }
-  }
+  struct Call {
+    ScopeId scope;
+    std::shared_ptr<Handler> fn;
+  };
+  std::vector<Call> calls;
+  for (const Listener& l : listeners_)
+    if (l.type == e.type) calls.push_back({l.scope, l.fn});
   Runtime* rt = Runtime::currentOrNull();
-  for (std::size_t i = 0; i < snapshot.size(); ++i) {
-    bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) {
-      return l.type == e.type && l.fn == snapshot[i].second;
+  for (const Call& c : calls) {
+    const bool still = std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) {
+      return l.type == e.type && l.fn == c.fn;
     });
     if (!still) continue;
     e.currentTarget = this;
     if (rt) {
-      rt->withScope(scopes[i], [&] { (*snapshot[i].second)(e); });
+      rt->withScope(c.scope, [&] { (*c.fn)(e); });
     } else {
-      (*snapshot[i].second)(e);
+      (*c.fn)(e);
     }
   }
 }
@@ -222,7 +220,7 @@ DisplayObject* Container::insert(std::shared_ptr<DisplayObject> child, std::size
   child->parent_ = this;
   DisplayObject* raw = child.get();
   childAdded(raw);
-  if (auto* clip = dynamic_cast<Clip*>(raw)) clip->start();
+  raw->addedToParent();
   return raw;
 }
 
@@ -293,7 +291,7 @@ DisplayObject* Container::find(std::string_view path) const {
     std::string_view head = path.substr(0, dot);
     found = at->childByName(head);
     if (!found) return nullptr;
-    at = dynamic_cast<const Container*>(found);
+    at = lw::asContainer(found);
     path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
   }
   return found;

@@ -71,7 +71,7 @@ class Clearance : public ::testing::TestWithParam<GameFile> {
         [&](const lw::DisplayObject& o, const std::string& path) {
           if (auto* clip = dynamic_cast<const lw::Clip*>(&o); clip && clip->totalFrames() > 1)
             out.push_back(path);
-          if (auto* c = dynamic_cast<const lw::Container*>(&o))
+          if (auto* c = lw::asContainer(&o))
             for (const auto& child : c->children()) walk(*child, path + "." + child->name());
         };
     for (const auto* o : sceneObjects()) walk(*o, o->name());

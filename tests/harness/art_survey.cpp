@@ -15,7 +15,7 @@ namespace {
 
 // Every clip under `o` with more than one frame, outside the bar, outer clips first.
 void timelines(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
-  if (auto* c = dynamic_cast<Container*>(&o)) {
+  if (auto* c = lw::asContainer(&o)) {
     for (auto& k : c->children()) {
       if (k->name() == "invMc") continue;
       if (auto clip = std::dynamic_pointer_cast<Clip>(k); clip && clip->totalFrames() > 1)
@@ -29,7 +29,7 @@ void timelines(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
 
 void collectArt(const DisplayObject& o, std::set<std::string>& out) {
   if (auto* art = dynamic_cast<const Art*>(&o)) out.insert(art->symbol());
-  if (auto* c = dynamic_cast<const Container*>(&o)) {
+  if (auto* c = lw::asContainer(&o)) {
     for (auto& k : c->children()) collectArt(*k, out);
   }
 }

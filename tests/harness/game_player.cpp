@@ -118,7 +118,7 @@ void GamePlayer::settle(double ms) {
       if (auto* c = dynamic_cast<const Clip*>(o);
           c && c != &game() && c->isPlaying() && c->name() != "effect_mc")
         found = true;
-      if (auto* c = dynamic_cast<const Container*>(o))
+      if (auto* c = lw::asContainer(o))
         for (auto& k : c->children()) walk(k.get());
     };
     walk(&game());
@@ -208,7 +208,7 @@ void GamePlayer::playRow(const engine::Step& row) {
         if (found) return;
         if (o->name() == row.item && o->hasListener(EventType::Press, "taken_fun") && o->shown())
           found = o;
-        if (auto* c = dynamic_cast<const Container*>(o))
+        if (auto* c = lw::asContainer(o))
           for (auto& k : c->children()) walk(k.get());
       };
       walk(&game());

@@ -23,7 +23,7 @@ DisplayObject* breadthFirst(const DisplayObject* from, std::string_view name) {
   while (!todo.empty()) {
     const DisplayObject* o = todo.front();
     todo.pop_front();
-    if (auto* c = dynamic_cast<const Container*>(o)) {
+    if (auto* c = lw::asContainer(o)) {
       for (auto& k : c->children()) {
         if (k->name() == name) return k.get();
         todo.push_back(k.get());

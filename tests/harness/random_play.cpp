@@ -17,7 +17,7 @@ using engine::VarStore;
 void controls(DisplayObject& o, std::vector<DisplayObject*>& out) {
   if (!o.visible()) return;
   if (o.hasListeners(EventType::Press) || o.hasListeners(EventType::Click)) out.push_back(&o);
-  if (auto* c = dynamic_cast<Container*>(&o)) {
+  if (auto* c = lw::asContainer(&o)) {
     for (auto& k : c->children()) controls(*k, out);
   }
 }

@@ -10,7 +10,7 @@ namespace {
 
 int countNamed(const lw::DisplayObject& o, std::string_view name) {
   int n = o.name() == name ? 1 : 0;
-  if (auto* c = dynamic_cast<const lw::Container*>(&o)) {
+  if (auto* c = lw::asContainer(&o)) {
     for (auto& k : c->children()) n += countNamed(*k, name);
   }
   return n;

@@ -25,7 +25,7 @@ constexpr double kIdleLockGraceMs = 1000;
 
 void walk(lw::DisplayObject* o, const std::function<void(lw::DisplayObject*)>& fn) {
   fn(o);
-  if (auto* c = dynamic_cast<lw::Container*>(o))
+  if (auto* c = lw::asContainer(o))
     for (auto& k : c->children()) walk(k.get(), fn);
 }
 

@@ -76,7 +76,7 @@ bool busy(App& app, const GameTimeline& g) {
     if (auto* c = dynamic_cast<const lw::Clip*>(o); c && c != &g && c->isPlaying() &&
                                                      c->name() != "effect_mc")
       busy = true;
-    if (auto* c = dynamic_cast<const lw::Container*>(o))
+    if (auto* c = lw::asContainer(o))
       for (auto& k : c->children()) walk(k.get());
   };
   walk(&g);
@@ -309,7 +309,7 @@ bool Player::finish(std::string* why) {
           if (!o->visible()) std::fprintf(stderr, " hidden");
           if (o->hasListeners(lw::EventType::Press)) std::fprintf(stderr, " [press]");
           if (o->hasListener(lw::EventType::Press, "taken_fun")) std::fprintf(stderr, " [taken_fun]");
-          if (auto* k = dynamic_cast<lw::Container*>(o); k && d < 3)
+          if (auto* k = lw::asContainer(o); k && d < 3)
             for (auto& ch : k->children()) dump(ch.get(), d + 1);
         };
         if (g) dump(g, 0);
@@ -393,7 +393,7 @@ bool Player::act(const Step& s) {
         if (found) return;
         if (o->name() == s.item && o->hasListener(lw::EventType::Press, "taken_fun") && o->shown())
           found = o;
-        if (auto* c = dynamic_cast<lw::Container*>(o))
+        if (auto* c = lw::asContainer(o))
           for (auto& k : c->children()) walk(k.get());
       };
       walk(p.game());

@@ -148,7 +148,7 @@ lw::ModuleLoader* loadedModule(const lw::DisplayObject& from) {
     if (auto* l = dynamic_cast<const lw::ModuleLoader*>(o);
         l && l->state() == lw::ModuleLoader::State::Loaded)
       return const_cast<lw::ModuleLoader*>(l);
-    if (auto* c = dynamic_cast<const lw::Container*>(o))
+    if (auto* c = lw::asContainer(o))
       for (const auto& k : c->children()) todo.push_back(k.get());
   }
   return nullptr;

@@ -73,10 +73,14 @@ class Clip : public Container {
   void playFrom(std::string_view label);
   void nextFrame();
 
-  // Enters frame 1 if the clip has not been built yet. Container::addChild calls it.
+  // Enters frame 1 if the clip has not been built yet; it is called as the clip is added to a
+  // parent.
   void start();
   // One frame tick of a playing clip. The runtime calls it.
   void tick();
+
+ protected:
+  void addedToParent() override { start(); }
 
  private:
   struct Placement {

@@ -172,11 +172,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void startDrag(bool lockCenter = true);
   void stopDrag();
 
+  // Whether the object is a Container; asContainer() below gives it as one.
   virtual bool isContainer() const { return false; }
 
  protected:
   friend class Container;
   friend class Runtime;
+  // Called each time the object is added to a container, after it has joined the parent's
+  // children (a clip enters its first frame the first time).
+  virtual void addedToParent() {}
 
  private:
   struct Listener {
@@ -360,5 +364,13 @@ class PushButton : public Container {
   std::shared_ptr<DisplayObject> looks_[3];
   State state_ = State::Up;
 };
+
+// The object as a container, or null when it is none (or null).
+inline Container* asContainer(DisplayObject* o) {
+  return o && o->isContainer() ? static_cast<Container*>(o) : nullptr;
+}
+inline const Container* asContainer(const DisplayObject* o) {
+  return o && o->isContainer() ? static_cast<const Container*>(o) : nullptr;
+}
 
 }  // namespace lw
