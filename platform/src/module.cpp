@@ -38,9 +38,11 @@ void closeLibrary(void* handle) {
 #endif
 }
 
+}  // namespace
+
 // A library is closed only once nothing made by its code is left: no display object of its scope
 // and no callback. Until then it waits, and is closed at the end of a later event.
-void closeWhenUnused(Runtime& rt, void* handle, ScopeId scope, int triesLeft) {
+void ModuleLoader::closeWhenUnused(Runtime& rt, void* handle, ScopeId scope, int triesLeft) {
   if (rt.liveObjects(scope) <= 0 && rt.pendingCallbacks(scope) == 0) {
     rt.forgetExpired();
     closeLibrary(handle);
@@ -58,6 +60,8 @@ void closeWhenUnused(Runtime& rt, void* handle, ScopeId scope, int triesLeft) {
     });
   });
 }
+
+namespace {
 
 #if LATCHWORK_MODULE_FILES
 // Whether every part of the file that the dynamic linker maps is in the file. A file cut short (an

@@ -30,7 +30,7 @@ std::string programDir() {
 template <class F>
 void walk(DisplayObject* o, const F& f) {
   f(o);
-  if (auto* c = dynamic_cast<Container*>(o)) {
+  if (auto* c = lw::asContainer(o)) {
     // Copy: a visit may change the tree.
     auto kids = c->children();
     for (auto& k : kids) walk(k.get(), f);
@@ -38,6 +38,22 @@ void walk(DisplayObject* o, const F& f) {
 }
 
 }  // namespace
+
+// One event being run (a queued event, a pointer or lifecycle dispatch). Events nest: a handler
+// may move the pointer or run a frame. Calls deferred while any event runs wait until the
+// outermost one has finished.
+class Runtime::EventBracket {
+ public:
+  explicit EventBracket(Runtime& rt) : rt_(rt) { ++rt_.depth_; }
+  ~EventBracket() {
+    if (--rt_.depth_ == 0) rt_.runDeferred();
+  }
+  EventBracket(const EventBracket&) = delete;
+  EventBracket& operator=(const EventBracket&) = delete;
+
+ private:
+  Runtime& rt_;
+};
 
 struct Runtime::Queued {
   enum class Kind { Timer, Delay, Frame, TweenEnd };
@@ -109,7 +125,7 @@ Runtime::Runtime(RuntimeOptions options)
   } else {
     ads_ = std::make_unique<UnsupportedAdService>();
   }
-  schedule(toUs(frameMs()), 0);  // the first frame tick
+  scheduleFrameTick();  // the first one
 }
 
 Runtime::~Runtime() {
@@ -148,16 +164,30 @@ Runtime* Runtime::currentOrNull() {
 // The queue
 
 void Runtime::schedule(std::int64_t dueUs, std::uint64_t id) {
-  if (id == 0) {
-    // The frame tick: its own entry, made anew each frame.
-    auto q = std::make_unique<Queued>();
-    q->kind = Queued::Kind::Frame;
-    q->scope = kAppScope;
-    q->dueUs = dueUs;
-    id = nextId_++;
-    queued_[id] = std::move(q);
-  }
   queue_.emplace(std::make_pair(dueUs, seq_++), id);
+}
+
+std::uint64_t Runtime::enqueue(std::unique_ptr<Queued> q) {
+  const std::uint64_t id = nextId_++;
+  const std::int64_t due = q->dueUs;
+  queued_[id] = std::move(q);
+  schedule(due, id);
+  return id;
+}
+
+// Frame N falls due at N / frameRate seconds, computed from N each time so that no rounding
+// error builds up over a long run.
+std::int64_t Runtime::frameDueUs(std::uint64_t frame) const {
+  return std::int64_t(frame * 1000000ULL / std::uint64_t(frameRate_));
+}
+
+void Runtime::scheduleFrameTick() {
+  // The frame tick is an entry of its own, made anew each frame.
+  auto q = std::make_unique<Queued>();
+  q->kind = Queued::Kind::Frame;
+  q->scope = kAppScope;
+  q->dueUs = frameDueUs(nextFrameIndex_);
+  enqueue(std::move(q));
 }
 
 TimerId Runtime::setInterval(double ms, std::function<void()> fn) {
@@ -167,11 +197,7 @@ TimerId Runtime::setInterval(double ms, std::function<void()> fn) {
   q->periodUs = std::max<std::int64_t>(1, toUs(ms));
   q->dueUs = nowUs_ + q->periodUs;
   q->fn = std::move(fn);
-  const TimerId id = nextId_++;
-  const auto due = q->dueUs;
-  queued_[id] = std::move(q);
-  schedule(due, id);
-  return id;
+  return enqueue(std::move(q));
 }
 
 TimerId Runtime::setTimeout(double ms, std::function<void()> fn,
@@ -183,11 +209,7 @@ TimerId Runtime::setTimeout(double ms, std::function<void()> fn,
   q->fn = std::move(fn);
   q->isTied = tiedTo != nullptr;
   q->tied = tiedTo;
-  const TimerId id = nextId_++;
-  const auto due = q->dueUs;
-  queued_[id] = std::move(q);
-  schedule(due, id);
-  return id;
+  return enqueue(std::move(q));
 }
 
 void Runtime::cancel(TimerId id) {
@@ -215,8 +237,7 @@ void Runtime::advance(double ms) {
 }
 
 void Runtime::advanceFrame() {
-  const std::int64_t next =
-      std::int64_t(nextFrameIndex_ * 1000000ULL / std::uint64_t(frameRate_));
+  const std::int64_t next = frameDueUs(nextFrameIndex_);
   runDue(next);
   nowUs_ = std::max(nowUs_, next);
 }
@@ -232,12 +253,12 @@ void Runtime::runDue(std::int64_t untilUs) {
     if (it == queued_.end()) continue;  // cancelled
     nowUs_ = std::max(nowUs_, due);
     Queued& q = *it->second;
-    ++depth_;
+    EventBracket event(*this);
     switch (q.kind) {
       case Queued::Kind::Frame: {
         queued_.erase(it);
         ++nextFrameIndex_;
-        schedule(std::int64_t(nextFrameIndex_ * 1000000ULL / std::uint64_t(frameRate_)), 0);
+        scheduleFrameTick();
         frameTick();
         break;
       }
@@ -264,8 +285,6 @@ void Runtime::runDue(std::int64_t untilUs) {
         break;
       }
     }
-    --depth_;
-    if (depth_ == 0) runDeferred();
   }
 }
 
@@ -349,11 +368,7 @@ TweenId Runtime::tween(std::shared_ptr<DisplayObject> obj, TweenSpec spec) {
   end->scope = scope_;
   end->dueUs = t->startUs + t->durUs;
   end->tween = t->id;
-  const std::uint64_t endId = nextId_++;
-  t->endEvent = endId;
-  const auto due = end->dueUs;
-  queued_[endId] = std::move(end);
-  schedule(due, endId);
+  t->endEvent = enqueue(std::move(end));
 
   const TweenId id = t->id;
   tweens_[id] = std::move(t);
@@ -435,7 +450,7 @@ bool maskAllows(const DisplayObject* o, Point p) {
 // Whether anything visible of the object's content lies under the point.
 bool touches(const DisplayObject* o, Point p) {
   if (!o->visible() || isMaskObject(o) || !maskAllows(o, p)) return false;
-  if (auto* c = dynamic_cast<const Container*>(o)) {
+  if (auto* c = lw::asContainer(o)) {
     for (auto& k : c->children())
       if (touches(k.get(), p)) return true;
     return false;
@@ -446,7 +461,7 @@ bool touches(const DisplayObject* o, Point p) {
 // The pointer target inside the object's subtree, or nullptr when the point passes through.
 DisplayObject* targetIn(DisplayObject* o, Point p) {
   if (!o->visible() || isMaskObject(o) || !maskAllows(o, p)) return nullptr;
-  auto* c = dynamic_cast<Container*>(o);
+  auto* c = lw::asContainer(o);
   if (!c) return o->inputEnabled() && o->stageBounds().contains(p) ? o : nullptr;
   if (!c->childInputEnabled()) return c->inputEnabled() && touches(c, p) ? c : nullptr;
   const auto& kids = c->children();
@@ -472,10 +487,8 @@ void Runtime::dispatchPointer(EventType type, DisplayObject* target, Point p) {
     path.push_back(o->shared_from_this());
   if (path.empty() || path.back().get() != stage_.get()) path.push_back(stage_);
   Event e{type, path.front().get(), nullptr, p.x, p.y};
-  ++depth_;
+  EventBracket event(*this);
   for (auto& o : path) o->dispatch(e);
-  --depth_;
-  if (depth_ == 0) runDeferred();
 }
 
 void Runtime::updateHover(Point p) {
@@ -492,7 +505,7 @@ void Runtime::updateHover(Point p) {
   };
   hoverChain_.clear();
   for (auto& o : next) hoverChain_.push_back(o);
-  ++depth_;
+  EventBracket event(*this);
   for (auto& o : prev) {  // innermost first
     if (contains(next, o)) continue;
     Event e{EventType::Out, o.get(), o.get(), p.x, p.y};
@@ -503,8 +516,6 @@ void Runtime::updateHover(Point p) {
     Event e{EventType::Over, it->get(), it->get(), p.x, p.y};
     (*it)->dispatch(e);
   }
-  --depth_;
-  if (depth_ == 0) runDeferred();
 }
 
 void Runtime::followDrag() {
@@ -589,11 +600,7 @@ void Runtime::pointerLeave() {
   pointerDown_ = false;
   pressTarget_.reset();
   updateHover(pointer_);
-  Event e{EventType::Leave, stage_.get(), stage_.get(), pointer_.x, pointer_.y};
-  ++depth_;
-  stage_->dispatch(e);
-  --depth_;
-  if (depth_ == 0) runDeferred();
+  dispatchOnStage(EventType::Leave);
 }
 
 bool Runtime::handCursorWanted() const {
@@ -602,34 +609,28 @@ bool Runtime::handCursorWanted() const {
   return false;
 }
 
+void Runtime::dispatchOnStage(EventType type) {
+  Event e{type, stage_.get(), stage_.get(), pointer_.x, pointer_.y};
+  EventBracket event(*this);
+  stage_->dispatch(e);
+}
+
 void Runtime::activate() {
   active_ = true;
-  Event e{EventType::Activate, stage_.get(), stage_.get(), pointer_.x, pointer_.y};
-  ++depth_;
-  stage_->dispatch(e);
-  --depth_;
-  if (depth_ == 0) runDeferred();
+  dispatchOnStage(EventType::Activate);
 }
 
 void Runtime::deactivate() {
   // Losing focus ends whatever the pointer was doing, so a drag always ends.
   pointerLeave();
   active_ = false;
-  Event e{EventType::Deactivate, stage_.get(), stage_.get(), pointer_.x, pointer_.y};
-  ++depth_;
-  stage_->dispatch(e);
-  --depth_;
-  if (depth_ == 0) runDeferred();
+  dispatchOnStage(EventType::Deactivate);
 }
 
 void Runtime::setHeld(bool held) {
   if (held == held_) return;
   held_ = held;
-  Event e{EventType::HoldChange, stage_.get(), stage_.get(), pointer_.x, pointer_.y};
-  ++depth_;
-  stage_->dispatch(e);
-  --depth_;
-  if (depth_ == 0) runDeferred();
+  dispatchOnStage(EventType::HoldChange);
 }
 
 // ---------------------------------------------------------------------------------------------

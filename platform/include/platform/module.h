@@ -58,6 +58,7 @@ class ModuleLoader : public Container {
 
  private:
   void complete();
+  static void closeWhenUnused(Runtime& rt, void* handle, ScopeId scope, int triesLeft);
 
   State state_ = State::Empty;
   std::string file_;

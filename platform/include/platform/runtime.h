@@ -143,16 +143,27 @@ class Runtime {
   void requestRedraw() { redraw_ = true; }
   bool takeRedrawRequest() { bool r = redraw_; redraw_ = false; return r; }
 
-  // Internal: object bookkeeping and the pointer state's weak references.
+ private:
+  // Display objects count themselves in and out and start and stop their drags; the module
+  // loader drops the pointer state's references to what an unload destroyed.
+  friend class DisplayObject;
+  friend class ModuleLoader;
   void objectCreated(ScopeId scope) { ++live_[scope]; }
   void objectDestroyed(ScopeId scope) { --live_[scope]; }
   void setDragged(DisplayObject* obj, bool lockCenter);
   void forgetExpired();
 
- private:
   struct Queued;
   struct Tween;
+  class EventBracket;
+  // Puts a queued entry (a timer, a delay, a frame tick, a tween's end) in the queue at its due
+  // time and returns its id.
+  std::uint64_t enqueue(std::unique_ptr<Queued> q);
+  // Queues an entry that is already stored (a repeating timer's next run).
   void schedule(std::int64_t dueUs, std::uint64_t id);
+  void scheduleFrameTick();
+  std::int64_t frameDueUs(std::uint64_t frame) const;
+  void dispatchOnStage(EventType type);
   void runDue(std::int64_t untilUs);
   void frameTick();
   void stepTweens();
