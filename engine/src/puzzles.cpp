@@ -138,7 +138,7 @@ void PuzzleClip::hideUnplacedPieces(const std::string& stem, int count) {
   }
 }
 
-void PuzzleClip::wireStage(const Stage& stage, int next, std::string nextLabel) {
+void PuzzleClip::wireStage(const AnimationStage& stage, int next, std::string nextLabel) {
   auto goNext = [this, next, nextLabel] {
     if (!nextLabel.empty() && frameOf(nextLabel) > 0) {
       stopAt(nextLabel);
@@ -147,7 +147,7 @@ void PuzzleClip::wireStage(const Stage& stage, int next, std::string nextLabel) 
     }
   };
   switch (stage.kind) {
-    case Stage::Kind::Pieces:
+    case AnimationStage::Kind::Pieces:
       addLogic(stage.rest, [this, stage, goNext] {
         stop();
         if (placedPieces(stage.stem, stage.pieces, stage.counter) >= stage.pieces) {
@@ -157,7 +157,7 @@ void PuzzleClip::wireStage(const Stage& stage, int next, std::string nextLabel) 
         }
       });
       break;
-    case Stage::Kind::Box: {
+    case AnimationStage::Kind::Box: {
       std::string handler = "click_fun" + trailingNumber(stage.box);
       addLogic(stage.rest, [this, stage, goNext, handler] {
         stop();
@@ -183,7 +183,7 @@ void PuzzleClip::wireStage(const Stage& stage, int next, std::string nextLabel) 
       });
       break;
     }
-    case Stage::Kind::Use:
+    case AnimationStage::Kind::Use:
       addLogic(stage.rest, [this, stage, goNext] {
         stop();
         if (flag(stage.trigger)) goNext();
@@ -275,7 +275,7 @@ void DialLock::dialClicked(const lw::Event& e) {
 SlotBoard::SlotBoard(SlotBoardSpec spec, PuzzleArt art)
     : PuzzleClip(spec.name, spec.frames.end, 1, std::move(art)), spec_(std::move(spec)) {
   setLabel(totalFrames(), "end");
-  Stage stage = pieceStage(1, spec_.stem, spec_.pieces, spec_.counter);
+  AnimationStage stage = pieceStage(1, spec_.stem, spec_.pieces, spec_.counter);
   if (spec_.completion == Completion::PlayFrom2) {
     stage.lock = spec_.frames.lock;
     stage.unlock = spec_.frames.unlock;

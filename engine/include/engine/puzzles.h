@@ -72,7 +72,7 @@ struct PuzzleArt {
 };
 
 // One stage of a staged clip: how it waits at its rest frame and what moves it on.
-struct Stage {
+struct AnimationStage {
   enum class Kind { Pieces, Box, Use };
   Kind kind = Kind::Use;
   int rest = 1;         // rest frame
@@ -86,9 +86,9 @@ struct Stage {
 };
 
 // A slot-board stage: complete when its pieces are placed; it then stops at the next rest frame.
-inline Stage pieceStage(int rest, std::string stem, int pieces, std::string counter) {
-  Stage s;
-  s.kind = Stage::Kind::Pieces;
+inline AnimationStage pieceStage(int rest, std::string stem, int pieces, std::string counter) {
+  AnimationStage s;
+  s.kind = AnimationStage::Kind::Pieces;
   s.rest = rest;
   s.stem = std::move(stem);
   s.pieces = pieces;
@@ -96,9 +96,9 @@ inline Stage pieceStage(int rest, std::string stem, int pieces, std::string coun
   return s;
 }
 // A clue-box stage: a click on the box sets its flag and plays from the rest frame + 1.
-inline Stage boxStage(int rest, std::string box, std::string tf, int lock, int unlock) {
-  Stage s;
-  s.kind = Stage::Kind::Box;
+inline AnimationStage boxStage(int rest, std::string box, std::string tf, int lock, int unlock) {
+  AnimationStage s;
+  s.kind = AnimationStage::Kind::Box;
   s.rest = rest;
   s.trigger = std::move(tf);
   s.box = std::move(box);
@@ -107,9 +107,9 @@ inline Stage boxStage(int rest, std::string box, std::string tf, int lock, int u
   return s;
 }
 // A use stage: a host use rule plays it from the rest frame + 1 and sets its trigger flag.
-inline Stage useStage(int rest, std::string trigger, int lock, int unlock) {
-  Stage s;
-  s.kind = Stage::Kind::Use;
+inline AnimationStage useStage(int rest, std::string trigger, int lock, int unlock) {
+  AnimationStage s;
+  s.kind = AnimationStage::Kind::Use;
   s.rest = rest;
   s.trigger = std::move(trigger);
   s.lock = lock;
@@ -150,7 +150,7 @@ class PuzzleClip : public lw::Clip {
   void hideUnplacedPieces(const std::string& stem, int count);
   // Wires a stage's rest frame (and its lock frames, and its box handler): a finished stage
   // stops at `next`, reached by `nextLabel` when that is given.
-  void wireStage(const Stage& stage, int next, std::string nextLabel = {});
+  void wireStage(const AnimationStage& stage, int next, std::string nextLabel = {});
 
  private:
   void runFrame(int frame);
@@ -261,7 +261,7 @@ struct StagedAnimationSpec {
   std::string scene;
   std::string name;
   int hostDepth = 1;
-  std::vector<Stage> stages;  // in order; the first rests at frame 1
+  std::vector<AnimationStage> stages;  // in order; the first rests at frame 1
   int endFrame = 0;           // the last frame
   EndEffect end;
 };
