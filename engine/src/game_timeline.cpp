@@ -317,8 +317,6 @@ void GameTimeline::initFrame() {
     r->on(lw::EventType::Click, "rightfunc", [this](const lw::Event& e) { goRight(e); });
   if (auto* l = named("left_btn"))
     l->on(lw::EventType::Click, "leftfuncc", [this](const lw::Event& e) { goLeft(e); });
-  if (auto* m = named("walkBg.mute"))
-    m->on(lw::EventType::Press, "mute_fun", [this](const lw::Event& e) { toggleSound(e); });
 
   // A fresh hand and bar, with the game's input on.
   selectedItem.reset();
@@ -435,7 +433,7 @@ void GameTimeline::tickClock() {
   ++timeCount;
   clockMinutes = twoDigits(timeCount / 60);
   clockSeconds = twoDigits(timeCount % 60);
-  if (auto* t = named<lw::TextField>("time_txt")) t->setText(clockMinutes + ":" + clockSeconds);
+  if (auto* t = named<lw::TextField>("time_txt")) t->setText(clockText(timeCount));
 }
 
 void GameTimeline::togglePause(const lw::Event&) {

@@ -55,19 +55,6 @@ void GameTimeline::goBack(const lw::Event&) {
   }
 }
 
-void GameTimeline::hitfun(const lw::Event& e) {
-  pressHotspot(HotspotHandler::hitfun, e);
-}
-void GameTimeline::hitfun3(const lw::Event& e) {
-  pressHotspot(HotspotHandler::hitfun3, e);
-}
-void GameTimeline::hitfun4(const lw::Event& e) {
-  pressHotspot(HotspotHandler::hitfun4, e);
-}
-void GameTimeline::hitfun5(const lw::Event& e) {
-  pressHotspot(HotspotHandler::hitfun5, e);
-}
-
 void GameTimeline::pressHotspot(HotspotHandler handler, const lw::Event& e) {
   // The hotspot is the object the handler was registered on, whatever inside it was pressed.
   if (!e.currentTarget) return;

@@ -96,7 +96,7 @@ TEST_F(SceneNavigation, ArrowsAndBackDoNothingWhereTheyLeadNowhere) {
 TEST_F(SceneNavigation, AHotspotOutsideItsHandlersTableDoesNothing) {
   for (const char* name : {"hit3", "hit9", "hit", "hitx", "hit1a", "spot1"}) {
     auto o = std::make_shared<lw::Shape>(name, lw::Shape::Kind::Rect, Rect::of(0, 0, 10, 10), 0);
-    game().hitfun(eventOn(*o));
+    game().pressHotspot(HotspotHandler::hitfun, eventOn(*o));
     EXPECT_EQ(scene(), "p1") << name;
   }
 }

@@ -29,7 +29,8 @@ using Factory = lw::Clip::Factory;
 
 enum class SceneKind { Room, CloseUp, Zoom };
 
-// The dispatch handler of a room's hotspots.
+// The listener a room's hotspots are registered under, named by its key: each has a table of its
+// own from hotspot number to scene.
 enum class HotspotHandler { hitfun, hitfun3, hitfun4, hitfun5 };
 
 struct RoomArrows {

@@ -9,9 +9,11 @@
 // (arrows, bar, menu panel, walkthrough window, tap effect, clock, pause screen) stand on every
 // frame from "init" to the last scene, so each play builds them afresh.
 //
-// The operations keep the names the game's tables use. Flow, navigation, the clock, sound and the
-// panels are defined in game_timeline.cpp and navigation.cpp; the inventory bar in inventory.cpp;
-// the hand (pick-up, drag and drop, zoom windows) in hand.cpp.
+// The operations are named for what they do; the listeners they are registered as keep the
+// handler names that the game's content and the tests look for ("reles_fun", "mute_fun", ...).
+// Flow, navigation, the clock, sound and the panels are defined in game_timeline.cpp and
+// navigation.cpp; the inventory bar in inventory.cpp; the hand (pick-up, drag and drop, zoom
+// windows) in hand.cpp.
 
 #include <cstdint>
 #include <map>
@@ -86,10 +88,9 @@ class GameTimeline : public lw::Clip {
   void goRight(const lw::Event& e);
   void goLeft(const lw::Event& e);
   void goBack(const lw::Event& e);
-  void hitfun(const lw::Event& e);
-  void hitfun3(const lw::Event& e);
-  void hitfun4(const lw::Event& e);
-  void hitfun5(const lw::Event& e);
+  // A press on a room's hotspot hit<K>, heard by the handler of the room: opens the scene that
+  // the handler's table gives for K.
+  void pressHotspot(HotspotHandler handler, const lw::Event& e);
   // The input lock: the root and everything in it stop (or start again) taking pointer input.
   // It keeps no count; the last call decides.
   void lockInput();
@@ -201,7 +202,6 @@ class GameTimeline : public lw::Clip {
   void roomFrame(const SceneDef& s);
   void closeUpFrame(const SceneDef& s);
   void zoomFrame(const SceneDef& s);
-  void pressHotspot(HotspotHandler handler, const lw::Event& e);
   void startMusic();
   void updateMusic();
   void stopAllSound();
