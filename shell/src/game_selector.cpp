@@ -41,6 +41,18 @@ std::string GameSelector::slotField(int n) {
 std::string GameSelector::loaderName(int n) {
   return "loader" + std::to_string(n);
 }
+std::string GameSelector::cardHandler(int n) {
+  switch (n) {
+    case 1:
+      return "Firstload";
+    case 2:
+      return "Secondload";
+    case 3:
+      return "Thirdload";
+    default:
+      return loaderName(n);
+  }
+}
 std::string GameSelector::homeHandler(int n) {
   return "homefun" + std::to_string(n);
 }
@@ -128,27 +140,9 @@ void GameSelector::selectionFrame() {
   for (const CatalogEntry& c : gameCatalog()) {
     auto* b = childByName(cardButton(c.slot));
     if (!b) continue;
-    if (c.slot == 1) {
-      b->on(lw::EventType::Click, "Firstload", bindHandler(this, &GameSelector::Firstload));
-    } else if (c.slot == 2) {
-      b->on(lw::EventType::Click, "Secondload", bindHandler(this, &GameSelector::Secondload));
-    } else if (c.slot == 3) {
-      b->on(lw::EventType::Click, "Thirdload", bindHandler(this, &GameSelector::Thirdload));
-    } else {
-      b->on(lw::EventType::Click, "loader" + std::to_string(c.slot),
-            bindWeak(this, [n = c.slot](GameSelector& s, const lw::Event&) { s.loadSlot(n); }));
-    }
+    b->on(lw::EventType::Click, cardHandler(c.slot),
+          bindWeak(this, [n = c.slot](GameSelector& s, const lw::Event&) { s.loadSlot(n); }));
   }
-}
-
-void GameSelector::Firstload(const lw::Event&) {
-  loader1();
-}
-void GameSelector::Secondload(const lw::Event&) {
-  loader2();
-}
-void GameSelector::Thirdload(const lw::Event&) {
-  loader3();
 }
 
 lw::ModuleLoader* GameSelector::slot(int n) const {

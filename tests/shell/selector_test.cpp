@@ -242,7 +242,7 @@ TEST_F(ShellTest, OffersEachGameOfTheCatalogOnACardOfItsSlot) {
     std::function<void(const lw::DisplayObject&)> walk = [&](const lw::DisplayObject& o) {
       if (auto* t = dynamic_cast<const lw::TextField*>(&o)) texts.push_back(t->text());
       if (auto* a = dynamic_cast<const lw::Art*>(&o)) symbols.push_back(a->symbol());
-      if (auto* c = dynamic_cast<const lw::Container*>(&o))
+      if (auto* c = lw::asContainer(&o))
         for (const auto& child : c->children()) walk(*child);
     };
     walk(card);
