@@ -19,6 +19,9 @@ namespace dunwhistle {
 
 lw::engine::GameConfig makeConfig();
 
+// Frame of the game-over screen.
+inline constexpr int kGoverFrame = 35;
+
 // The parts of the configuration.
 std::vector<lw::engine::SceneDef> scenes();
 // The close-ups of rooms "p1", "p2" and "p3", in the order of their hotspots.
