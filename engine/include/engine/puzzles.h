@@ -163,7 +163,7 @@ class PuzzleClip : public lw::Clip {
 
 enum class DialInput {
   Press,  // dialPressed on a press of any dial
-  Click,  // clk_fun on a click of its one dial d1
+  Click,  // dialClicked on a click of its one dial d1
 };
 
 struct DialLockSpec {
