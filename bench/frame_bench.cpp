@@ -3,13 +3,13 @@
 // beside an empty frame (clear and present) in the same run. Also the synthesiser's cost for a
 // whole game library.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "bench_main.h"
 #include "frontend/app.h"
 #include "frontend/renderer.h"
 #include "frontend/svg.h"
@@ -22,21 +22,7 @@ using namespace lw;
 using lw::frontend::Renderer;
 using lw::frontend::StageView;
 
-constexpr int kWidth = 1600, kHeight = 960;
-
-struct Window {
-  SDL_Window* win = nullptr;
-  SDL_Renderer* r = nullptr;
-  Window() {
-    win = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-    r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    if (!r) std::abort();
-  }
-  ~Window() {
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(win);
-  }
-};
+using bench::Window;
 
 RuntimeOptions quiet() {
   RuntimeOptions o;
@@ -113,8 +99,6 @@ lw::frontend::RendererOptions options() {
   return o;
 }
 
-const StageView kView = StageView::fit(ScaleMode::ExactFit, 800, 480, kWidth, kHeight);
-
 void BM_EmptyFrame(benchmark::State& state) {
   Window w;
   for (auto _ : state) {
@@ -132,11 +116,11 @@ void BM_BusyFrame(benchmark::State& state) {
   Runtime rt(quiet());
   buildBusyStage(rt, true);
   Renderer renderer(w.r, options());
-  renderer.draw(rt.stage(), kView);  // pictures are made once, at the first frame
+  renderer.draw(rt.stage(), bench::view());  // pictures are made once, at the first frame
   std::size_t drawn = 0, items = 0;
   for (auto _ : state) {
     rt.advanceFrame();
-    if (renderer.draw(rt.stage(), kView)) SDL_RenderPresent(w.r);
+    if (renderer.draw(rt.stage(), bench::view())) SDL_RenderPresent(w.r);
     drawn += renderer.stats().drawn;
     items = renderer.stats().items;
   }
@@ -151,10 +135,10 @@ void BM_BusyFrameStill(benchmark::State& state) {
   Runtime rt(quiet());
   buildBusyStage(rt, false);
   Renderer renderer(w.r, options());
-  renderer.draw(rt.stage(), kView);
+  renderer.draw(rt.stage(), bench::view());
   for (auto _ : state) {
     rt.advance(1000.0 / 60);
-    if (renderer.draw(rt.stage(), kView)) SDL_RenderPresent(w.r);
+    if (renderer.draw(rt.stage(), bench::view())) SDL_RenderPresent(w.r);
   }
 }
 BENCHMARK(BM_BusyFrameStill)->Unit(benchmark::kMicrosecond);
@@ -165,11 +149,11 @@ void BM_BusyFrameFullRedraw(benchmark::State& state) {
   Runtime rt(quiet());
   buildBusyStage(rt, true);
   Renderer renderer(w.r, options());
-  renderer.draw(rt.stage(), kView);
+  renderer.draw(rt.stage(), bench::view());
   for (auto _ : state) {
     rt.advanceFrame();
     renderer.invalidate();
-    renderer.draw(rt.stage(), kView);
+    renderer.draw(rt.stage(), bench::view());
     SDL_RenderPresent(w.r);
   }
 }
@@ -182,7 +166,7 @@ void BM_BusyStageFirstFrame(benchmark::State& state) {
   buildBusyStage(rt, false);
   for (auto _ : state) {
     Renderer renderer(w.r, options());
-    renderer.draw(rt.stage(), kView);
+    renderer.draw(rt.stage(), bench::view());
     SDL_RenderPresent(w.r);
   }
 }
@@ -216,15 +200,5 @@ BENCHMARK(BM_SynthesiseGameSounds)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  // The software renderer draws into the window's own surface; without this SDL would show that
-  // surface through a GL texture of its own, paced to a display's refresh.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  TTF_Quit();
-  SDL_Quit();
-  return 0;
+  return bench::runBenchmarks(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
+#include "bench_main.h"
 #include "frontend/input.h"
 #include "game_session.h"
 
@@ -49,17 +50,10 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 void BM_GameFrame(benchmark::State& state) {
   Window w;
   auto game = makeGame(int(state.range(0)));
-  game->start();
-  game->fillBar();
   lw::frontend::Renderer renderer(w.r, rendererOptions());
-  std::size_t items = 0;
-  const int scene = busiestScene(*game, renderer, &items);
-  game->root().stopAt("p" + std::to_string(scene));
-  game->harness().advance(600);
-  Busy busy = makeBusy(*game);
-  renderer.draw(game->harness().stage(), view(), true);
-  renderer.finishArt();
-  renderer.draw(game->harness().stage(), view(), true);
+  const BusiestScene busiest = showBusiestScene(*game, renderer);
+  const int scene = busiest.scene;
+  drawInFull(*game, renderer);
   SDL_RenderPresent(w.r);
   std::vector<double> wall, cpu, tick;
   std::size_t drawn = 0;
@@ -76,7 +70,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["tick_p50_us"] = quantile(tick, 0.5);
   state.counters["tick_p99_us"] = quantile(tick, 0.99);
   state.counters["scene"] = scene;
-  state.counters["items"] = double(items);
+  state.counters["items"] = double(busiest.items);
   state.counters["bar"] = barCount(game->root());
   state.counters["drawn"] = double(drawn) / double(std::max<std::size_t>(1, wall.size()));
   state.SetLabel(std::string(kGames[state.range(0)]) + " p" + std::to_string(scene));
@@ -88,16 +82,10 @@ BENCHMARK(BM_GameFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterat
 void BM_GameFrameFullRedraw(benchmark::State& state) {
   Window w;
   auto game = makeGame(int(state.range(0)));
-  game->start();
-  game->fillBar();
   lw::frontend::Renderer renderer(w.r, rendererOptions());
-  const int scene = busiestScene(*game, renderer, nullptr);
-  game->root().stopAt("p" + std::to_string(scene));
-  game->harness().advance(600);
-  Busy busy = makeBusy(*game);
-  renderer.draw(game->harness().stage(), view(), true);
-  renderer.finishArt();
-  renderer.draw(game->harness().stage(), view(), true);
+  const BusiestScene busiest = showBusiestScene(*game, renderer);
+  const int scene = busiest.scene;
+  drawInFull(*game, renderer);
   std::vector<double> wall, cpu;
   for (auto _ : state) {
     double t0 = nowUs(), c0 = cpuUs();
@@ -266,12 +254,5 @@ BENCHMARK(BM_InputToFrame)
 }  // namespace
 
 int main(int argc, char** argv) {
-  takeSizeArgument(argc, argv);
-  if (!initSdl()) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  TTF_Quit();
-  SDL_Quit();
-  return 0;
+  return bench::runBenchmarks(argc, argv);
 }

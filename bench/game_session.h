@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_window.h"
 #include "dunwhistle_test_support.h"
 #include "engine/game_timeline.h"
 #include "frontend/app.h"
@@ -31,68 +32,12 @@
 
 namespace bench {
 
-// The window the benchmarks draw into: 1600 x 960 unless a benchmark sets another size first
-// (a phone's 2400 x 1080).
-struct ScreenSize {
-  int width = 1600, height = 960;
-};
-inline ScreenSize& screen() {
-  static ScreenSize s;
-  return s;
-}
-// Reads "--size=WxH" from the command line, taking it out of argv.
-inline void takeSizeArgument(int& argc, char** argv) {
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    int w = 0, h = 0;
-    if (std::sscanf(argv[i], "--size=%dx%d", &w, &h) == 2 && w > 0 && h > 0)
-      screen() = {w, h};
-    else
-      argv[kept++] = argv[i];
-  }
-  argc = kept;
-}
-
-// SDL on the offscreen driver, the software renderer drawing into the window's own surface.
-inline bool initSdl() {
-  lw::frontend::returnLargeBlocksToTheSystem();  // as the app does
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_Init(SDL_INIT_VIDEO) == 0 && TTF_Init() == 0;
-}
-
-struct Window {
-  SDL_Window* win = nullptr;
-  SDL_Renderer* r = nullptr;
-  Window() : Window(screen().width, screen().height) {}
-  Window(int width, int height) {
-    win = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-    r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    if (!r) {
-      std::fprintf(stderr, "bench: no SDL window: %s\n", SDL_GetError());
-      std::abort();
-    }
-  }
-  ~Window() {
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(win);
-  }
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
-};
-
 // The renderer as the app sets it up: large art on its worker thread.
 inline lw::frontend::RendererOptions rendererOptions() {
   lw::frontend::RendererOptions o;
   o.assetDir = lw::frontend::assetDir();
   o.artOnWorker = true;
   return o;
-}
-
-inline const lw::frontend::StageView& view() {
-  static const lw::frontend::StageView v = lw::frontend::StageView::fit(
-      lw::ScaleMode::ExactFit, 800, 480, screen().width, screen().height);
-  return v;
 }
 
 // Each game's fixture, opened up: the play to the first room, and moves that leave more items in
@@ -184,6 +129,13 @@ inline std::vector<int> sceneNumbers(lw::engine::GameTimeline& g) {
   return out;
 }
 
+// Draws the whole stage with every picture made, the large ones on the worker included.
+inline void drawInFull(Game& game, lw::frontend::Renderer& renderer) {
+  renderer.draw(game.harness().stage(), view(), true);
+  renderer.finishArt();
+  renderer.draw(game.harness().stage(), view(), true);
+}
+
 // Shows every scene in turn, drawing each in full, and returns the one with the most draw items.
 // The play head is moved directly: what counts here is what each scene puts on the screen.
 inline int busiestScene(Game& game, lw::frontend::Renderer& renderer, std::size_t* items) {
@@ -193,9 +145,7 @@ inline int busiestScene(Game& game, lw::frontend::Renderer& renderer, std::size_
   for (int n : sceneNumbers(g)) {
     g.stopAt("p" + std::to_string(n));
     game.harness().advance(600);
-    renderer.draw(game.harness().stage(), view(), true);
-    renderer.finishArt();
-    renderer.draw(game.harness().stage(), view(), true);
+    drawInFull(game, renderer);
     if (renderer.stats().items > most) {
       most = renderer.stats().items;
       best = n;
@@ -232,6 +182,24 @@ inline Busy makeBusy(Game& game) {
             }});
   };
   rt->withScope(g.scope(), [&] { (*b.bob)(true); });
+  return b;
+}
+
+// What the game benchmarks measure: the game started, more items in the bar than it shows, its
+// busiest scene on the screen and the bar busy.
+struct BusiestScene {
+  int scene = 1;
+  std::size_t items = 0;  // draw items of the scene drawn in full
+  Busy busy;
+};
+inline BusiestScene showBusiestScene(Game& game, lw::frontend::Renderer& renderer) {
+  game.start();
+  game.fillBar();
+  BusiestScene b;
+  b.scene = busiestScene(game, renderer, &b.items);
+  game.root().stopAt("p" + std::to_string(b.scene));
+  game.harness().advance(600);
+  b.busy = makeBusy(game);
   return b;
 }
 

@@ -40,13 +40,8 @@ int bare() {
 int play(int index) {
   Window w;
   auto game = makeGame(index);
-  game->start();
-  game->fillBar();
   lw::frontend::Renderer renderer(w.r, rendererOptions());
-  const int scene = busiestScene(*game, renderer, nullptr);
-  game->root().stopAt("p" + std::to_string(scene));
-  game->harness().advance(600);
-  Busy busy = makeBusy(*game);
+  const BusiestScene busiest = showBusiestScene(*game, renderer);
   for (int i = 0; i < 300; ++i) {
     game->harness().rt().advanceFrame();
     if (renderer.draw(game->harness().stage(), view())) SDL_RenderPresent(w.r);
@@ -124,7 +119,6 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(stderr, "usage: bench_memory bare | play GAME | cycles[-undrawn] GAME\n");
   }
-  TTF_Quit();
-  SDL_Quit();
+  quitSdl();
   return rc;
 }

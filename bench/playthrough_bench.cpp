@@ -122,7 +122,6 @@ int main(int argc, char** argv) {
   }
   if (!initSdl()) return 1;
   int rc = run(argv[1], std::atoi(argv[2]), std::atoi(argv[3]), atOnce, csv);
-  TTF_Quit();
-  SDL_Quit();
+  quitSdl();
   return rc;
 }
