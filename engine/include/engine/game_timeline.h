@@ -54,18 +54,25 @@ class GameTimeline : public lw::Clip {
   // Set when the play has ended.
   bool gameEnd = false;
 
+  // The title's and the instructions' buttons start listening a moment after their screen shows.
   void listenOnTitle();
   void listenOnInstructions();
   void pressPlay(const lw::Event& e);
   void startFromInstructions(const lw::Event& e);
   void openMoreGames(const lw::Event& e);
+  // Part of each init: the arrows and the pause screen hidden, the music and the clock started,
+  // the menu panel's buttons listening.
   void startPlayControls();
   void playSound(std::string_view name);
+  // The clock's one-second tick: counts a second unless paused or ended.
   void tickClock();
   void togglePause(const lw::Event& e);
   void toggleSound(const lw::Event& e);
+  // Ends the play once: the clock stops, the score is kept, the hand and the bar are cleared and
+  // the game-over screen shows.
   void endGame();
   void clearHandAndBar();
+  // The game-over screen: the score shown, its buttons listening.
   void showScore();
   void restartPlay(const lw::Event& e);
   // Drops the menu panel in.
@@ -104,7 +111,7 @@ class GameTimeline : public lw::Clip {
 
   // --- Inventory bar (inventory.cpp) -----------------------------------------------------------
 
-  // The bar and its strip (barClip.mc), taken on the init frame.
+  // The bar invMc and its strip invMc.mc, taken on the init frame.
   std::shared_ptr<lw::Clip> barClip;
   std::shared_ptr<lw::Clip> barStrip;
   // The items in the bar, 1-based: index 0 is empty, index 1 the oldest item.
@@ -114,12 +121,18 @@ class GameTimeline : public lw::Clip {
   lw::GlowFilter glowFilter;
   std::vector<lw::Filter> glowFilters;
 
+  // A frame after init: the bar's arrows and the hand's stage listeners start listening.
   void wireBar();
+  // A picked-up item flies into the bar's first slot (input locked meanwhile) ...
   void flyToBar(lw::DisplayObject* item);
+  // ... and is filed there when it lands, to be pressed and dragged.
   void fileInBar(lw::DisplayObject* item);
+  // Takes an item out of the bar; the older items close the gap.
   void takeOutOfBar(lw::DisplayObject* item);
+  // After a removal, keeps the strip's scroll offset within what the bar still holds.
   void clampBarScroll();
   void removeBarItem(std::string_view name);
+  // Holding the pointer over a bar arrow scrolls the strip; scrollBar runs every frame.
   void startBarScroll(const lw::Event& e);
   void stopBarScroll(const lw::Event& e);
   void scrollBar(const lw::Event& e);
@@ -128,7 +141,7 @@ class GameTimeline : public lw::Clip {
   void addGlow(lw::DisplayObject* clip);
   void removeGlow(lw::DisplayObject* clip);
 
-  // The bar as it stands on the play frames: barClip with the arrows Lbtn and Rbtn and the strip
+  // The bar as it stands on the play frames: invMc with the arrows Lbtn and Rbtn and the strip
   // mc, masked to the game's visible slots. Items in the strip stand on its row y = 0 with their
   // origin at their centre.
   static std::shared_ptr<lw::Clip> makeInventoryBar(const GameConfig& config);
@@ -141,13 +154,18 @@ class GameTimeline : public lw::Clip {
   std::shared_ptr<lw::DisplayObject> zoomedItem;
   bool dragging = false;
 
+  // Makes an item lying in the scene pressable, unless it was taken before.
   void offerPickUp(lw::DisplayObject* clip);
   void takeItem(const lw::Event& e);
+  // A press on a bar item: it opens its zoom window, or the drag begins.
   void pressBarItem(const lw::Event& e);
   // Also called with no event, by a zoom item that opens at once.
   void dropHeldItem(const lw::Event* e = nullptr);
+  // The pointer left the stage: a held item goes back to its slot, nothing used.
   void cancelDrag(const lw::Event& e);
+  // Every press on the stage plays the tap effect where it fell.
   void showTapEffect(const lw::Event& e);
+  // The zoom window's close button: the window's close case, then back to the scene it opened on.
   void closeZoom(const lw::Event& e);
 
   // Tap-or-drag: a press and release on a bar item without dragging it selects the item (a tap
