@@ -284,7 +284,8 @@ void GameTimeline::instructionsFrame() {
 
 void GameTimeline::listenOnInstructions() {
   if (auto* b = named("nextbtn"))
-    b->on(lw::EventType::Press, "goto_nexts", [this](const lw::Event& e) { startFromInstructions(e); });
+    b->on(lw::EventType::Press, "goto_nexts",
+          [this](const lw::Event& e) { startFromInstructions(e); });
 }
 
 void GameTimeline::startFromInstructions(const lw::Event& e) {
@@ -335,8 +336,9 @@ void GameTimeline::initFrame() {
 
   barItems = {nullptr};
   barClip = std::dynamic_pointer_cast<lw::Clip>(childPtr(named("invMc")));
-  barStrip = barClip ? std::dynamic_pointer_cast<lw::Clip>(barClip->childPtr(barClip->childByName("mc")))
-                 : nullptr;
+  barStrip =
+      barClip ? std::dynamic_pointer_cast<lw::Clip>(barClip->childPtr(barClip->childByName("mc")))
+              : nullptr;
 
   after(1, [this] { wireBar(); });
 
