@@ -163,7 +163,7 @@ TEST_F(Pictures, EveryClueCardIsReadableAndClearOfTheControls) {
         [&](const lw::DisplayObject& o, const std::string& path) {
           if (auto* c = dynamic_cast<const lw::Clip*>(&o); c && c->totalFrames() > 1)
             clips.push_back(path);
-          if (auto* c = dynamic_cast<const lw::Container*>(&o))
+          if (auto* c = lw::asContainer(&o))
             for (const auto& child : c->children()) findClips(*child, path + "." + child->name());
         };
     for (const auto& c : game().children()) findClips(*c, c->name());
@@ -185,7 +185,7 @@ TEST_F(Pictures, EveryClueCardIsReadableAndClearOfTheControls) {
             EXPECT_GE(std::min(b.w, b.h), 28) << label << " " << path << ": " << n;
           }
         }
-        if (auto* c = dynamic_cast<const lw::Container*>(&o))
+        if (auto* c = lw::asContainer(&o))
           for (const auto& child : c->children()) check(*child);
       };
       check(*clip);

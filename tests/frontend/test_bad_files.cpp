@@ -119,12 +119,12 @@ TEST_F(BadFiles, APictureThatCannotBeDrawnShowsAPlaceholderAndItsFileIsNamedOnce
   int n = 0;
   for (const Case& c : cases) {
     if (c.bytes) write(fs::path("art") / c.file, *c.bytes);
-    h.stage().content().addChild(make<Art>(c.file, c.file, box(n++)));
+    h.stage().content().addChild(std::make_shared<Art>(c.file, c.file, box(n++)));
   }
   const int goodAt = n++, hugeAt = n++, shallowAt = n++;
-  h.stage().content().addChild(make<Art>("good", "good.svg", box(goodAt)));
-  h.stage().content().addChild(make<Art>("huge", "huge.svg", box(hugeAt)));
-  h.stage().content().addChild(make<Art>("shallow", "shallow.svg", box(shallowAt)));
+  h.stage().content().addChild(std::make_shared<Art>("good", "good.svg", box(goodAt)));
+  h.stage().content().addChild(std::make_shared<Art>("huge", "huge.svg", box(hugeAt)));
+  h.stage().content().addChild(std::make_shared<Art>("shallow", "shallow.svg", box(shallowAt)));
 
   // Twice at one size and again at another, as after a resize: every size is a new attempt.
   for (auto [w, hh] : {std::pair{800, 480}, std::pair{800, 480}, std::pair{1000, 600}}) {
@@ -163,8 +163,10 @@ TEST_F(BadFiles, AFontThatIsNoFontGivesWayToTheOtherFaceAndIsNamedOnce) {
     write("fonts/DejaVuSans.ttf", c.regular);
     write("fonts/DejaVuSans-Bold.ttf", c.bold);
     const std::size_t logBefore = h.log().size();
-    auto plain = make<TextField>("plain", Rect::of(40, 100, 700, 80), "Kelpmoor 12:34", 40, 0xFFFFFF);
-    auto bold = make<TextField>("bold", Rect::of(40, 280, 700, 80), "Kelpmoor 12:34", 40, 0xFFFFFF);
+    auto plain = std::make_shared<TextField>("plain", Rect::of(40, 100, 700, 80), "Kelpmoor 12:34",
+                                             40, 0xFFFFFF);
+    auto bold = std::make_shared<TextField>("bold", Rect::of(40, 280, 700, 80), "Kelpmoor 12:34",
+                                            40, 0xFFFFFF);
     bold->setBold(true);
     h.stage().content().addChild(plain);
     h.stage().content().addChild(bold);

@@ -30,7 +30,7 @@ App::App(std::string moduleDir) : h_(std::make_unique<lw::test::Harness>(options
   h_->attach(root_);
 }
 
-App::App(lw::Runtime& rt, std::shared_ptr<shell::AdMobPushExample> root)
+App::App(lw::Runtime& rt, std::shared_ptr<shell::AppRoot> root)
     : h_(std::make_unique<lw::test::Harness>(rt)), root_(std::move(root)), external_(true) {
   if (!root_) throw std::runtime_error("the front end shows no shell root");
 }

@@ -32,7 +32,7 @@ class App {
   explicit App(std::string moduleDir = {});
   // The app the front end runs: its runtime and the shell root on its stage, owned there. Inputs
   // then come through the front end's event queue, not through apply().
-  App(lw::Runtime& rt, std::shared_ptr<shell::AdMobPushExample> root);
+  App(lw::Runtime& rt, std::shared_ptr<shell::AppRoot> root);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;

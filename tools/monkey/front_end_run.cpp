@@ -15,7 +15,7 @@
 #include "frontend/app.h"
 #include "frontend/stage_view.h"
 #include "platform/runtime.h"
-#include "shell/admob_push_example.h"
+#include "shell/app_root.h"
 #include "shell/data.h"
 #include "targets.h"
 
@@ -59,9 +59,9 @@ class Driver : public frontend::AppDriver {
     rt_ = &rt;
     window_ = window;
     windowId_ = SDL_GetWindowID(window);
-    std::shared_ptr<shell::AdMobPushExample> root;
+    std::shared_ptr<shell::AppRoot> root;
     for (const auto& c : rt.stage().content().children())
-      if (auto r = std::dynamic_pointer_cast<shell::AdMobPushExample>(c)) root = r;
+      if (auto r = std::dynamic_pointer_cast<shell::AppRoot>(c)) root = r;
     if (!root) return fail("the app shows no shell root");
     app_ = std::make_unique<App>(rt, root);
     checker_ = std::make_unique<Checker>(*app_, game_.removals);
@@ -163,8 +163,8 @@ class Driver : public frontend::AppDriver {
 
   // Where a drag starts: mostly on an item in the bar, when there is one.
   Point dragStart() {
-    if (auto* g = app_->game(); g && g->invArr.size() > 1 && chance(0.7)) {
-      auto& item = g->invArr[std::size_t(integer(1, int(g->invArr.size()) - 1))];
+    if (auto* g = app_->game(); g && g->barItems.size() > 1 && chance(0.7)) {
+      auto& item = g->barItems[std::size_t(integer(1, int(g->barItems.size()) - 1))];
       if (auto p = item ? app_->pointOn(*item) : std::nullopt) return *p;
     }
     return targetPoint();

@@ -25,7 +25,7 @@ std::vector<Target> inputTargets(App& app, int slot) {
       if (lw::engine::answersNothing(*o)) w = 0.1;
       if (o->shown()) out.push_back({o, w});
     }
-    if (auto* c = dynamic_cast<lw::Container*>(o))
+    if (auto* c = lw::asContainer(o))
       for (auto& k : c->children()) walk(k.get());
   };
   walk(&app.h().stage());
