@@ -13,7 +13,7 @@ namespace {
 // The pictures a room's hotspot shows, by symbol.
 std::set<std::string> shownIn(const lw::DisplayObject& spot) {
   std::set<std::string> out;
-  if (auto* c = dynamic_cast<const lw::Container*>(&spot))
+  if (auto* c = lw::asContainer(&spot))
     for (const auto& k : c->children())
       if (auto* art = dynamic_cast<const lw::Art*>(k.get()); art && art->visible())
         out.insert(art->symbol().substr(std::string("pogwarren/").size()));

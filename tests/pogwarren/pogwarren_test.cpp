@@ -162,7 +162,7 @@ TEST_F(Pogwarren, RoomsShowTheirArrowsAndHideTakenItems) {
 // The pictures a room's hotspot shows, by symbol.
 std::set<std::string> shownIn(const lw::DisplayObject& spot) {
   std::set<std::string> out;
-  if (auto* c = dynamic_cast<const lw::Container*>(&spot))
+  if (auto* c = lw::asContainer(&spot))
     for (const auto& k : c->children())
       if (auto* art = dynamic_cast<const lw::Art*>(k.get()); art && art->visible())
         out.insert(art->symbol().substr(std::string("pogwarren/").size()));
@@ -180,7 +180,7 @@ TEST_F(Pogwarren, ARoomShowsAnOpenedLockOnItsNextEntry) {
   go(1);
   EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"obj/sampler_read.svg"});
   // Play again: the hall is as a new play finds it.
-  game().goverFunc();
+  game().endGame();
   ASSERT_NO_FATAL_FAILURE(playAgain());
   go(1);
   EXPECT_EQ(shownIn(inScene("hit5")), std::set<std::string>{"obj/strongbox.svg"});
