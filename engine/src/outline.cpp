@@ -68,9 +68,9 @@ void GameTimeline::showPressables() {
   for (lw::DisplayObject* o : pressables()) {
     const lw::Rect box = o->stageBounds();
     const lw::Point at = layer->globalToLocal({box.x, box.y});
-    auto ring = lw::make<lw::Shape>("", lw::Shape::Kind::RoundRect,
-                                    lw::Rect::of(at.x - 4, at.y - 4, box.w + 8, box.h + 8),
-                                    0xFFFFFF, 0.14);
+    auto ring = std::make_shared<lw::Shape>("", lw::Shape::Kind::RoundRect,
+                                            lw::Rect::of(at.x - 4, at.y - 4, box.w + 8, box.h + 8),
+                                            0xFFFFFF, 0.14);
     ring->setRadius(std::min(12.0, std::min(box.w, box.h) / 2 + 4));
     ring->setStroke(t.accent, 3);
     ring->setInputEnabled(false);
@@ -102,7 +102,7 @@ void GameTimeline::hidePressables() {
 }
 
 void GameTimeline::watchLongPress(const lw::Event& e) {
-  if (selectedItem || draged || inputLocked()) return;
+  if (selectedItem || dragging || inputLocked()) return;
   // Empty ground: nothing on the way from what was pressed up to the root takes the press.
   for (lw::DisplayObject* o = e.target; o && o != this; o = o->parent()) {
     if (o->get(kPlayClipProp) != 0 || listensForPresses(*o) || answersNothing(*o) ||

@@ -17,7 +17,7 @@ std::vector<std::string> underHome(const DisplayObject& root, const std::string&
   if (!root.visible()) return out;
   const Rect box = root.stageBounds();
   const bool wholeStage = box.w >= lw::stage::kWidth && box.h >= lw::stage::kHeight;
-  if (auto* c = dynamic_cast<const Container*>(&root)) {
+  if (auto* c = lw::asContainer(&root)) {
     for (const auto& k : c->children()) {
       auto more = underHome(*k, path + "." + k->name());
       out.insert(out.end(), more.begin(), more.end());

@@ -49,7 +49,8 @@ class TapUseTest : public PlayTest {
       if (type == VarStore::Type::Number) o.store[name] = std::to_string(game().Var.number(name));
     }
     o.sounds = h.played(from);
-    for (std::size_t i = 1; i < game().invArr.size(); ++i) o.bar.push_back(game().invArr[i]->name());
+    for (std::size_t i = 1; i < game().barItems.size(); ++i)
+      o.bar.push_back(game().barItems[i]->name());
     o.targetFrame = clip(target).currentFrame();
     return o;
   }
@@ -65,7 +66,7 @@ TEST_F(TapUseTest, ATapSelectsTheItemAndATapOnItLetsItGo) {
   EXPECT_EQ(game().selectedItem.get(), &rect1);
   EXPECT_EQ(rect1.parent(), &strip());
   EXPECT_DOUBLE_EQ(rect1.x(), rect1.get("vx"));
-  EXPECT_FALSE(game().draged);
+  EXPECT_FALSE(game().dragging);
   ASSERT_EQ(rect1.filters().size(), 1u);
   const Filter look = rect1.filters()[0];
   // The hover's glow comes and goes; the selection's look stays.
@@ -104,7 +105,7 @@ TEST_F(TapUseTest, TapThenTapDoesWhatTheDropDoes) {
     std::vector<Outcome> ways;
     for (bool tapping : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (tapping ? ", tapped" : ", dragged"));
-      game().goverFunc();
+      game().endGame();
       settle();
       playAgain();
       settle();
@@ -199,7 +200,7 @@ TEST_F(TapUseTest, ZoomItemsStillOpenTheirWindowAndItsCloseButtonStillCloses) {
 TEST_F(TapUseTest, ASelectedItemTakenAwayOrAPlayEndedLeavesNoSelection) {
   takeAll({"rect1", "rect2"});
   tapItem("rect1");
-  game().remove_inv_item("rect1");
+  game().removeBarItem("rect1");
   EXPECT_EQ(game().selectedItem, nullptr);
   EXPECT_FALSE(layerShown());
   tapItem("rect2");

@@ -165,7 +165,7 @@ TEST_F(ShellTest, DeactivateDuringAGameStopsItsSoundAndHoldsTheApp) {
 std::string wordsOn(const lw::DisplayObject& o) {
   std::string all;
   if (auto* t = dynamic_cast<const lw::TextField*>(&o)) all += t->text() + " ";
-  if (auto* c = dynamic_cast<const lw::Container*>(&o))
+  if (auto* c = lw::asContainer(&o))
     for (const auto& k : c->children()) all += wordsOn(*k);
   for (char& ch : all) ch = char(std::tolower(static_cast<unsigned char>(ch)));
   return all;
