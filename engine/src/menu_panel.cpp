@@ -54,11 +54,11 @@ MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
     if (auto* b = childByName("textBtn"))
       b->on(lw::EventType::Click, "textFunc", [this](const lw::Event& e) { openWalkthrough(e); });
     if (auto* b = childByName("showBtn"))
-      b->on(lw::EventType::Click, "showFunc", [this](const lw::Event& e) { showFunc(e); });
+      b->on(lw::EventType::Click, "showFunc", [this](const lw::Event& e) { outlinePressables(e); });
   });
 }
 
-void MenuPanel::showFunc(const lw::Event& e) {
+void MenuPanel::outlinePressables(const lw::Event& e) {
   raisePanel(e);
   if (auto* game = dynamic_cast<GameTimeline*>(parent())) game->showPressables();
 }

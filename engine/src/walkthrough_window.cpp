@@ -111,9 +111,9 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
               [this](const lw::Event& e) { slideOut(e); });
     if (auto* pad = childByName("trackPad"))
       pad->on(lw::EventType::Press, "track_onMouseDown",
-              [this](const lw::Event& e) { track_onMouseDown(e); });
+              [this](const lw::Event& e) { pageTrack(e); });
     if (auto* btn = childByName("hintBtn"))
-      btn->on(lw::EventType::Click, "hint_fun", [this](const lw::Event& e) { hint_fun(e); });
+      btn->on(lw::EventType::Click, "hint_fun", [this](const lw::Event& e) { showMoreHint(e); });
   });
 }
 
@@ -128,7 +128,7 @@ void WalkthroughWindow::scrollTo(double percent) {
   lw::runtime().requestRedraw();
 }
 
-void WalkthroughWindow::track_onMouseDown(const lw::Event& e) {
+void WalkthroughWindow::pageTrack(const lw::Event& e) {
   auto* thumb = childByName("thumb");
   auto* window = childByName("window");
   if (!thumb || !window || contentRange <= 0) return;
@@ -136,7 +136,7 @@ void WalkthroughWindow::track_onMouseDown(const lw::Event& e) {
   scrollTo(scrollPercent + (pointerY(e) < thumb->y() ? -page : page));
 }
 
-void WalkthroughWindow::hint_fun(const lw::Event&) {
+void WalkthroughWindow::showMoreHint(const lw::Event&) {
   auto* game = dynamic_cast<GameTimeline*>(parent());
   auto* text = dynamic_cast<lw::TextField*>(childByName("hintTxt"));
   if (!game || !text) return;

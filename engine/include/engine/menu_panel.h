@@ -21,7 +21,7 @@ class MenuPanel : public lw::Clip {
   void raisePanel(const lw::Event& e);
   void openWalkthrough(const lw::Event& e);
   // Click handler of showBtn: the panel goes up and the scene's pressable objects are outlined.
-  void showFunc(const lw::Event& e);
+  void outlinePressables(const lw::Event& e);
 };
 
 }  // namespace lw::engine

@@ -33,9 +33,9 @@ class WalkthroughWindow : public lw::Clip {
   void releaseThumb(const lw::Event& e);
   void slideOut(const lw::Event& e);
   // A press on the track above the thumb pages up, below it pages down.
-  void track_onMouseDown(const lw::Event& e);
+  void pageTrack(const lw::Event& e);
   // The HINT button: one tier more of the hint for the play's next step.
-  void hint_fun(const lw::Event& e);
+  void showMoreHint(const lw::Event& e);
   // Back to the prompt; each time the window comes in, the hint starts again from nothing.
   void resetHint();
   // Tiers of the hint shown, 0..3.
