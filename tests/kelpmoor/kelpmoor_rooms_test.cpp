@@ -139,7 +139,7 @@ TEST_F(Kelpmoor, NoControlSitsOnAnyPictureOfACloseUp) {
             for (const lw::Rect& c : over)
               if (box.overlaps(c)) covered += "p" + std::to_string(s.number) + when + ": " + path + "\n";
           }
-          if (auto* c = dynamic_cast<const lw::Container*>(&o))
+          if (auto* c = lw::asContainer(&o))
             for (const auto& child : c->children()) walk(*child, path + "." + child->name());
         };
     for (const auto& child : game().children())
