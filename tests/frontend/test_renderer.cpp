@@ -260,11 +260,11 @@ TEST_F(RendererTest, LargeArtOnTheWorkerShowsACoarseCopyAndThenExactlyTheFullPic
 
 TEST_F(RendererTest, AFirstVisitOfArtInAFolderAlreadyMetDrawsFromAStandInMadeAhead) {
   artOnWorker_ = true;
-  add(make<Art>("ring", "ring.svg", Rect::of(600, 300, 100, 100)));
+  add(std::make_shared<Art>("ring", "ring.svg", Rect::of(600, 300, 100, 100)));
   draw(800, 480);
   renderer_->finishArt();  // the folder's stand-ins, made while nothing else was asked
   draw(800, 480);
-  add(make<Art>("room", "gradient.svg", Rect::of(0, 0, 800, 480)));
+  add(std::make_shared<Art>("room", "gradient.svg", Rect::of(0, 0, 800, 480)));
   auto first = draw(800, 480);
   EXPECT_EQ(renderer_->stats().rasterised, 0u) << "nothing is made in the frame that shows it";
   EXPECT_EQ(renderer_->stats().coarse, 1u);
