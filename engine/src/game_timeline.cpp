@@ -208,7 +208,7 @@ void GameTimeline::placePlayClips() {
   const PlayTheme t = config_.theme;
   const GameConfig* cfg = &config_;
   // Every play clip carries a mark, so that what belongs to the scene can be told from it.
-  auto play = [this, a, b](Factory make) {
+  auto play = [this, b](Factory make) {
     place(a, b, [make] {
       auto o = make();
       o->set("playClip", 1);
