@@ -6,17 +6,21 @@ import items
 W, H = 800, 480
 
 
-def landscape(d, dusk=True):
+def landscape(d, dusk=True, cottage=(-79, 278, 0.62), moon=(66, 86)):
+    """The moor at dusk (or in the morning), with the cottage at (x, y, scale) and the moon at moon:
+    each screen sets them where its panel and buttons leave the sky and the moor open."""
     sky = d.lin("sky", [(0, "#24314a" if dusk else "#f6c47a"), (0.55, "#8a5a8c" if dusk else "#f2dca8"), (1, "#f2b57a" if dusk else "#bcd6d0")])
     d.add(rect(0, 0, W, H, sky))
     if dusk:
         for i in range(30):
             x, y = (i * 173) % 800, 10 + (i * 59) % 170
-            if 190 <= x <= 610 and 80 <= y <= 180:
-                continue  # no star on the title's letters
+            if 190 <= x <= 610 and 40 <= y <= 130 or abs(x - moon[0]) < 34 and abs(y - moon[1]) < 34:
+                continue  # no star on the title's letters or on the moon
             d.add(circle(x, y, 1.2 + (i % 3) * 0.5, "#fff6d8", op=0.8))
-        d.add(circle(712, 70, 26, "#f3e6a8"))
-        d.add(circle(722, 63, 24, "#2a3550"))
+        d.add(circle(moon[0], moon[1], 40, d.rad("moonglow", [(0, "#f3e6a8", 0.35), (1, "#f3e6a8", 0)])))
+        mx, my = moon
+        d.add(path(f"M{mx + 6},{my - 22} C{mx - 26},{my - 22} {mx - 26},{my + 22} {mx + 6},{my + 22} "
+                   f"C{mx - 10},{my + 14} {mx - 10},{my - 14} {mx + 6},{my - 22} Z", "#f3e6a8"))
     else:
         # the morning sun, off to the right of the game-over panel
         d.add(circle(716, 150, 50, "#fff2c0"))
@@ -27,8 +31,12 @@ def landscape(d, dusk=True):
     # the moor: heather and grass, a path to the cottage
     d.add(path("M0,330 Q160,250 330,270 Q480,284 560,330 Q680,400 800,380 V480 H0 Z", "#6a4a6e"))
     d.add(path("M0,380 Q200,330 420,350 Q620,370 800,420 V480 H0 Z", "#3f5a34"))
-    d.add(path("M330,480 Q360,420 300,330 L316,326 Q392,420 380,480 Z", "#a8946a"))
-    # the cottage, off to the left of the buttons
+    # the cottage, down on the moor clear of the panels, with its path
+    tx, ty, sc = cottage
+    door_x, door_y = 277 * sc + tx, 310 * sc + ty
+    d.add(path(f"M{door_x - 8:.1f},{door_y:.1f} Q{door_x + 40:.1f},{door_y + 6:.1f} {door_x + 90:.1f},480 "
+               f"H{door_x + 130:.1f} Q{door_x + 50:.1f},{door_y + 2:.1f} {door_x + 8:.1f},{door_y:.1f} Z", "#a8946a"))
+    d.add(ellipse(275 * sc + tx, door_y, 112 * sc, 10 * sc, "#000000", op=0.25))
     c = Doc(W, H)
     c.add(rect(190, 220, 170, 90, "#d9d2bd", stroke="#5a5246", sw=3))
     c.add(path("M176,226 L275,160 L374,226 Z", "#3b4a2a", "#1a2414", 3))
@@ -44,7 +52,7 @@ def landscape(d, dusk=True):
         c.add(circle(229, 262, 40, d.rad("wg", [(0, "#ffd77a", 0.45), (1, "#ffd77a", 0)])))
         c.add(circle(323, 262, 40, "url(#wg)"))
 
-    d.add(group("".join(c.body), -120, 40, 0.9))
+    d.add(group("".join(c.body), tx, ty, sc))
 
 # Home stands over the top left of every screen: a panel leaves that corner open, so that no
 # frame of it runs under the button.
@@ -61,15 +69,16 @@ def notched(x, y, w, h, inset=0):
 def title():
     d = Doc(W, H)
     landscape(d)
-    # the garland hangs from below the banner's band, to the right of home
-    d.add(kelp_garland(200, 800, 40, 1))
-    d.add(rect(270, 230, 260, 180, "#2a1a10", rx=18, op=0.55))
+    # a soft shade behind the name, so its letters stand on the dusk sky; the garland hangs in the
+    # top right corner, below the banner's band and clear of the letters; the moon left of home
+    d.add(ellipse(400, 88, 250, 52, d.rad("nameshade", [(0, "#1a1020", 0.45), (1, "#1a1020", 0)])))
+    d.add(kelp_garland(624, 800, 40, 1))
     return d
 
 
 def instructions():
     d = Doc(W, H)
-    landscape(d)
+    landscape(d, cottage=(-88, 302, 0.52), moon=(764, 150))
     d.add(path(notched(70, 50, 660, 320), "#2a1a10", op=0.85))
     d.add(path(notched(70, 50, 660, 320, 10), None, "#c99a3b", 3))
     return d
@@ -77,7 +86,7 @@ def instructions():
 
 def gover():
     d = Doc(W, H)
-    landscape(d, dusk=False)
+    landscape(d, dusk=False, cottage=(-101, 278, 0.62))
     d.add(path(notched(150, 56, 500, 380), "#2a1a10", op=0.9))
     d.add(path(notched(150, 56, 500, 380, 10), None, "#c99a3b", 3))
     return d
