@@ -159,12 +159,14 @@ struct DecorRow {
   lw::Rect box;
 };
 const DecorRow kDecor[] = {
+    {1, "window1",  {28, 104, 154, 110, false}},   // the window onto the sea
     {1, "fire",     {326, 186, 148, 160, false}},  // the fire in the hearth
     {1, "rug",      {308, 352, 244, 40, false}},   // the rag rug
     {2, "lantern",  {244, 48, 52, 56, false}},     // the lantern hanging from the rafters
     {2, "porthole", {358, 198, 84, 84, false}},    // the round window onto the moor
     {2, "boat",     {556, 290, 242, 106, false}},  // the upturned boat
     {3, "oilskin",  {2, 90, 76, 104, false}},      // the oilskin on its peg
+    {3, "window3",  {560, 52, 174, 158, false}},   // the window onto the shore
 };
 
 Factory decorAt(std::string name, std::string_view file, lw::Rect box) {

@@ -66,12 +66,7 @@ def room1():
     d.add(rect(0, 26, W, 8, "#2e1c10"))
     d.add(kelp_garland(10, 290, 40, 1))
     d.add(kelp_garland(510, 790, 40, 3))
-    # window with the sea
-    d.add(rect(34, 64, 142, 142, "#5a3b27", rx=4))
-    d.add(sea_view(d, 42, 72, 126, 126, "sv1"))
-    d.add(line(105, 72, 105, 198, "#5a3b27", 6))
-    d.add(line(42, 135, 168, 135, "#5a3b27", 6))
-    d.add(rect(28, 204, 154, 10, "#7a5030"))
+    # the window onto the sea is a piece of decor, below the clock and home
     # chimney breast and hearth
     d.add(rect(290, 34, 220, 296, "#8e887a"))
     for r in range(7):
@@ -89,8 +84,7 @@ def room1():
     d.add(strokes(11, 0, 50, W, 280, 120, "#a89e84", sw=1.2, op=0.35))
     d.add(strokes(12, 0, 340, W, 130, 60, "#2e2a24", sw=1.5, op=0.4))
     d.add(ellipse(400, 350, 220, 60, d.rad("warm1", [(0, "#ffb04a", 0.35), (1, "#ffb04a", 0)])))
-    d.add(poly([(42, 206), (168, 206), (260, 330), (40, 330)], "#fff0c0", op=0.12))
-    d.add(rect(176, 64, 4, 142, "#ffffff", op=0.25))
+    d.add(poly([(42, 214), (168, 214), (260, 330), (40, 330)], "#fff0c0", op=0.12))
     d.add(shadows([(105, 332, 80), (255, 386, 60), (584, 334, 44), (511, 330, 38), (253, 318, 38),
                    (676, 344, 56)]))
     d.add(vignette(d, "vig1"))
@@ -137,19 +131,13 @@ def room3():
     # drying line with kelp
     d.add(rect(0, 0, W, 22, "#3a3026"))
     d.add(kelp_garland(0, 560, 40, 2))
-    # the big window onto the shore
-    d.add(rect(566, 52, 222, 150, "#4a3a2a", rx=4))
-    d.add(sea_view(d, 574, 60, 206, 134, "sv3"))
-    d.add(path("M574,160 Q640,140 700,156 Q740,148 780,154 V194 H574 Z", "#8e5c8a"))
-    d.add(path("M574,176 Q660,160 780,174 V194 H574 Z", "#4f7a3a"))
-    d.add(line(677, 60, 677, 194, "#4a3a2a", 6))
-    d.add(rect(560, 200, 234, 10, "#6e4628"))
+    # the big window onto the shore is a piece of decor, left of the menu button
     # shelf under the coffer
     d.add(rect(290, 160, 130, 10, "#6e4628", stroke="#2a1a10", sw=2))
     for x in (300, 404):
         d.add(path(f"M{x},170 L{x + 12},170 L{x},186 Z", "#5a3a22"))
     # daylight from the shore window across the floor, grit, shadows
-    d.add(poly([(574, 210), (780, 210), (700, 330), (420, 330)], "#fff6d8", op=0.14))
+    d.add(poly([(574, 210), (722, 210), (680, 330), (420, 330)], "#fff6d8", op=0.14))
     d.add(ellipse(560, 370, 240, 50, d.rad("day3", [(0, "#fff6d8", 0.25), (1, "#fff6d8", 0)])))
     d.add(strokes(31, 0, 48, W, 280, 90, "#4e5648", sw=1.2, op=0.3))
     d.add(shadows([(60, 382, 40), (156, 378, 40), (266, 384, 60), (390, 376, 50), (500, 382, 50),
@@ -263,7 +251,36 @@ def oilskin():
     return d
 
 
-DECOR = {"fire": fire, "rug": rug, "lantern": lantern, "porthole": porthole, "boat": boat,
+def window1():
+    # the hearth room's window onto the sea, below the clock and home
+    d = piece(28, 104, 154, 110)
+    d.add(rect(34, 104, 142, 102, "#5a3b27", rx=4))
+    d.add(sea_view(d, 42, 112, 126, 86, "sv1"))
+    d.add(rect(42, 112, 126, 86, d.lin("pane1", [(0, "#ffffff", 0.28), (0.45, "#ffffff", 0), (1, "#ffffff", 0.12)], 0, 0, 1, 1)))
+    d.add(line(105, 112, 105, 198, "#5a3b27", 6))
+    d.add(line(42, 155, 168, 155, "#5a3b27", 6))
+    d.add(rect(34, 104, 142, 102, None, rx=4, stroke="#3a2414", sw=2))
+    d.add(rect(28, 204, 154, 10, "#7a5030", stroke="#3a2414", sw=1.5))
+    d.add(rect(30, 205, 150, 2, "#c08a58", op=0.6))
+    return d
+
+
+def window3():
+    # the kelp shed's window onto the shore, left of the menu button
+    d = piece(560, 52, 174, 158)
+    d.add(rect(566, 52, 162, 150, "#4a3a2a", rx=4))
+    d.add(sea_view(d, 574, 60, 146, 134, "sv3"))
+    d.add(path("M574,160 Q620,140 664,156 Q694,148 720,154 V194 H574 Z", "#8e5c8a"))
+    d.add(path("M574,176 Q640,160 720,174 V194 H574 Z", "#4f7a3a"))
+    d.add(rect(574, 60, 146, 134, d.lin("pane3", [(0, "#ffffff", 0.28), (0.45, "#ffffff", 0), (1, "#ffffff", 0.12)], 0, 0, 1, 1)))
+    d.add(line(647, 60, 647, 194, "#4a3a2a", 6))
+    d.add(rect(566, 52, 162, 150, None, rx=4, stroke="#2a1a10", sw=2))
+    d.add(rect(560, 200, 174, 10, "#6e4628", stroke="#2a1a10", sw=1.5))
+    d.add(rect(562, 201, 170, 2, "#a8784a", op=0.6))
+    return d
+
+
+DECOR = {"window1": window1, "window3": window3, "fire": fire, "rug": rug, "lantern": lantern, "porthole": porthole, "boat": boat,
          "oilskin": oilskin}
 
 ROOMS = {"room1": room1, "room2": room2, "room3": room3,
