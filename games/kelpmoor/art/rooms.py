@@ -161,9 +161,16 @@ def closeup(n):
             for c in range(7):
                 x = c * 140 + (70 if r % 2 else 0) - 40
                 d.add(rect(x, 10 + r * 78, 130, 70, None, rx=18, stroke=seam, sw=3))
+    # texture on the wall, and the light of the room falling on it from above
+    d.add(strokes(40 + n, 0, 0, W, 340, 110, seam, sw=1.2, length=(8, 20), op=0.35))
+    d.add(ellipse(400, 150, 380, 210, d.rad(f"cl{n}", [(0, "#fff2d0", 0.28), (1, "#fff2d0", 0)])))
     t1, t2 = tops[n]
     d.add(rect(0, 350, W, 130, d.lin(f"ct{n}", [(0, t1), (1, t2)])))
+    # grain along the surface, its front edge catching the light, and the object's soft shadow
+    d.add(strokes(50 + n, 0, 358, W, 120, 60, t2, sw=1.5, length=(18, 40), angle=(-3, 3), op=0.5))
     d.add(rect(0, 344, W, 10, t2))
+    d.add(rect(0, 352, W, 3, "#fff2d0", op=0.25))
+    d.add(soft_shadow(400, 390, 250, 16, strength=0.35))
     vig = d.rad(f"cv{n}", [(0.55, "#000000", 0), (1, "#000000", 0.45)], 0.5, 0.45, 0.75)
     d.add(rect(0, 0, W, H, vig))
     return d
