@@ -4,7 +4,7 @@
 import math
 
 from svgkit import Doc, circle, ellipse, group, line, path, poly, rect, star, text
-from symbols import SETS, anchor, boat, fish, shape_body, starfish
+from symbols import SETS, anchor, boat, fish, moon_body, shape_body, starfish
 import items
 import objects
 
@@ -61,21 +61,30 @@ def lock_lid(reward):
     d.add(rect(12, 12, w - 24, h - 24, None, rx=8, stroke="#000000", sw=2, op=0.25))
     look = LOCKS[reward][0]
     if look == "clock":
-        # the tide clock's face, as the clock shows it in its room above the moon dials
-        d.add(circle(w / 2, 44, 30, "#efe6cf", DARK, 3))
-        d.add(path(f"M{w / 2 - 25},44 A25,25 0 0 1 {w / 2 + 25},44 Z", "#1b2840"))
+        # the tide clock's face, as the clock shows it in its room above the moon dials: the dark
+        # sky over its upper half with the half moon in it
+        cx, cy, r = w / 2, 42, 36
+        d.add(circle(cx, cy, r + 4, None, BRASS, 3))
+        d.add(circle(cx, cy, r, "#efe6cf", DARK, 3))
+        d.add(path(f"M{cx - r + 5},{cy} A{r - 5},{r - 5} 0 0 1 {cx + r - 5},{cy} Z", "#1b2840"))
+        d.add(group(moon_body(3, 0, 0, 12), cx, cy - 16))
         for i in range(12):
             a = math.radians(i * 30)
-            d.add(line(w / 2 + 23 * math.cos(a), 44 + 23 * math.sin(a), w / 2 + 28 * math.cos(a),
-                       44 + 28 * math.sin(a), DARK, 2))
-        d.add(line(w / 2, 44, w / 2, 26, DARK, 3))
-        d.add(line(w / 2, 44, w / 2 + 13, 52, DARK, 3))
+            d.add(line(cx + (r - 8) * math.cos(a), cy + (r - 8) * math.sin(a), cx + (r - 2) * math.cos(a),
+                       cy + (r - 2) * math.sin(a), DARK, 2))
+        d.add(line(cx, cy, cx, cy - 22, DARK, 3))
+        d.add(line(cx, cy, cx + 16, cy + 9, DARK, 3))
+        d.add(circle(cx, cy, 3, DARK))
     else:
         # emblem: the lock's first symbol, small, above the plate
         d.add(tile_at(set_name, 1, w / 2 - 22, 20, 44))
     # the plate the dials stand on: part of the lid, drawn flat so it does not ask to be pressed
     pw = dials * 76 + 24
-    d.add(rect((w - pw) / 2, 82, pw, 100, "#2a2418", rx=10, stroke="#5a4a2a", sw=3))
+    if look == "clock":
+        # the clock's dial window, framed in brass as in the room
+        d.add(rect((w - pw) / 2, 86, pw, 96, "#1d2a30", rx=8, stroke=BRASS, sw=4))
+    else:
+        d.add(rect((w - pw) / 2, 82, pw, 100, "#2a2418", rx=10, stroke="#5a4a2a", sw=3))
     return d
 
 
