@@ -56,7 +56,9 @@ def room1():
             x = c * 70 + (35 if r % 2 else 0) - 20
             y = 50 + r * 42
             d.add(rect(x, y, 64, 36, None, rx=10, stroke="#c4bba2", sw=2))
+    d.add(rect(0, 300, W, 30, d.lin("skirt1", [(0, "#000000", 0), (1, "#000000", 0.22)])))
     d.add(rect(0, 330, W, 150, floor))
+    d.add(rect(0, 330, W, 12, d.lin("edge1", [(0, "#000000", 0.3), (1, "#000000", 0)])))
     for r in range(4):
         for c in range(9):
             x = c * 96 + (48 if r % 2 else 0) - 30
@@ -95,9 +97,20 @@ def room2():
     d = Doc(W, H)
     wall = d.lin("wall2", [(0, "#4e6a6e"), (1, "#34494c")])
     d.add(rect(0, 0, W, H, wall))
+    # planks of slightly different weathering, each lit along its left edge, with nail heads
+    for i in range(20):
+        tone = ("#ffffff", "#000000", None, "#000000", "#ffffff")[(i * 3) % 5]
+        if tone:
+            d.add(rect(i * 40, 30, 40, 300, tone, op=0.05))
+        d.add(rect(i * 40 + 2.5, 30, 2, 300, "#9fc0c2", op=0.18))
+        for y in (44, 316):
+            d.add(circle(i * 40 + 20, y, 2, "#22302f"))
+            d.add(circle(i * 40 + 19.4, y - 0.6, 0.8, "#9fc0c2", op=0.6))
     for i in range(21):
         d.add(line(i * 40, 30, i * 40, 330, "#2a3a3c", 2.5))
+    d.add(rect(0, 300, W, 30, d.lin("skirt2", [(0, "#000000", 0), (1, "#000000", 0.22)])))
     d.add(rect(0, 330, W, 150, d.lin("floor2", [(0, "#7a5a3a"), (1, "#4a3420")])))
+    d.add(rect(0, 330, W, 12, d.lin("edge2", [(0, "#000000", 0.3), (1, "#000000", 0)])))
     for i in range(5):
         d.add(line(0, 340 + i * 30, W, 340 + i * 30, "#3a2818", 2))
     # rafters
@@ -123,7 +136,9 @@ def room3():
         for c in range(11):
             x = c * 78 + (39 if r % 2 else 0) - 30
             d.add(path(f"M{x},{48 + r * 42} q36,-6 70,0 q4,18 0,36 q-36,6 -70,0 q-4,-18 0,-36 Z", None, "#4e5648", 2))
+    d.add(rect(0, 300, W, 30, d.lin("skirt3", [(0, "#000000", 0), (1, "#000000", 0.22)])))
     d.add(rect(0, 330, W, 150, d.lin("floor3", [(0, "#c9b48a"), (1, "#8a7a58")])))
+    d.add(rect(0, 330, W, 12, d.lin("edge3", [(0, "#000000", 0.3), (1, "#000000", 0)])))
     for i in range(40):
         x = (i * 97) % 800
         y = 340 + (i * 53) % 130
