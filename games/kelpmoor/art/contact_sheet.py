@@ -8,6 +8,8 @@
 # last frame. Writes the pictures and an index.html that shows them side by side into --out
 # (default build/ci/screenshots/kelpmoor-sheet). --docs also copies the three rooms, before and
 # after, to docs/kelpmoor-p<N>.png and docs/kelpmoor-p<N>-solved.png for the game's README.
+# --review also writes the review pictures of docs/review/kelpmoor/ (800 x 480 each, some of them
+# two or four scenes side by side) from the sheet's shots; it needs ImageMagick's convert.
 import argparse
 import html
 import os
@@ -68,11 +70,60 @@ def sheet(out):
         f.write(page)
 
 
+# The review pictures: name -> how it is made from the sheet's shots ("crop" of a room beside a
+# close-up, a "grid" of half-size shots, or a shot as it stands).
+REVIEW = {
+    "p11-tile-panel": ("shot", "p11"),
+    "niche-dark-then-lit": ("grid", ["p26", "p26-solved"]),
+    "agree-clock": ("crop", "p1", "400x240+140+40", "p25"),
+    "agree-desk": ("crop", "p3", "400x240+400+150", "p17"),
+    "agree-door": ("crop", "p1", "400x240+400+80", "p33"),
+    "controls-clear": ("grid", ["p11", "p27", "p28-solved", "p16-solved"]),
+    "p9-bait-barrel": ("shot", "p9"),
+    "lids-open": ("grid", ["p6-solved", "p27-solved", "p29-solved", "p31-solved"]),
+    "p31-compass-dials": ("shot", "p31"),
+    "p10-tackle-box": ("shot", "p10"),
+}
+
+
+def review(tool, sheet_dir):
+    convert = shutil.which("convert", path="/usr/bin") or shutil.which("convert")
+    if not convert:
+        sys.exit("contact_sheet: --review needs ImageMagick's convert")
+    out = os.path.join(ROOT, "docs", "review", "kelpmoor")
+    os.makedirs(out, exist_ok=True)
+    # the title, the instructions and the game-over screen, under the app's banner
+    subprocess.run([tool, "--size", "800x480", "--root", "app", "--out", out, "load Game1", "wait 2",
+                    "shot title.png", "goto start", "wait 100", "shot instructions.png", "goto gover",
+                    "wait 100", "shot gover.png"], check=True, stdout=subprocess.DEVNULL)
+    frame = ["-gravity", "center", "-background", "#222222", "-extent", "800x480"]
+    for name, how in REVIEW.items():
+        shot = lambda n: os.path.join(sheet_dir, n + ".png")
+        if how[0] == "shot":
+            args = [shot(how[1])]
+        elif how[0] == "crop":
+            args = ["(", shot(how[1]), "-crop", how[2], "+repage", ")",
+                    "(", shot(how[3]), "-resize", "400x240", ")", "+append"] + frame
+        else:
+            names = how[1]
+            rows = [names[i:i + 2] for i in range(0, len(names), 2)]
+            args = []
+            for row in rows:
+                args += ["("] + sum([["(", shot(n), "-resize", "400x240", ")"] for n in row], []) + ["+append", ")"]
+            args += ["-append"] + frame
+        subprocess.run([convert] + args + [os.path.join(out, name + ".png")], check=True)
+    for f in sorted(os.listdir(out)):
+        if f.endswith(".png"):
+            path = os.path.join(out, f)
+            subprocess.run([convert, path, "-strip", "-colors", "255", "PNG8:" + path], check=True)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--bin", default=os.path.join(ROOT, "build", "ci", "bin"))
     ap.add_argument("--out", default=os.path.join(ROOT, "build", "ci", "screenshots", "kelpmoor-sheet"))
     ap.add_argument("--docs", action="store_true")
+    ap.add_argument("--review", action="store_true")
     a = ap.parse_args()
     os.makedirs(a.out, exist_ok=True)
     tool = os.path.join(a.bin, "screenshot")
@@ -86,6 +137,8 @@ def main():
             shutil.copy(os.path.join(a.out, f"p{n}.png"), os.path.join(ROOT, "docs", f"kelpmoor-p{n}.png"))
             shutil.copy(os.path.join(a.out, f"p{n}-solved.png"),
                         os.path.join(ROOT, "docs", f"kelpmoor-p{n}-solved.png"))
+    if a.review:
+        review(tool, a.out)
     print(f"contact_sheet: {os.path.join(a.out, 'index.html')}")
 
 
