@@ -424,10 +424,21 @@ def barrel(w=80, h=100):
 
 def kelppile(w=120, h=70):
     d = Doc(w, h)
-    for i, (x, col) in enumerate(((20, "#2f4a2a"), (44, "#4f7a3a"), (70, "#3f6b3a"), (96, "#6b8f3c"))):
-        d.add(path(f"M{x - 18},68 Q{x - 10},{20 + i * 3} {x},{8 + (i % 2) * 10} Q{x + 12},{24} {x + 20},68 Z", col, "#1a2a14", 2))
-        d.add(path(f"M{x - 6},66 Q{x},{36} {x + 2},{16 + (i % 2) * 10}", None, "#a4b83a", 1.5))
     d.add(ellipse(60, 66, 58, 5, "#2a3a20", op=0.6))
+    # wet fronds heaped up, dark at the foot and lighter towards their tips, each a wavy ribbon
+    # with a sheen down its middle; air bladders at the foot of a few
+    fronds = ((20, 20, "#2f4a2a", "#4f7a3a"), (34, 6, "#3f6b3a", "#7a9a44"), (56, 14, "#2f4a2a", "#5f8a3c"),
+              (78, 4, "#3f6b3a", "#8aa84a"), (100, 18, "#2f4a2a", "#6b8f3c"), (46, 30, "#4f7a3a", "#9ab852"))
+    for i, (x, top, foot, tip) in enumerate(fronds):
+        g = d.lin(f"frond{i}", [(0, tip), (1, foot)])
+        lean = -6 if i % 2 else 6
+        d.add(path(f"M{x - 16},68 C{x - 20},{50} {x - 2 + lean},{40} {x - 6 + lean},{top + 14} "
+                   f"Q{x + lean},{top - 2} {x + 6 + lean},{top + 10} C{x + 12},{40} {x + 18},{52} {x + 16},68 Z",
+                   g, "#1a2a14", 1.8))
+        d.add(path(f"M{x - 2},66 C{x - 4},{50} {x + lean},{38} {x + lean},{top + 8}", None, "#c8d86a", 1.4, 0.55))
+    for x, y in ((26, 60), (70, 62), (90, 58)):
+        d.add(circle(x, y, 4, "#6a6a2a", "#2a2a10", 1.2))
+        d.add(circle(x - 1.2, y - 1.4, 1.3, "#e8e8a0", op=0.7))
     return d
 
 
