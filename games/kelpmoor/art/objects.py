@@ -124,10 +124,15 @@ def dresser(w=150, h=110):
 def peat(w=70, h=78):
     d = Doc(w, h)
     rows = [(2, 56, 5), (9, 40, 4), (16, 24, 3), (23, 8, 2)]
-    for x0, y, n in rows:
+    turf = d.lin("turf", [(0, "#6a4a30"), (0.35, "#4a3020"), (1, "#2e1c10")])
+    for r, (x0, y, n) in enumerate(rows):
         for i in range(n):
-            d.add(rect(x0 + i * 13.5, y, 12.5, 15, "#4a3020", rx=3, stroke="#22140a", sw=1.5))
-            d.add(line(x0 + i * 13.5 + 3, y + 5, x0 + i * 13.5 + 9, y + 4, "#6a4a30", 1.5))
+            x = x0 + i * 13.5
+            d.add(rect(x, y, 12.5, 15, turf, rx=3, stroke="#22140a", sw=1.5))
+            # the cut face's fibres, and the dry top catching the fire's light
+            d.add(line(x + 3, y + 5, x + 9, y + 4, "#7a5a38", 1.2))
+            d.add(line(x + 2.5, y + 9 + (i + r) % 2, x + 8, y + 10, "#1e120a", 1))
+            d.add(rect(x + 1.5, y + 1, 9.5, 2, "#b08a5a", rx=1, op=0.45))
     return d
 
 
