@@ -189,11 +189,20 @@ void GameTimeline::placeScreens() {
     return art::words("escapedTxt", lw::Rect::of(196, 70, 408, 70), "You escaped!", 52, t.text,
                       true);
   });
+  // The score and the time the play took stand side by side, both below home and the band.
   place(g, g, [t] {
-    return art::words("scoreLbl", lw::Rect::of(250, 160, 300, 34), "SCORE", 24, t.text);
+    return art::words("scoreLbl", lw::Rect::of(200, 160, 200, 34), "SCORE", 24, t.text);
   });
   place(g, g, [t] {
-    auto s = art::words("score_txt", lw::Rect::of(200, 194, 400, 60), "", 48, t.accent, true);
+    auto s = art::words("score_txt", lw::Rect::of(200, 194, 200, 60), "", 48, t.accent, true);
+    s->setInputEnabled(false);
+    return s;
+  });
+  place(g, g, [t] {
+    return art::words("timeLbl", lw::Rect::of(400, 160, 200, 34), "TIME", 24, t.text);
+  });
+  place(g, g, [t] {
+    auto s = art::words("playTime_txt", lw::Rect::of(400, 194, 200, 60), "", 48, t.accent, true);
     s->setInputEnabled(false);
     return s;
   });
@@ -514,6 +523,8 @@ void GameTimeline::goverFrame() {
 void GameTimeline::showScore() {
   if (auto* s = named<lw::TextField>("score_txt"))
     s->setText(std::to_string(std::int64_t(Var.gameScore())));
+  // The seconds the score was counted from, as the clock showed them when the play ended.
+  if (auto* s = named<lw::TextField>("playTime_txt")) s->setText(clockText(timeCount));
   if (auto* m = named("moregames"))
     m->on(lw::EventType::Click, "goto_links", [this](const lw::Event& e) { openMoreGames(e); });
   if (auto* p = named("playAgain"))

@@ -2,6 +2,7 @@
 
 #include "engine/game_timeline.h"
 #include "engine/walkthrough_window.h"
+#include "platform/stage.h"
 #include "play_clips.h"
 
 namespace lw::engine {
@@ -24,6 +25,15 @@ std::shared_ptr<lw::Clip> muteClip(lw::Rect box, const PlayTheme& t) {
 
 MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
   setY(kHiddenY);
+  // The panel drops from above the stage, through the banner band. Drawn only below the band, it
+  // comes out of the band's lower edge as it slides and goes back into it, so no part of it is
+  // ever hidden under the banner; at rest it stands wholly below the band, untouched. The mask
+  // is held outside the display tree, so its box stays put on the stage while the panel moves.
+  const lw::Rect band = lw::stage::kBannerBand;
+  setMask(std::make_shared<lw::Shape>(
+      "belowBanner", lw::Shape::Kind::Rect,
+      lw::Rect::of(0, band.bottom(), lw::stage::kWidth, lw::stage::kHeight - band.bottom()),
+      0x000000));
   // The card stands clear of the banner band and of the shell's home button at the top left.
   auto card = std::make_shared<lw::Shape>("card", lw::Shape::Kind::RoundRect,
                                   lw::Rect::of(196, 50, 408, 262), t.panel);

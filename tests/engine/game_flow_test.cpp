@@ -279,15 +279,31 @@ TEST(Score, Table) {
   for (const auto& c : cases) EXPECT_EQ(GameTimeline::scoreFor(c.seconds), c.score) << c.seconds;
 }
 
-TEST_F(GameFlow, GameOverShowsTheScoreOfTheCountedSeconds) {
+TEST_F(GameFlow, GameOverShowsTheScoreAndTheTimeOfTheCountedSeconds) {
   startPlay();
-  for (std::int64_t seconds : {7, 601, 0}) {
-    game().timeCount = seconds;
+  const struct {
+    std::int64_t seconds;
+    const char* shown;
+  } cases[] = {{7, "00:07"}, {601, "10:01"}, {0, "00:00"}, {6000, "100:00"}};
+  for (const auto& c : cases) {
+    game().timeCount = c.seconds;
     endPlay();
-    EXPECT_EQ(game().Var.gameScore(), GameTimeline::scoreFor(seconds));
-    EXPECT_EQ(text("score_txt"), std::to_string(GameTimeline::scoreFor(seconds)));
+    EXPECT_EQ(game().Var.gameScore(), GameTimeline::scoreFor(c.seconds));
+    EXPECT_EQ(text("score_txt"), std::to_string(GameTimeline::scoreFor(c.seconds)));
+    EXPECT_EQ(text("playTime_txt"), c.shown) << c.seconds;
     playAgain();
   }
+}
+
+TEST_F(GameFlow, GameOverShowsTheTimeTheClockShowedWhenThePlayEnded) {
+  startPlay();
+  h.advance(65400);
+  const std::string shown = text("time_txt");
+  ASSERT_EQ(shown, "01:05");
+  game().endGame();
+  // The clock is gone with the play clips; ticks due later count nothing more.
+  h.advance(5000);
+  EXPECT_EQ(text("playTime_txt"), shown);
 }
 
 TEST_F(GameFlow, GoverFuncStopsTheClockBeforeTheScore) {
@@ -307,6 +323,7 @@ TEST_F(GameFlow, GoverFuncStopsTheClockBeforeTheScore) {
   h.advance(5000);
   EXPECT_EQ(game().timeCount, 2);
   EXPECT_EQ(text("score_txt"), "300000");
+  EXPECT_EQ(text("playTime_txt"), "00:02");
   // A second call changes nothing.
   m = mark();
   game().endGame();

@@ -123,6 +123,8 @@ TEST_P(OrderOfPlay, PlayedAlongItsStepsReachesTheScoreWithNoSidePuzzle) {
   EXPECT_GT(game().timeCount, 0);
   EXPECT_EQ(h.as<lw::TextField>("score_txt").text(),
             std::to_string(engine::GameTimeline::scoreFor(game().timeCount)));
+  EXPECT_EQ(h.as<lw::TextField>("playTime_txt").text(),
+            engine::GameTimeline::clockText(game().timeCount));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, OrderOfPlay, ::testing::Values("Game1", "Game2", "Game3"));

@@ -3,7 +3,7 @@
 // The drop-down menu panel `walkBg`: pause, mute, the outline of what can be tapped, the
 // walkthrough and a close button. It stands
 // on every frame of a play, hidden above the stage (y = -500) until the walkthrough button drops
-// it in (y = 0).
+// it in (y = 0). It is drawn, and takes presses, only below the banner band.
 
 #include "engine/game_config.h"
 #include "platform/platform.h"
