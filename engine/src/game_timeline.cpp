@@ -247,7 +247,7 @@ void GameTimeline::placePlayClips() {
   play([t] { return art::clock(t); });
   play([t] { return art::pauseScreen(t); });
   play([t] {
-    return art::iconButton("walkthrough", controls::kMenuButton, t.menuButton, t);
+    return art::rimmedButton("walkthrough", controls::kMenuButton, t.menuButton, t);
   });
   play([t] { return std::make_shared<MenuPanel>(t); });
   play([cfg] { return std::make_shared<WalkthroughWindow>(cfg->walkthrough, cfg->theme); });

@@ -7,6 +7,7 @@
 
 #include "engine/decor.h"
 #include "engine/game_timeline.h"
+#include "play_clips.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 
@@ -52,6 +53,7 @@ std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& confi
   const double well = kFirstSlot - kPitch / 2;   // left edge of the visible slots
   const double wellEnd = well + kPitch * slots;  // right edge
   const std::string dir = config.barArt.empty() ? std::string("engine") : config.barArt;
+  const PlayTheme theme = config.theme;
 
   auto bar = std::make_shared<lw::Clip>("invMc", 1);
   bar->place(1, 1, [=] {
@@ -64,8 +66,8 @@ std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& confi
   auto arrow = [=](const char* name, const char* art, double cx) {
     return [=]() -> std::shared_ptr<lw::DisplayObject> {
       auto btn = std::make_shared<lw::Container>(name);
-      btn->addChild(
-          std::make_shared<lw::Art>("art", dir + "/" + art, lw::Rect::of(-24, -24, 48, 48)));
+      const lw::Rect face = art::addRim(*btn, lw::Rect::of(-24, -24, 48, 48), 24, theme);
+      btn->addChild(std::make_shared<lw::Art>("art", dir + "/" + art, face));
       btn->setPosition(cx, y);
       btn->setHandCursor(true);
       return btn;

@@ -42,7 +42,7 @@ MenuPanel::MenuPanel(const PlayTheme& t) : lw::Clip("walkBg", 1) {
   addChild(card);
   addChild(art::words("menuTxt", lw::Rect::of(214, 70, 240, 40), "MENU", 28, t.text, true,
                       lw::TextField::Align::Left));
-  addChild(art::iconButton("closeBtn", lw::Rect::of(538, 62, 52, 52), t.closeIcon, t));
+  addChild(art::rimmedButton("closeBtn", lw::Rect::of(538, 62, 52, 52), t.closeIcon, t));
 
   addChild(muteClip(lw::Rect::of(214, 128, 76, 76), t));
   addChild(art::iconButton("pauseBtn", lw::Rect::of(310, 128, 76, 76), t.pauseIcon, t));

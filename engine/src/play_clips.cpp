@@ -77,18 +77,52 @@ std::shared_ptr<lw::Clip> iconButton(std::string name, lw::Rect box, const std::
   return c;
 }
 
+lw::Rect addRim(lw::Container& control, lw::Rect box, double radius, const PlayTheme& t) {
+  // The light ring is a little wider than the dark one: its outer pixel is shared with the
+  // room by anti-aliasing.
+  constexpr double kLight = 3;
+  auto ring = [&](const char* name, double inset, std::uint32_t colour) {
+    auto s = std::make_shared<lw::Shape>(
+        name, lw::Shape::Kind::RoundRect,
+        lw::Rect::of(box.x + inset, box.y + inset, box.w - 2 * inset, box.h - 2 * inset), colour);
+    s->setRadius(std::max(0.0, radius - inset));
+    s->setInputEnabled(false);
+    return s;
+  };
+  control.addChildAt(ring("rimDark", kLight, t.rimDark), 0);
+  control.addChildAt(ring("rimLight", 0, t.rimLight), 0);
+  return lw::Rect::of(box.x + kRimWidth, box.y + kRimWidth, box.w - 2 * kRimWidth,
+                      box.h - 2 * kRimWidth);
+}
+
+std::shared_ptr<lw::Clip> rimmedButton(std::string name, lw::Rect box, const std::string& symbol,
+                                       const PlayTheme& t) {
+  auto c = std::make_shared<lw::Clip>(std::move(name), 1);
+  c->setPosition(box.x, box.y);
+  const lw::Rect face =
+      addRim(*c, lw::Rect::of(0, 0, box.w, box.h), std::min(box.w, box.h) / 2, t);
+  c->addChild(std::make_shared<lw::Art>("icon", symbol, face));
+  c->setChildInputEnabled(false);
+  c->setHandCursor(true);
+  return c;
+}
+
 std::shared_ptr<lw::Clip> arrow(std::string name, lw::Rect box, const std::string& symbol,
                                 const PlayTheme& t) {
-  return iconButton(std::move(name), box, symbol, t);
+  return rimmedButton(std::move(name), box, symbol, t);
 }
 
 std::shared_ptr<lw::DisplayObject> clockPlate(const PlayTheme& t) {
-  auto plate = std::make_shared<lw::Shape>("clockPlate", lw::Shape::Kind::RoundRect,
-                                           controls::kClock, t.panel, 0.85);
-  plate->setRadius(12);
-  plate->setStroke(t.panelEdge, 2);
+  auto c = std::make_shared<lw::Container>("clockPlate");
+  const lw::Rect face = addRim(*c, controls::kClock, 12, t);
+  auto plate = std::make_shared<lw::Shape>("plate", lw::Shape::Kind::RoundRect, face, t.panel,
+                                           0.85);
+  plate->setRadius(12 - kRimWidth);
   plate->setInputEnabled(false);
-  return plate;
+  c->addChild(plate);
+  c->setInputEnabled(false);
+  c->setChildInputEnabled(false);
+  return c;
 }
 
 std::shared_ptr<lw::TextField> clock(const PlayTheme& t) {
@@ -118,7 +152,7 @@ std::shared_ptr<lw::Clip> pauseScreen(const PlayTheme& t) {
 }
 
 std::shared_ptr<lw::Clip> closeButton(const PlayTheme& t) {
-  return iconButton("closebtn", controls::kCloseButton, t.closeIcon, t);
+  return rimmedButton("closebtn", controls::kCloseButton, t.closeIcon, t);
 }
 
 std::vector<std::string> wrap(const std::string& text, double width, double size) {

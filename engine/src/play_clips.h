@@ -30,6 +30,14 @@ std::shared_ptr<lw::TextField> words(std::string name, lw::Rect box, std::string
 std::shared_ptr<lw::Clip> iconButton(std::string name, lw::Rect box, const std::string& symbol,
                                      const PlayTheme& theme);
 
+// The two-tone rim of a control, laid at the bottom of `control` along the edge of `box` (in the
+// control's own space), and the box left inside it for the control's face.
+inline constexpr double kRimWidth = 5;
+lw::Rect addRim(lw::Container& control, lw::Rect box, double radius, const PlayTheme& theme);
+// A control over the play scenes: an icon button in a two-tone rim, the rim on the edge of `box`.
+std::shared_ptr<lw::Clip> rimmedButton(std::string name, lw::Rect box, const std::string& symbol,
+                                       const PlayTheme& theme);
+
 // Play clips.
 std::shared_ptr<lw::Clip> arrow(std::string name, lw::Rect box, const std::string& symbol,
                                 const PlayTheme& theme);

@@ -89,7 +89,7 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   thumb->setPosition(716, 266);
   addChild(thumb);
 
-  addChild(art::iconButton("closeBtn", lw::Rect::of(712, 112, 50, 50), t.closeIcon, t));
+  addChild(art::rimmedButton("closeBtn", lw::Rect::of(712, 112, 50, 50), t.closeIcon, t));
 
   setFrameAction(1, [this] {
     auto* track = childByName("track");

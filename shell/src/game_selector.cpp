@@ -113,6 +113,7 @@ GameSelector::GameSelector() : lw::Clip("GameSelector", kSlots + 2) {
     s.symbol = "shell/home.svg";
     s.box = lw::stage::kHomeButton;
     s.round = true;
+    s.rimmed = true;
     return button("home", s);
   });
 

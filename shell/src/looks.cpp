@@ -1,5 +1,8 @@
 #include "looks.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace shell::looks {
 
 std::shared_ptr<lw::Art> art(std::string name, std::string symbol, lw::Rect box) {
@@ -24,10 +27,24 @@ std::shared_ptr<lw::DisplayObject> look(const ButtonLook& s, Veil veil) {
   const double w = s.box.w, h = s.box.h;
   // Pressed in: the whole look sinks by two pixels.
   const double dy = veil == Veil::Dark ? 2 : 0;
-  c->addChild(art("face", s.symbol, lw::Rect::of(0, dy, w, h)));
+  auto kind = s.round ? lw::Shape::Kind::Ellipse : lw::Shape::Kind::RoundRect;
+  lw::Rect face = lw::Rect::of(0, dy, w, h);
+  if (s.rimmed) {
+    // The rim stays put while the face sinks: the control's outline does not move under a finger.
+    constexpr double kLight = 3, kRim = 5;
+    for (auto [name, inset, colour] : {std::tuple{"rimLight", 0.0, 0xFFF4D8u},
+                                       std::tuple{"rimDark", kLight, 0x1C1410u}}) {
+      auto ring = std::make_shared<lw::Shape>(
+          name, kind, lw::Rect::of(inset, inset, w - 2 * inset, h - 2 * inset), colour);
+      ring->setRadius(std::max(0.0, s.radius - inset));
+      ring->setInputEnabled(false);
+      c->addChild(ring);
+    }
+    face = lw::Rect::of(kRim, kRim + dy, w - 2 * kRim, h - 2 * kRim);
+  }
+  c->addChild(art("face", s.symbol, face));
   if (veil != Veil::None) {
-    auto kind = s.round ? lw::Shape::Kind::Ellipse : lw::Shape::Kind::RoundRect;
-    auto shade = std::make_shared<lw::Shape>("veil", kind, lw::Rect::of(0, dy, w, h),
+    auto shade = std::make_shared<lw::Shape>("veil", kind, face,
                                              veil == Veil::Light ? 0xFFFFFF : 0x000000,
                                              veil == Veil::Light ? 0.16 : 0.22);
     shade->setRadius(s.radius);

@@ -39,6 +39,9 @@ struct ButtonLook {
   double radius = 18;  // of the veils of a rounded box
   Words label;         // box in the button's own space; empty text: no words
   Words caption;       // a second, smaller line
+  // A light ring outside a dark one along the box's edge, the face inside them: for a control
+  // that stands over pictures it does not know, light or dark, so that one ring always shows.
+  bool rimmed = false;
 };
 std::shared_ptr<lw::PushButton> button(std::string name, const ButtonLook& spec);
 

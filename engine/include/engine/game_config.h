@@ -76,6 +76,10 @@ struct PlayTheme {
   std::uint32_t buttonText = 0x1d2b3a;
   std::uint32_t text = 0xf4f1de;    // words on the panels and screens
   std::uint32_t accent = 0xf2c45a;  // the clock and the score
+  // The rim of every control over a play: a light ring outside a dark one, so that one of them
+  // stands out from any room behind the control, light or dark.
+  std::uint32_t rimLight = 0xfff4d8;
+  std::uint32_t rimDark = 0x1c1410;
   std::string titleArt;             // drawn across the whole title screen
   std::string instructionsArt;
   std::string goverArt;
