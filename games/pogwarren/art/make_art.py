@@ -335,11 +335,25 @@ def shutter_at(dy):
     return g(shutter_body(), 120, 226 + dy)
 
 
+def sparkle(cx, cy, r):
+    """A four-pointed spark of light with a soft halo."""
+    k = r * 0.22
+    return (circ(cx, cy, r * 0.9, GLOW, op=0.3)
+            + path(f"M{cx} {cy - r} L{cx + k} {cy - k} L{cx + r} {cy} L{cx + k} {cy + k} L{cx} {cy + r} "
+                   f"L{cx - k} {cy + k} L{cx - r} {cy} L{cx - k} {cy - k} Z", "#fffbe8", GLOW, 1.5))
+
+
 def glint_body(x, y):
-    """Light through the gap above a shutter that has come loose: a bright seam and a sparkle."""
-    return (rect(x + 6, y, 348, 10, GLOW, 4, op=0.9)
-            + path(f"M{x + 300} {y - 3} L{x + 303} {y + 2} L{x + 314} {y + 5} L{x + 303} {y + 8} L{x + 300} {y + 13} "
-                   f"L{x + 297} {y + 8} L{x + 286} {y + 5} L{x + 297} {y + 2} Z", "#fffbe8", GLOW, 1.5))
+    """Light through the gap above a shutter that has come loose: a bright seam with its glow
+    spilling onto the shutter, sparks at the gap, and rattle marks at its corners, which say that
+    something behind it has given way without showing what."""
+    out = rect(x + 4, y + 2, 352, 24, GLOW, 8, op=0.22) + rect(x + 6, y, 348, 12, GLOW, 4, op=0.95)
+    out += rect(x + 20, y + 3, 320, 5, "#ffffff", 2, op=0.8)
+    out += sparkle(x + 300, y + 6, 14) + sparkle(x + 64, y + 5, 9) + sparkle(x + 190, y + 8, 6)
+    for sx, d in ((x + 18, -1), (x + 342, 1)):
+        out += "".join(path(f"M{sx + d * (3 + i * 5)} {y + 16 + i * 4} l{d * 4} 6", stroke=GLOW, sw=3, op=0.9)
+                       for i in range(3))
+    return out
 
 
 def board_pictures_body():
@@ -495,7 +509,11 @@ def hall_backdrop(wall1, wall2, floor1, floor2, lamp=True):
         body += ell(x, y, rx, rx * 0.6, STONE_DARK, op=0.5) + ell(x - rx * 0.2, y - rx * 0.25, rx * 0.6, rx * 0.2,
                                                                  STONE_LIGHT, op=0.25)
     if lamp:
+        # The lantern's light: a glow round it, a cone widening to the floor, a pool where it lands.
         body += circ(400, 70, 140, "url(#lamp)") + ell(400, 400, 300, 50, GLOW, op=0.08)
+        for spread, op in ((330, 0.05), (240, 0.05), (150, 0.06)):
+            body += path(f"M384 84 L416 84 L{400 + spread} 400 L{400 - spread} 400 Z", GLOW, op=op)
+        body += ell(400, 396, 200, 30, GLOW, op=0.06)
     body += rect(0, 0, 800, 480, "url(#vign)")
     return body, defs
 
@@ -607,6 +625,28 @@ SHEEN = linear_gradient("sheen", [(0, "#ffffff", 0.38), (1, "#ffffff", 0)])
 HOLLOW = rad("hollow", "#4a3420", "#0e0906", 0.5, 0.35, 0.75)
 
 
+SHADE = linear_gradient("shade", [(0, "#000000", 0), (0.55, "#000000", 0.08), (1, "#000000", 0.38)])
+
+
+def boxed(x, y, w, h, fill, rx=12, sw=5):
+    """A box's body with depth: its shadow on the wall behind, lower right, the face darkening
+    towards its foot away from the lantern, a lit rim along its top and left, a dark one along its
+    foot. Needs SHADE and SHEEN."""
+    return (rect(x + 4, y + 6, w, h, "#000000", rx, op=0.16) + rect(x + 7, y + 10, w, h, "#000000", rx, op=0.12)
+            + rect(x, y, w, h, fill, rx, INK, sw) + rect(x, y, w, h, "url(#shade)", rx)
+            + sheen(x + sw / 2, y + sw / 2, w - sw, h * 0.7, rx)
+            + path(f"M{x + rx} {y + sw} L{x + w - rx} {y + sw} M{x + sw} {y + rx} L{x + sw} {y + h - rx}",
+                   stroke="#ffffff", sw=2.5, op=0.35)
+            + path(f"M{x + rx} {y + h - sw} L{x + w - rx} {y + h - sw}", stroke="#000000", sw=3, op=0.3))
+
+
+def recess(x, y, w, h, rx=8):
+    """A panel set into a face: shadow under its upper rim, light on its lower one."""
+    return (path(f"M{x + rx * 0.6} {y + 2.5} L{x + w - rx * 0.6} {y + 2.5}", stroke="#000000", sw=5, op=0.28)
+            + path(f"M{x + 2.5} {y + rx * 0.6} L{x + 2.5} {y + h - rx * 0.6}", stroke="#000000", sw=3, op=0.2)
+            + path(f"M{x + rx * 0.6} {y + h - 1.5} L{x + w - rx * 0.6} {y + h - 1.5}", stroke="#ffffff", sw=2, op=0.3))
+
+
 def sheen(x, y, w, h, rx=0):
     """Light from the lantern above on the top of a face; needs SHEEN."""
     return rect(x, y, w, h * 0.45, "url(#sheen)", rx)
@@ -630,10 +670,11 @@ def lock_pair(name, w, h, shell, plate, setname, points, r, extra="", defs=""):
     """A dial lock's box closed, its dials at rest on their first symbols, and open, its plate
     gone and its hollow showing: the room and the close-up draw the same two pictures."""
     px, py, pw, ph, prx, pc = plate
-    closed = shell + rect(px, py, pw, ph, pc, prx) + sheen(px, py, pw, ph, prx) + dials_at(setname, points, r) + extra
+    closed = (shell + rect(px, py, pw, ph, pc, prx) + recess(px, py, pw, ph, prx) + sheen(px, py, pw, ph, prx)
+              + dials_at(setname, points, r) + extra)
     opened = shell + hollow(px, py, pw, ph, prx) + extra
-    write(f"{name}.svg", w, h, closed, defs + SHEEN + FACE_DEFS)
-    write(f"{name}_open.svg", w, h, opened, defs + SHEEN + HOLLOW)
+    write(f"{name}.svg", w, h, closed, defs + SHADE + SHEEN + FACE_DEFS)
+    write(f"{name}_open.svg", w, h, opened, defs + SHADE + SHEEN + HOLLOW)
 
 
 def dial_row(x0, dx, y, n):
@@ -667,7 +708,9 @@ def chest_room(open_):
         b += rect(68, 0, 222, 46, "#5a3a20", 10, INK, 4) + grain(28, 74, 6, 210, 34, 12)
     else:
         b += rect(58, 6, 240, 40, "#7a5430", 12, INK, 4) + grain(28, 64, 10, 226, 30, 14) + sheen(58, 6, 240, 40, 12)
+        b += path("M66 44 L290 44", stroke="#000000", sw=5, op=0.35)
     b += g(chest_front(open_), 58, 44, 240 / 520)
+    b += path("M62 196 L294 196", stroke="#000000", sw=4, op=0.35)
     b += g(tin_body() + g(tin_lid_closed(), 0, -28), 4, 166, 50 / 240)
     return b
 
@@ -684,8 +727,8 @@ def objects():
     defs_brass = lin("brass", "#e8c870", "#9a7a30")
 
     # p1 objects.
-    write("obj/chest.svg", 300, 200, chest_room(False), defs_wood + SHEEN + FACE_DEFS)
-    write("obj/chest_open.svg", 300, 200, chest_room(True), defs_wood + SHEEN + HOLLOW)
+    write("obj/chest.svg", 300, 200, chest_room(False), defs_wood + SHEEN + SHADE + FACE_DEFS)
+    write("obj/chest_open.svg", 300, 200, chest_room(True), defs_wood + SHEEN + SHADE + HOLLOW)
     write("obj/chest_tin_open.svg", 300, 200, chest_tin_open())
     write("part/chest_front.svg", 520, 340, chest_front(False), defs_wood + SHEEN + FACE_DEFS)
     write("part/chest_front_open.svg", 520, 340, chest_front(True), defs_wood + SHEEN + HOLLOW)
@@ -694,6 +737,8 @@ def objects():
                  + path("M30 180 C0 120 20 60 60 50 L140 50 C180 60 200 120 170 180 Z", "#c9a877", INK, 4)
                  + svg_strokes(7, 30, 70, 140, 100, 40, "#a88a5a", 1.4, (6, 12), (-30, 30), 0.5)
                  + path("M60 120 L140 118 M56 150 L146 146", stroke="#a88a5a", sw=3))
+    sack_base += (path("M120 56 C170 70 186 130 168 178 L120 178 C150 130 146 80 120 56 Z", "#000000", op=0.2)
+                  + path("M52 70 C32 100 30 140 40 170", stroke="#f3e0b0", sw=6, op=0.35))
     sack = (sack_base + path("M60 50 C70 30 130 30 140 50", "#b0905e", INK, 4)
             + path("M70 48 C90 56 110 56 130 48", stroke="#6b4a2a", sw=5))
     write("obj/sack.svg", 200, 200, sack)
@@ -703,32 +748,39 @@ def objects():
                              sw=5) for i in range(4))
               + path("M30 80 C30 10 170 10 170 80", stroke="#8a5a2a", sw=10)
               + path("M36 76 C38 24 100 14 130 24", stroke="#d8aa6a", sw=3, op=0.6)
-              + ell(100, 80, 80, 12, "#6a4422", INK, 3))
+              + ell(100, 80, 80, 12, "#6a4422", INK, 3) + ell(100, 83, 66, 7, "#2b1d14", op=0.55)
+              + path("M120 84 L170 84 L152 178 L120 178 Z", "#000000", op=0.18)
+              + path("M34 90 L46 172", stroke="#f0c890", sw=4, op=0.35))
     write("obj/basket.svg", 200, 200, basket)
 
-    cup_shell = (rect(10, 10, 220, 280, "url(#wood)", 10, INK, 5) + grain(25, 16, 16, 208, 270, 50)
-                 + sheen(10, 10, 220, 280, 10))
+    cup_shell = (boxed(10, 10, 220, 280, "url(#wood)", 10) + grain(25, 16, 16, 208, 270, 50)
+                 + path("M14 288 L226 288", stroke="#2b1d14", sw=4, op=0.5))
     cup_emblem = g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
                    + circ(-10, 3, 10, "none", BRASS, 5), 100, 62)
     lock_pair("obj/cupboard", 240, 300, cup_shell, (26, 26, 188, 248, 8, "#7a5430"), "picture",
               dial_row(52, 45, 150, 4), 21, cup_emblem, defs_wood)
 
-    sb_shell = rect(10, 10, 240, 170, "url(#brass)", 16, INK, 5)
+    sb_shell = (boxed(10, 10, 240, 170, "url(#brass)", 16)
+                + "".join(circ(x, y, 4, BRASS_DARK, INK, 1.5) + circ(x - 1, y - 1, 1.5, "#fff4c8")
+                          for x, y in ((22, 22), (238, 22), (22, 168), (238, 168))))
     lock_pair("obj/strongbox", 260, 190, sb_shell, (24, 24, 212, 142, 10, "#b08a3a"), "digit",
               dial_row(70, 60, 95, 3), 24, carrot(222, 34, 0.45), defs_brass)
 
     # The sampler: its stitched border and the strongbox's carrot; the digits it is stitched with
     # show in the room once it has been looked at near.
-    sampler = (rect(6, 6, 208, 168, "#6b4a2a", 8, INK, 4) + rect(20, 20, 180, 140, CREAM, 4)
+    sampler = (rect(9, 10, 208, 168, "#000000", 8, op=0.25) + rect(6, 6, 208, 168, "#6b4a2a", 8, INK, 4)
+               + grain(46, 8, 8, 204, 164, 16, "#3d2a1e") + rect(6, 6, 208, 168, "url(#shade)", 8)
+               + path("M12 10 L208 10 M10 12 L10 168", stroke="#c9a070", sw=2, op=0.5)
+               + rect(20, 20, 180, 140, CREAM, 4) + recess(20, 20, 180, 140, 4)
                + svg_strokes(15, 24, 40, 172, 100, 60, "#d8c8a0", 1.2, (3, 6), (40, 50), 0.8)
                + "".join(path(f"M{24 + i * 12} 28 L{30 + i * 12} 34 L{36 + i * 12} 28", stroke=MOSS, sw=2)
                          for i in range(14))
                + "".join(path(f"M{24 + i * 12} 152 L{30 + i * 12} 146 L{36 + i * 12} 152", stroke=MOSS, sw=2)
                          for i in range(14))
                + carrot(44, 92, 0.55))
-    write("obj/sampler.svg", 220, 180, sampler)
+    write("obj/sampler.svg", 220, 180, sampler, SHADE)
     write("obj/sampler_read.svg", 220, 180,
-          sampler + "".join(digit_centered(n, 90 + i * 42, 92, 46, RED, 2.6) for i, n in enumerate((9, 8, 4))))
+          sampler + "".join(digit_centered(n, 90 + i * 42, 92, 46, RED, 2.6) for i, n in enumerate((9, 8, 4))), SHADE)
 
     boot = (soft_shadow(118, 190, 84, 8)
             + path("M60 20 L130 20 L130 130 C180 130 196 150 196 176 L196 188 L40 188 L40 150 C50 120 60 100 60 20 Z",
@@ -736,49 +788,66 @@ def objects():
             + path("M70 30 L72 120", stroke="#9a6a4a", sw=4, op=0.6)
             + ell(95, 22, 36, 10, "#2b1d14", INK, 3)
             + path("M70 60 L120 60 M70 80 L120 80 M70 100 L120 100", stroke="#d9c27a", sw=3)
-            + rect(40, 176, 156, 12, "#3d2a1e"))
+            + rect(40, 176, 156, 12, "#3d2a1e")
+            + path("M112 24 L130 20 L130 130 C168 132 190 146 194 170 L150 170 C150 150 130 140 112 136 Z",
+                   "#000000", op=0.2)
+            + path("M140 140 C170 140 186 152 190 168", stroke="#d8a070", sw=3, op=0.45))
     write("obj/boot.svg", 200, 200, boot)
 
     # p2 objects.
-    door = (circ(200, 200, 190, "#3d2a1e", INK, 6) + circ(200, 200, 170, "#4f7a3a", INK, 4)
+    door = (circ(206, 208, 190, "#000000", op=0.2) + circ(200, 200, 190, "#3d2a1e", INK, 6)
+            + circ(200, 200, 190, "url(#doorshade)") + circ(200, 200, 170, "#4f7a3a", INK, 4)
             + "".join(path(f"M{200 + 170 * math.cos(a):.1f} {200 + 170 * math.sin(a):.1f} L200 200",
                            stroke="#3f6a2e", sw=4) for a in [i * math.pi / 6 for i in range(12)])
             + path("M60 120 C90 60 150 34 200 30", stroke="#8fbf6a", sw=6, op=0.5)
-            + circ(200, 200, 40, "url(#brass)", INK, 4) + circ(200, 200, 22, "#3d2a1e", INK, 3))
-    write("obj/frontdoor.svg", 400, 400, door, defs_brass)
+            + circ(200, 200, 170, "url(#doorshade)")
+            + svg_strokes(45, 40, 40, 320, 320, 60, "#2f5a22", 1.4, (8, 20), (-70, 70), 0.4)
+            + rim_light(200, 200, 176, "#d8f0a0", 4, 0.35)
+            + circ(200, 200, 40, "url(#brass)", INK, 4) + circ(200, 200, 22, "#3d2a1e", INK, 3)
+            + path("M184 186 C190 180 200 178 208 180", stroke="#fff4c8", sw=3, op=0.6))
+    write("obj/frontdoor.svg", 400, 400, door,
+          defs_brass + rad("doorshade", "#000000", "#000000", 0.38, 0.34, 0.7, 0, 0.45))
 
     crate = (soft_shadow(120, 184, 112, 8) + rect(10, 30, 220, 150, "#b88a52", 6, INK, 4)
              + grain(9, 14, 34, 212, 142, 40, "#8a6238")
              + "".join(rect(10, y, 220, 8, "#8a6238") for y in (70, 110, 150))
              + path("M20 40 L220 170 M220 40 L20 170", stroke="#8a6238", sw=8)
+             + rect(10, 30, 220, 150, "url(#shade)", 6)
+             + path("M16 36 L224 36", stroke="#f0d09a", sw=3, op=0.5)
              + rect(10, 30, 220, 150, "none", 6, INK, 4))
-    write("obj/crate.svg", 240, 200, crate)
+    write("obj/crate.svg", 240, 200, crate, SHADE)
 
-    spice_shell = (rect(10, 20, 260, 150, "#5a7a8a", 14, INK, 5)
+    spice_shell = (boxed(10, 20, 260, 150, "#5a7a8a", 14)
+                   + svg_strokes(41, 16, 26, 248, 138, 24, "#3a5a6a", 1.2, (4, 10), (-6, 6), 0.4)
                    + path("M120 20 L120 6 L160 6 L160 20", stroke=INK, sw=5))
     lock_pair("obj/spicebox", 280, 180, spice_shell, (22, 32, 236, 126, 10, "#6a8a9a"), "digit",
               dial_row(60, 54, 95, 4), 22, g(jar_body("#c0587a"), 236, 150, 0.3))
 
     tb_front = rect(10, 10, 300, 200, "url(#wood)", 12, INK, 5) + grain(11, 16, 16, 288, 188, 40)
     tb_front += rect(26, 26, 268, 168, "#6a4a2c", 8) + sheen(10, 10, 300, 200, 12)
+    tb_front += rect(10, 10, 300, 200, "url(#shade)", 12)
     tb_front += "".join(rect(40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66, "#3a2a1e", 8, "#1e140c", 3)
+                        + recess(40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66)
                         for i in range(4))
-    write("obj/tileboard.svg", 320, 220, tb_front, defs_wood + SHEEN)
+    write("obj/tileboard.svg", 320, 220, tb_front, defs_wood + SHEEN + SHADE)
     # The tiles standing in their hollows, one picture each, and the board lifted away once full.
     for i in range(4):
         write(f"obj/tileboard_rect{i + 1}.svg", 320, 220,
               in_hollow(TILES[i + 1], (40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66), (14, 24, 72, 52)))
     write("obj/tileboard_open.svg", 320, 220, cavity_body(320, 220), CAVITY_DEFS)
 
-    portrait_frame = rect(6, 6, 268, 188, BRASS, 8, INK, 4) + rect(20, 20, 240, 160, "#e8d8b0", 4)
+    portrait_frame = (rect(9, 10, 268, 188, "#000000", 8, op=0.25) + rect(6, 6, 268, 188, "url(#brass)", 8, INK, 4)
+                      + path("M12 10 L268 10 M10 12 L10 188", stroke="#fff4c8", sw=2, op=0.5)
+                      + rect(20, 20, 240, 160, "#e8d8b0", 4) + recess(20, 20, 240, 160, 4))
     portrait_frame += rect(20, 130, 240, 50, "#9fbf55", op=0.6)
     rabbits = "".join(g(sym_ears(n), 22 + i * 29.5, 70, 0.3) for i, n in enumerate(PORTRAIT_EARS))
     # Seen from across the larder the glass throws back the lantern's light over the ears; near,
     # they read plainly, and from then on the room shows them too.
     glare = (path("M20 40 L260 24 L260 86 L20 104 Z", "#ffffff", op=0.55)
              + path("M20 52 L260 36 M20 92 L260 76", stroke="#ffffff", sw=6, op=0.6))
-    write("obj/portrait.svg", 280, 200, portrait_frame + rabbits + glare + sheen(20, 20, 240, 160, 4), SHEEN)
-    write("obj/portrait_read.svg", 280, 200, portrait_frame + rabbits)
+    write("obj/portrait.svg", 280, 200, portrait_frame + rabbits + glare + sheen(20, 20, 240, 160, 4),
+          defs_brass + SHEEN)
+    write("obj/portrait_read.svg", 280, 200, portrait_frame + rabbits, defs_brass)
 
     jars = rect(0, 150, 300, 12, "#4a3020") + "".join(g(jar_body(c), 20 + i * 70, 40, 0.9) for i, c in
                                                       enumerate(JAR_COLOURS))
@@ -789,17 +858,22 @@ def objects():
     pot = (soft_shadow(100, 170, 80, 8) + ell(100, 70, 84, 18, "#2b2b2b", INK, 4)
            + path("M18 70 C18 190 182 190 182 70 Z", "#3a3a3a", INK, 4)
            + path("M34 90 C36 130 60 160 90 166", stroke="#6a6a6a", sw=5, op=0.6)
-           + path("M14 90 L-2 80 M186 90 L202 80", stroke=INK, sw=8) + ell(100, 72, 70, 12, "#5a3a22"))
+           + path("M14 90 L-2 80 M186 90 L202 80", stroke=INK, sw=8) + ell(100, 72, 70, 12, "#5a3a22")
+           + ell(100, 74, 60, 8, "#2b1d14", op=0.5)
+           + path("M22 68 C40 58 80 54 100 54", stroke="#9a9a9a", sw=3, op=0.6)
+           + path("M130 96 C150 120 150 150 130 166", stroke="#000000", sw=14, op=0.25)
+           + ell(60, 110, 8, 20, "#ffffff", op=0.12))
     write("obj/pot.svg", 200, 180, pot)
 
-    ear_shell = rect(10, 20, 380, 150, "#c9b6a0", 16, INK, 5)
+    ear_shell = boxed(10, 20, 380, 150, "#c9b6a0", 16) + grain(42, 16, 26, 368, 138, 30, "#8a7660")
     lock_pair("obj/earbox", 400, 180, ear_shell, (24, 34, 352, 122, 10, "#b8a48c"), "ears",
               dial_row(46, 44, 95, 8), 20, rabbit_head(True, 360, 52, 0.35))
 
     drawer = (rect(10, 10, 240, 130, "url(#wood)", 8, INK, 5) + grain(13, 14, 14, 232, 122, 30)
               + rect(30, 40, 200, 80, "#7a5430", 6, INK, 3) + sheen(10, 10, 240, 130, 8)
-              + rect(110, 70, 40, 14, "url(#brass)", 6, INK, 2))
-    write("obj/drawer.svg", 260, 150, drawer, defs_wood + defs_brass + SHEEN)
+              + recess(30, 40, 200, 80, 6) + rect(10, 10, 240, 130, "url(#shade)", 8)
+              + rect(110, 70, 40, 14, "url(#brass)", 6, INK, 2) + rect(113, 84, 36, 4, "#000000", 2, op=0.3))
+    write("obj/drawer.svg", 260, 150, drawer, defs_wood + defs_brass + SHEEN + SHADE)
 
     # The drawer seen near: pulled open, its inside showing.
     drawer_open = (rect(10, 10, 240, 100, "url(#wood)", 8, INK, 5) + rect(30, 30, 200, 64, "#2a1c12", 6, INK, 3)
@@ -823,7 +897,8 @@ def objects():
                         (14, 18, 72, 68)))
     write("obj/pebbleboard_open.svg", 320, 220, cavity_body(320, 220), CAVITY_DEFS)
 
-    pip_shell = (rect(10, 20, 260, 160, STONE, 12, INK, 5)
+    pip_shell = (boxed(10, 20, 260, 160, STONE, 12)
+                 + svg_strokes(43, 16, 26, 248, 148, 40, STONE_DARK, 1.4, (4, 10), (-60, 60), 0.45)
                  + path("M30 168 C90 156 190 180 250 166", stroke=STONE_DARK, sw=3))
     lock_pair("obj/pipbox", 280, 190, pip_shell, (24, 34, 232, 132, 8, STONE_LIGHT), "pips",
               dial_row(70, 70, 100, 3), 26)
@@ -838,7 +913,8 @@ def objects():
     write("obj/numberboard_ajar.svg", 400, 240, room_board(numberboard_body() + shutter_at(12) + glint_body(120, 226)))
     write("obj/numberboard_done.svg", 400, 240, room_board(numberboard_body() + g(board_pictures_body(), 120, 226)))
 
-    moon_shell = (rect(10, 20, 240, 160, "#3a3550", 14, INK, 5)
+    moon_shell = (boxed(10, 20, 240, 160, "#3a3550", 14)
+                  + "".join(circ(x, y, 1.6, "#f4efc8", op=0.7) for x, y in ((30, 176), (120, 174), (243, 120)))
                   + path("M212 38 A16 16 0 1 0 232 62 A13 13 0 0 1 212 38 Z", "#f4efc8"))
     lock_pair("obj/moonbox", 260, 190, moon_shell, (24, 34, 212, 132, 10, "#4a4568"), "moon",
               dial_row(66, 64, 100, 3), 24)
@@ -865,7 +941,10 @@ def objects():
                                                            for i, n in enumerate((1, 2, 3))))
 
     hole = (ell(100, 110, 90, 70, "#3d2a1e", INK, 4) + ell(100, 116, 70, 52, "#120c08")
-            + path("M30 80 C50 40 150 40 170 80", stroke="#5a3d22", sw=10))
+            + ell(100, 124, 50, 36, "#000000", op=0.5) + ell(100, 130, 30, 20, "#000000", op=0.5)
+            + path("M30 80 C50 40 150 40 170 80", stroke="#5a3d22", sw=10)
+            + path("M40 74 C60 46 140 46 160 74", stroke="#a87a4a", sw=3, op=0.5)
+            + path("M16 126 C30 172 170 172 184 126", stroke="#7a5438", sw=4, op=0.5))
     write("obj/burrowhole.svg", 200, 200, hole)
 
     almanac = (soft_shadow(100, 190, 50, 6) + path("M100 180 L100 120", stroke="#5a3d22", sw=16)
@@ -878,7 +957,7 @@ def objects():
     write("obj/almanac_read.svg", 200, 200, almanac + g(sym_weather(1), 14, 58, 0.42)
           + g(sym_weather(2), 54, 66, 0.42) + g(sym_weather(3), 110, 62, 0.42))
 
-    wb_shell = (rect(10, 30, 240, 150, "#6a8a6a", 14, INK, 5)
+    wb_shell = (boxed(10, 30, 240, 150, "#6a8a6a", 14) + grain(44, 16, 36, 228, 138, 26, "#4a6a4a")
                 + path("M130 30 L130 6 M112 12 L148 12", stroke=INK, sw=4))
     lock_pair("obj/weatherbox", 260, 190, wb_shell, (24, 44, 212, 122, 10, "#7a9a7a"), "weather",
               dial_row(66, 64, 105, 3), 24)
@@ -906,7 +985,10 @@ def cavity_body(w, h):
 
 def jar_body(lid):
     return (rect(6, 0, 48, 14, lid, 4, INK, 3) + rect(0, 12, 60, 96, "#cfe4e8", 10, INK, 3)
-            + rect(8, 40, 44, 40, PAPER, 4, INK, 2))
+            + rect(8, 40, 44, 40, PAPER, 4, INK, 2)
+            # The glass: a lit streak down its left, shade down its right.
+            + rect(5, 18, 6, 84, "#ffffff", 3, op=0.55) + rect(46, 18, 9, 84, "#2a4a5a", 4, op=0.22)
+            + rect(8, 14, 44, 4, "#000000", 2, op=0.2))
 
 
 # ---------------------------------------------------------------------------------------------
