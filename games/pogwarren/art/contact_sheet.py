@@ -138,11 +138,49 @@ def sheet(shots, out):
     write_png(out, width, height, canvas)
 
 
+# The pictures of the review: each shows one thing a new player met, or a point every game's
+# rooms must meet, as it stands now (docs/review/pogwarren/README.md says which is which).
+CHEST_TARGETS = (3, 2, 4, 3, 1, 4, 3, 2, 2, 1, 4, 2, 2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3)
+FOUR_SLATES = ["set num1Hitted", "set num2Hitted", "set num3Hitted"]
+REVIEW_SHOTS = [
+    # The fourth slate settled: the shutter hangs loose, light at its gap, and nothing more yet.
+    ["goto p20"] + ["goto anim3.open4 29", "frames 1", "shot number-board-loose.png"],
+    # The den with four slates placed: the board's shutter ajar in the room too; its locks' dials.
+    ["set num4Hitted", "goto p3", "frames 2", "shot den-board-ajar.png"],
+    # The chest mid-way through opening, its front and dials below the banner's band.
+    ["goto p27", "click tin.box1", "wait 600", "shot tin-lid.png"]
+    + [f"click lock2.d{i + 1}" for i, t in enumerate(CHEST_TARGETS) for _ in range(t - 1)]
+    + ["frames 8", "shot chest-opening.png", "wait 4000"],
+    # The larder as a new play finds it: the portrait's glass hides the ears until looked at near.
+    ["goto p2", "frames 2", "shot larder-start.png", "tap 300 70", "frames 2", "shot larder-carrots-tap.png"],
+    # The walkthrough's names are the boards' names.
+    ["goto p1", "frames 2", "click walkthrough", "wait 1500", "click walkBg.textBtn", "wait 1500",
+     "shot walkthrough-names.png", "click walk.closeBtn", "wait 1500"],
+]
+
+
+def review(tool, out_dir, build):
+    """Writes the review's pictures at the stage's size, and a small copy of the contact sheet."""
+    os.makedirs(out_dir, exist_ok=True)
+    s = ["load Game3", "goto init"] + FOUR_SLATES
+    for shots in REVIEW_SHOTS:
+        s += shots
+    s += [f"set {f}" for f in SOLVED_FLAGS] + [f"set {k} {v}" for k, v in SOLVED_COUNTERS.items()]
+    s += ["goto p1", "frames 2", "shot hall-solved.png", "goto p2", "frames 2", "shot larder-solved.png"]
+    shoot(tool, "800x480", out_dir, s)
+    w, h, rows = read_png(os.path.join(build, "screenshots", "pogwarren-sheet.png"))
+    # The sheet brought down to the stage's size by sampling, to see it whole at a glance.
+    small = [bytearray(b"".join(bytes(rows[y * h // 480][x * w // 800 * 3:x * w // 800 * 3 + 3]) for x in range(800)))
+             for y in range(480)]
+    write_png(os.path.join(out_dir, "contact-sheet.png"), 800, 480, small)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--build", default=os.path.join(ROOT, "build", "ci"))
     ap.add_argument("--out", default=None, help="the sheet's file (default <build>/screenshots/pogwarren-sheet.png)")
     ap.add_argument("--docs", action="store_true", help="also write the rooms before and after into docs/")
+    ap.add_argument("--review", action="store_true", help="also write the review's pictures into docs/review/pogwarren/")
     a = ap.parse_args()
     tool = os.path.join(a.build, "bin", "screenshot")
     if not os.access(tool, os.X_OK):
@@ -170,6 +208,10 @@ def main():
                                       "shot pogwarren-number-board-loose.png", "goto p27", "click tin.box1",
                                       "wait 600", "shot pogwarren-chest-and-tin.png"])
         print(f"contact_sheet: wrote the rooms into {docs}")
+    if a.review:
+        out_dir = os.path.join(ROOT, "docs", "review", "pogwarren")
+        review(tool, out_dir, a.build)
+        print(f"contact_sheet: wrote the review's pictures into {out_dir}")
 
 
 if __name__ == "__main__":

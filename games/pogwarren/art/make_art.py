@@ -349,9 +349,9 @@ def glint_body(x, y):
     something behind it has given way without showing what."""
     out = rect(x + 4, y + 2, 352, 24, GLOW, 8, op=0.22) + rect(x + 6, y, 348, 12, GLOW, 4, op=0.95)
     out += rect(x + 20, y + 3, 320, 5, "#ffffff", 2, op=0.8)
-    out += sparkle(x + 300, y + 6, 14) + sparkle(x + 64, y + 5, 9) + sparkle(x + 190, y + 8, 6)
-    for sx, d in ((x + 18, -1), (x + 342, 1)):
-        out += "".join(path(f"M{sx + d * (3 + i * 5)} {y + 16 + i * 4} l{d * 4} 6", stroke=GLOW, sw=3, op=0.9)
+    out += sparkle(x + 300, y + 7, 24) + sparkle(x + 64, y + 6, 15) + sparkle(x + 190, y + 8, 9)
+    for sx, d in ((x + 22, -1), (x + 338, 1)):
+        out += "".join(path(f"M{sx + d * (2 + i * 7)} {y + 18 + i * 6} l{d * 6} 9", stroke=GLOW, sw=4, op=0.95)
                        for i in range(3))
     return out
 
