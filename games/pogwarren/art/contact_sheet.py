@@ -165,8 +165,12 @@ def review(tool, out_dir, build):
     s = ["load Game3", "goto init"] + FOUR_SLATES
     for shots in REVIEW_SHOTS:
         s += shots
+    shoot(tool, "800x480", out_dir, s)
+    # The rooms solved, from a store that holds only what a finished play leaves, set once play
+    # has begun; each room is entered from another, so that it is drawn again from the store.
+    s = ["load Game3", "goto init", "goto p1", "frames 2"]
     s += [f"set {f}" for f in SOLVED_FLAGS] + [f"set {k} {v}" for k, v in SOLVED_COUNTERS.items()]
-    s += ["goto p1", "frames 2", "shot hall-solved.png", "goto p2", "frames 2", "shot larder-solved.png"]
+    s += ["goto p2", "frames 2", "shot larder-solved.png", "goto p1", "frames 2", "shot hall-solved.png"]
     shoot(tool, "800x480", out_dir, s)
     w, h, rows = read_png(os.path.join(build, "screenshots", "pogwarren-sheet.png"))
     # The sheet brought down to the stage's size by sampling, to see it whole at a glance.

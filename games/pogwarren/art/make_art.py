@@ -666,13 +666,13 @@ def hollow(x, y, w, h, rx=10):
             + rect(x, y, w, h * 0.18, "#000000", rx, op=0.3))
 
 
-def lock_pair(name, w, h, shell, plate, setname, points, r, extra="", defs=""):
+def lock_pair(name, w, h, shell, plate, setname, points, r, extra="", defs="", open_extra=None):
     """A dial lock's box closed, its dials at rest on their first symbols, and open, its plate
     gone and its hollow showing: the room and the close-up draw the same two pictures."""
     px, py, pw, ph, prx, pc = plate
     closed = (shell + rect(px, py, pw, ph, pc, prx) + recess(px, py, pw, ph, prx) + sheen(px, py, pw, ph, prx)
               + dials_at(setname, points, r) + extra)
-    opened = shell + hollow(px, py, pw, ph, prx) + extra
+    opened = shell + hollow(px, py, pw, ph, prx) + (extra if open_extra is None else open_extra)
     write(f"{name}.svg", w, h, closed, defs + SHADE + SHEEN + FACE_DEFS)
     write(f"{name}_open.svg", w, h, opened, defs + SHADE + SHEEN + HOLLOW)
 
@@ -758,7 +758,10 @@ def objects():
     cup_emblem = g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
                    + circ(-10, 3, 10, "none", BRASS, 5), 100, 62)
     lock_pair("obj/cupboard", 240, 300, cup_shell, (26, 26, 188, 248, 8, "#7a5430"), "picture",
-              dial_row(52, 45, 150, 4), 21, cup_emblem, defs_wood)
+              dial_row(52, 45, 150, 4), 21, cup_emblem, defs_wood,
+              # Open, its door's key emblem goes with the door: a key drawn in the hollow would
+              # look like one still to take.
+              open_extra="")
 
     sb_shell = (boxed(10, 10, 240, 170, "url(#brass)", 16)
                 + "".join(circ(x, y, 4, BRASS_DARK, INK, 1.5) + circ(x - 1, y - 1, 1.5, "#fff4c8")
