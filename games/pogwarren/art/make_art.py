@@ -846,9 +846,14 @@ def objects():
     rabbits = "".join(g(sym_ears(n), 22 + i * 29.5, 70, 0.3) for i, n in enumerate(PORTRAIT_EARS))
     # Seen from across the larder the glass throws back the lantern's light over the ears; near,
     # they read plainly, and from then on the room shows them too.
-    glare = (path("M20 40 L260 24 L260 86 L20 104 Z", "#ffffff", op=0.55)
-             + path("M20 52 L260 36 M20 92 L260 76", stroke="#ffffff", sw=6, op=0.6))
-    write("obj/portrait.svg", 280, 200, portrait_frame + rabbits + glare + sheen(20, 20, 240, 160, 4),
+    # The glare lies over the whole row of rabbits, heads and ears alike, so that no ear can be
+    # told up from down before the portrait has been looked at near.
+    glare = (path("M20 40 L260 24 L260 112 L20 118 Z", "#ffffff", op=0.55)
+             + rect(20, 62, 240, 42, "#fbf6e8", 0, op=0.8)
+             + path("M20 52 L260 36 M20 112 L260 100", stroke="#ffffff", sw=6, op=0.6))
+    # Under the glare only the rabbits' heads show through, all alike, and no ear at all.
+    heads = "".join(g(ell(50, 56, 24, 22, "#c9b6a0", INK, 2.5), 22 + i * 29.5, 70, 0.3) for i in range(8))
+    write("obj/portrait.svg", 280, 200, portrait_frame + heads + glare + sheen(20, 20, 240, 160, 4),
           defs_brass + SHEEN)
     write("obj/portrait_read.svg", 280, 200, portrait_frame + rabbits, defs_brass)
 
