@@ -1016,8 +1016,17 @@ def backdrops():
         b += svg_strokes(int(w1[3:5], 16), 0, 0, 800, 480, 80, lighter(w1, 0.3), 1.4, (8, 18), (-14, 14), 0.22)
         b += rect(0, 0, 800, 480, "url(#vign)")
         write(f"{name}.svg", 800, 480, b, d)
-    d = rad("zoom", "#4a3a2c", "#120c08", 0.5, 0.45, 0.7)
-    write("zoom.svg", 800, 480, rect(0, 0, 800, 480, "url(#zoom)"), d)
+    # The zoom window: a work table of planks under the lantern, its light pooled in the middle.
+    d = (rad("zoom", "#4a3a2c", "#120c08", 0.5, 0.45, 0.7) + rad("pool", GLOW, GLOW, 0.5, 0.5, 0.5, 0.22, 0)
+         + rad("vignz", "#000000", "#000000", 0.5, 0.5, 0.72, 0, 0.6))
+    b = rect(0, 0, 800, 480, "url(#zoom)")
+    for y in range(0, 480, 96):
+        b += path(f"M0 {y + 1} L800 {y + 1}", stroke="#0a0604", sw=4, op=0.6)
+        b += path(f"M0 {y + 5} L800 {y + 5}", stroke="#8a6a4a", sw=1.5, op=0.25)
+    b += svg_strokes(71, 0, 0, 800, 480, 150, "#0e0906", 1.6, (20, 60), (-2, 2), 0.35)
+    b += svg_strokes(72, 0, 0, 800, 480, 60, "#8a6a4a", 1.2, (16, 40), (-2, 2), 0.2)
+    b += ell(400, 240, 420, 260, "url(#pool)") + rect(0, 0, 800, 480, "url(#vignz)")
+    write("zoom.svg", 800, 480, b, d)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1089,7 +1098,12 @@ def clues():
     write("clue/tin_lid.svg", 240, 180, b, SHEEN)
 
     # The paper's view: the same grid with its last two rows and a tin drawn over the first two.
-    b = path("M30 30 L760 14 L776 440 L40 456 Z", PAPER, INK, 5)
+    b = path("M40 42 L770 26 L786 452 L50 468 Z", "#000000", op=0.3)
+    b += path("M30 30 L760 14 L776 440 L40 456 Z", PAPER, INK, 5)
+    # Its folds: a crease across and one down, each with a lit side and a shaded side.
+    b += path("M36 238 L768 222", stroke="#c8b890", sw=3) + path("M36 242 L768 226", stroke="#ffffff", sw=2, op=0.5)
+    b += path("M398 24 L410 448", stroke="#c8b890", sw=3) + path("M402 24 L414 448", stroke="#ffffff", sw=2, op=0.5)
+    b += path("M30 30 L398 22 L410 448 L40 456 Z", "#000000", op=0.04)
     b += g(grid_pattern(0, 0, 96, CHEST_BOTTOM, 12, True), 112, 40)
     write("clue/paper.svg", 800, 480, b)
 
@@ -1172,13 +1186,22 @@ def puzzle_parts():
 
     # The twig bundle (board1) and the waxed twig (board2), large.
     for name, c in (("twig_a", "#6b4a2a"), ("twig_b", "#8a6238"), ("twig_c", "#5a3d22")):
-        write(f"part/{name}.svg", 600, 60, path("M20 30 L580 30", stroke=INK, sw=34) + path("M20 30 L580 30", stroke=c, sw=28)
-              + path("M120 22 L200 24 M330 36 L420 34", stroke="#3d2a1e", sw=3))
-    write("part/twine.svg", 120, 200, path("M30 10 L40 190 M70 10 L80 190", stroke="#d9c27a", sw=14)
+        write(f"part/{name}.svg", 600, 60, path("M24 38 L584 38", stroke="#000000", sw=30, op=0.3)
+              + path("M20 30 L580 30", stroke=INK, sw=34) + path("M20 30 L580 30", stroke=c, sw=28)
+              + path("M24 38 L576 38", stroke="#000000", sw=8, op=0.25)
+              + path("M30 22 L570 22", stroke=lighter(c, 0.4), sw=5, op=0.6)
+              + path("M120 22 L200 24 M330 36 L420 34", stroke="#3d2a1e", sw=3)
+              + ell(250, 31, 7, 5, darker(c, 0.35)) + ell(470, 29, 6, 4, darker(c, 0.35)))
+    write("part/twine.svg", 120, 200, path("M37 14 L47 194 M77 14 L87 194", stroke="#000000", sw=12, op=0.3)
+          + path("M30 10 L40 190 M70 10 L80 190", stroke="#d9c27a", sw=14)
           + path("M30 10 L40 190 M70 10 L80 190", stroke="#b8a050", sw=4))
     write("part/flame.svg", 80, 100, flame_shape(40, 64, 2.2))
-    write("part/waxed_twig.svg", 640, 120, path("M20 60 L540 60", stroke=INK, sw=56) + path("M20 60 L540 60", stroke="#b88a52", sw=48)
-          + path("M60 50 L500 50", stroke="#d0a870", sw=8) + ell(540, 60, 14, 28, "#2a1c12"))
+    write("part/waxed_twig.svg", 640, 120, path("M26 76 L546 76", stroke="#000000", sw=50, op=0.3)
+          + path("M20 60 L540 60", stroke=INK, sw=56) + path("M20 60 L540 60", stroke="#b88a52", sw=48)
+          + path("M30 74 L530 74", stroke="#000000", sw=12, op=0.22)
+          + path("M60 50 L500 50", stroke="#d0a870", sw=8) + path("M80 44 L420 44", stroke="#f0d8a8", sw=3, op=0.6)
+          + svg_strokes(73, 40, 52, 480, 20, 18, "#8a6238", 1.6, (20, 50), (-1, 1), 0.5)
+          + ell(540, 60, 14, 28, "#2a1c12") + ell(540, 60, 8, 18, "#000000", op=0.5))
     write("part/wax.svg", 100, 100, ell(50, 50, 42, 40, "#f0e0a0", INK, 4) + ell(38, 38, 12, 8, "#ffffff", op=0.5))
     write("part/drip.svg", 40, 60, path("M20 0 C30 20 34 40 20 56 C6 40 10 20 20 0 Z", "#f0e0a0", INK, 3))
 
