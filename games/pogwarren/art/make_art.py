@@ -1040,7 +1040,11 @@ CHEST_BOTTOM = (2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3)
 
 def clues():
     # p15: the sampler stitched with the strongbox's number, the strongbox's carrot beside it.
-    b = (rect(6, 6, 588, 328, "#6b4a2a", 14, INK, 6) + rect(30, 30, 540, 280, CREAM, 6)
+    b = (rect(12, 14, 584, 322, "#000000", 14, op=0.3) + rect(6, 6, 588, 328, "#6b4a2a", 14, INK, 6)
+         + grain(47, 10, 10, 580, 320, 40) + rect(6, 6, 588, 328, "url(#shade)", 14)
+         + path("M20 12 L580 12 M12 20 L12 320", stroke="#c9a070", sw=3, op=0.45)
+         + rect(30, 30, 540, 280, CREAM, 6) + recess(30, 30, 540, 280, 6)
+         + svg_strokes(48, 34, 60, 532, 220, 120, "#d8c8a0", 1.2, (3, 7), (40, 50), 0.7)
          + "".join(path(f"M{40 + i * 20} 44 L{50 + i * 20} 54 L{60 + i * 20} 44", stroke=MOSS, sw=3)
                    for i in range(26))
          + "".join(path(f"M{40 + i * 20} 296 L{50 + i * 20} 286 L{60 + i * 20} 296", stroke=MOSS, sw=3)
@@ -1048,21 +1052,29 @@ def clues():
          + carrot(96, 170, 1.4))
     for i, n in enumerate((9, 8, 4)):
         b += digit_centered(n, 250 + i * 110, 170, 120, RED, 2.0)
-    write("clue/sampler.svg", 600, 340, b)
+    write("clue/sampler.svg", 600, 340, b, SHADE)
 
     # p18: the moon window: three moons of the moon box's dials, in order.
-    b = circ(300, 170, 164, "#3d2a1e", INK, 6) + circ(300, 170, 144, "#1c2448")
+    b = (circ(306, 178, 164, "#000000", op=0.3) + circ(300, 170, 164, "#3d2a1e", INK, 6)
+         + grain(49, 150, 10, 300, 320, 30) + rim_light(300, 170, 156, "#e0c090", 5, 0.45)
+         + circ(300, 170, 144, "#1c2448") + circ(300, 170, 144, "url(#sky)"))
     b += "".join(circ(x, y, 3, "#f4efc8") for x, y in ((200, 80), (420, 90), (250, 270), (380, 260), (300, 60)))
     for i, n in enumerate((1, 2, 3)):
         b += g(sym_moon(n), 148 + i * 104, 114, 1.04)
-    write("clue/moons.svg", 600, 340, b)
+    # The glass: a streak of the lantern's light across its upper left.
+    b += path("M196 84 C230 50 280 34 330 32", stroke="#ffffff", sw=10, op=0.18)
+    b += path("M186 116 C196 100 206 90 216 82", stroke="#ffffff", sw=5, op=0.25)
+    write("clue/moons.svg", 600, 340, b, rad("sky", "#3a4a80", "#0e1430", 0.5, 0.35, 0.6))
 
     # p22: the portrait of eight rabbits; the box with ear dials copies their ears.
-    b = rect(6, 6, 688, 318, BRASS, 10, INK, 6) + rect(26, 26, 648, 278, "#e8d8b0", 4)
+    b = (rect(12, 14, 684, 312, "#000000", 10, op=0.3) + rect(6, 6, 688, 318, "url(#brass)", 10, INK, 6)
+         + path("M18 13 L682 13 M13 18 L13 312", stroke="#fff4c8", sw=3, op=0.5)
+         + rect(26, 26, 648, 278, "#e8d8b0", 4) + recess(26, 26, 648, 278, 4))
     b += rect(26, 210, 648, 94, "#9fbf55", op=0.7)
     for i, n in enumerate(PORTRAIT_EARS):
         b += g(sym_ears(n), 30 + i * 80, 76, 0.84)
-    write("clue/portrait.svg", 700, 330, b)
+    b += rect(26, 26, 648, 278, "url(#sheen)", 4, op=0.5)
+    write("clue/portrait.svg", 700, 330, b, lin("brass", "#e8c870", "#9a7a30") + SHEEN)
 
     # p24: four jars on a shelf, their labels read off the tin box's tumblers.
     b = rect(0, 270, 600, 18, "#4a3020")
@@ -1072,7 +1084,13 @@ def clues():
     write("clue/jars.svg", 600, 300, b)
 
     # p26: the almanac opened at a page of three days' weather.
-    b = (path("M20 40 L300 80 L580 40 L580 300 L300 330 L20 300 Z", CREAM, INK, 5)
+    b = (path("M30 52 L300 92 L590 52 L590 312 L300 340 L30 312 Z", "#000000", op=0.3)
+         + path("M20 40 L300 80 L580 40 L580 300 L300 330 L20 300 Z", CREAM, INK, 5)
+         # The pages curve down into the spine: shade beside it on either side, light at the edges.
+         + path("M250 73 L300 80 L300 330 L250 324 Z", "#000000", op=0.08)
+         + path("M272 76 L300 80 L300 330 L272 327 Z", "#000000", op=0.1)
+         + path("M350 73 L300 80 L300 330 L350 324 Z", "#000000", op=0.08)
+         + path("M26 48 L26 296 M574 48 L574 296", stroke="#ffffff", sw=4, op=0.5)
          + path("M300 80 L300 330", stroke=INK, sw=4))
     for i, n in enumerate((1, 2, 3)):
         b += g(sym_weather(n), 40 + i * 180, 120, 1.4)
