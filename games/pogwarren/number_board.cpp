@@ -23,8 +23,10 @@ using namespace lw::engine;
 constexpr double kOpeningX[] = {40, 175, 310, 445};
 constexpr double kOpeningY = 40;
 constexpr int kOpeningLast[] = {29, 28, 29, 29};
-// How far the shutter drops when it comes loose.
+// How far the shutter drops when it comes loose, and how far it rattles either way: wider than
+// decor's wiggle, so that it reads as something giving way rather than a tap heard.
 constexpr double kShutterDrop = 12;
+constexpr double kShutterRattle = 9;
 
 // Once every opening holds its tablet while the board still stands at its first frame, the
 // shutter comes loose: it drops a little, light shows above it and it rattles. The board itself
@@ -38,7 +40,7 @@ void loosenShutterWhenFull(lw::Clip& opening) {
   }
   if (auto* shutter = board->childByName("shutter")) {
     shutter->setY(kShutterDrop);
-    wiggle(*shutter);
+    wiggle(*shutter, kShutterRattle);
   }
   if (auto* glint = board->childByName("glint")) glint->setVisible(true);
 }

@@ -328,6 +328,8 @@ std::vector<SceneDef> scenes() {
       room(1, HotspotHandler::hitfun, 1, {"round1", "rect3", "rect4"},
            with(concat({backdrop("room1.svg")}, hits(1, 7)),
                 wallDecor("lantern", "obj/lantern.svg", lw::Rect::of(-16, 0, 32, 40), {400, 46}),
+                wallDecor("herbs1", "obj/herbs.svg", lw::Rect::of(-16, 0, 32, 40), {310, 52}),
+                wallDecor("herbs2", "obj/herbs.svg", lw::Rect::of(-16, 0, 32, 40), {520, 60}),
                 roomPicture("round1", {517, 318}, 40),
                 roomPicture("rect3", {350, 300}, 44), roomPicture("rect4", {667, 290}, 40))),
       // "p2": both arrows; hit8..hit16 by hitfun3; shows round3, round2, rect1 until taken

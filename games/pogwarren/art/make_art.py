@@ -526,9 +526,19 @@ def rug(cx, cy, rx, ry, c1, c2):
     return b
 
 
-def herbs(x, y):
-    return (path(f"M{x} 0 L{x} {y}", stroke="#d9c27a", sw=2)
-            + "".join(path(f"M{x} {y} L{x + dx} {y + 34}", stroke="#7a8f4a", sw=3, op=0.9) for dx in (-8, -3, 3, 8)))
+def herb_cord(x, y):
+    """The cord a bunch of drying herbs hangs from, down to (x, y) where the bunch's own picture
+    (obj/herbs.svg, which answers a tap) begins."""
+    return path(f"M{x} 0 L{x} {y + 4}", stroke="#d9c27a", sw=2)
+
+
+def herb_bunch():
+    """A bunch of drying herbs, 32 x 40, tied at its top centre."""
+    return (path("M17 6 L25 38 L20 39 Z", "#000000", op=0.2)
+            + "".join(path(f"M16 4 L{16 + dx} 36", stroke=c, sw=3) for dx, c in
+                      ((-9, "#6a7f3a"), (-4, "#7a8f4a"), (2, "#8a9f5a"), (8, "#6a7f3a"), (11, "#5a6f2a")))
+            + "".join(ell(16 + dx * 0.8, 28, 2.5, 5, "#9fb060", op=0.8) for dx in (-8, -2, 5, 10))
+            + rect(11, 2, 10, 5, "#b89a5a", 2, INK, 1.2))
 
 
 # Capital letters as strokes on the digits' 10 x 16 grid, for the rooms' carved name boards.
@@ -582,6 +592,7 @@ def rooms():
     # Things on the walls that a player may well tap, drawn apart so that they answer it.
     write("obj/lantern.svg", 32, 40, rect(4, 4, 24, 32, AMBER, 5, IRON, 3) + rect(9, 9, 14, 22, GLOW, 3, op=0.8)
           + path("M16 0 L16 4", stroke=IRON, sw=3))
+    write("obj/herbs.svg", 32, 40, herb_bunch())
     write("obj/carrots.svg", 48, 56, path("M24 0 L24 10", stroke="#d9c27a", sw=2)
           + "".join(carrot(12 + k * 12, 22 + (k % 2) * 6, 0.6) for k in range(3)))
     b, d = hall_backdrop("#8a6040", "#5a3d2b", "#6b4a32", "#3d2a1e")
@@ -589,7 +600,7 @@ def rooms():
     # A lantern hangs from the middle of the hall (its cord here, the lantern itself a picture of
     # its own that answers a tap), with bunches of drying herbs beside it.
     b += path("M400 0 L400 50", stroke=IRON, sw=3)
-    b += herbs(310, 52) + herbs(520, 60)
+    b += herb_cord(310, 52) + herb_cord(520, 60)
     for x, y in ((270, 392), (600, 388), (90, 400), (710, 396)):
         b += ell(x, y, 9, 5, STONE_DARK, op=0.7)
     b += name_board("HALL", 214, 74, 24)
