@@ -1,10 +1,14 @@
 // What the rooms draw of their objects, from the flag store as it stands when a room is entered:
 // each case sets the flags a stretch of play would leave and enters the room.
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/decor.h"
+#include "engine/play_controls.h"
+#include "platform/stage.h"
 #include "pogwarren_play.h"
 
 namespace pogwarren::test {
@@ -69,6 +73,40 @@ TEST_F(Pogwarren, RoomsDrawEachObjectAsTheStoreSaysItStands) {
     EXPECT_EQ(scene(), "p" + std::to_string(kRooms[std::size_t(c.room - 1)][std::size_t(
                                 c.hotspot - kFirstHotspot[std::size_t(c.room - 1)])]))
         << c.what;
+  }
+}
+
+// What hangs on the rooms' walls and looks as if it might do something holds nothing: a tap on it
+// answers "nothing here" and leaves the play in its room, and none of it hangs under a control,
+// where the tap would meet the control instead.
+TEST_F(Pogwarren, WallDecorAnswersATapWithNothingAndHangsClearOfTheControls) {
+  namespace controls = lw::engine::controls;
+  struct Decor {
+    int room;
+    const char* name;
+  };
+  const Decor decor[] = {{1, "lantern"},  {1, "herbs1"},   {1, "herbs2"},
+                         {2, "carrots1"}, {2, "carrots2"}, {2, "carrots3"}};
+  // the hall has a room on its right only, the root den on its left only
+  auto controlsOf = [](int room) {
+    std::vector<lw::Rect> over = {lw::stage::kBannerBand, controls::kClock, lw::stage::kHomeButton,
+                                  controls::kMenuButton, controls::kBar};
+    if (room > 1) over.push_back(controls::kLeftArrow);
+    if (room < 3) over.push_back(controls::kRightArrow);
+    return over;
+  };
+  play();
+  for (const Decor& d : decor) {
+    SCOPED_TRACE(d.name);
+    go(d.room);
+    auto& piece = inScene(d.name);
+    for (const lw::Rect& c : controlsOf(d.room)) EXPECT_FALSE(piece.stageBounds().overlaps(c)) << "under a control";
+    const auto from = mark();
+    h.click(piece);
+    settle();
+    const auto sounds = h.played(from);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), lw::engine::kNothingSound), 1);
+    EXPECT_EQ(scene(), "p" + std::to_string(d.room)) << "the tap opened something";
   }
 }
 

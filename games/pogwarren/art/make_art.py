@@ -574,7 +574,8 @@ def carved_word(word, cx, cy, size):
 
 def name_board(word, cx, cy, size):
     """The board with the room's name, hung on two cords from the roots: part of the wall, so
-    that the walkthrough's names for the rooms are what the player sees."""
+    that the walkthrough's names for the rooms are what the player sees. Each room's board hangs
+    between home (x 128 to 184) and the room's first object, so that no control stands on it."""
     k = size / 16.0
     w = (len(word) * 13 - 3) * k + 28
     h = size + 18
@@ -600,19 +601,19 @@ def rooms():
     # A lantern hangs from the middle of the hall (its cord here, the lantern itself a picture of
     # its own that answers a tap), with bunches of drying herbs beside it.
     b += path("M400 0 L400 50", stroke=IRON, sw=3)
-    b += herb_cord(310, 52) + herb_cord(520, 60)
+    b += herb_cord(318, 52) + herb_cord(520, 60)
     for x, y in ((270, 392), (600, 388), (90, 400), (710, 396)):
         b += ell(x, y, 9, 5, STONE_DARK, op=0.7)
-    b += name_board("HALL", 214, 74, 24)
+    b += name_board("HALL", 250, 74, 24)
     write("room1.svg", 800, 480, b, d)
     b, d = hall_backdrop("#9a7048", "#6a4830", "#7a5a3a", "#4a3424")
     # Larder shelves along the back wall and strings of carrots.
     b += rect(0, 200, 800, 12, "#4a3020") + rect(0, 112, 800, 10, "#4a3020", op=0.7)
     # The carrots hang clear of the clock in the corner.
-    for x in (300, 560, 660):
+    for x in (560, 610, 660):
         b += path(f"M{x} 0 L{x} 50", stroke="#d9c27a", sw=2)
     b += rug(420, 422, 320, 38, "#3f5a2e", "#9fbf55")
-    b += name_board("LARDER", 200, 72, 22)
+    b += name_board("LARDER", 256, 72, 20)
     write("room2.svg", 800, 480, b, d)
     b, d = hall_backdrop("#5a4a3a", "#2e241c", "#4a3a2c", "#221a12", lamp=False)
     # The deep den: glowing fungus gives the light.
@@ -624,7 +625,7 @@ def rooms():
         b += g(path("M-6 0 C-6 -10 6 -10 6 0 Z", "#b0f0c0", op=0.8) + rect(-1.5, 0, 3, 6, "#e0f8e8", op=0.7), x, y, 1.3)
     for x, y in ((210, 90), (470, 140), (620, 40), (150, 230), (540, 330)):
         b += circ(x, y, 2.2, "#f8f0a0", op=0.9)
-    b += name_board("ROOT DEN", 236, 72, 20)
+    b += name_board("ROOT DEN", 253, 72, 14)
     write("room3.svg", 800, 480, b, d)
 
 
