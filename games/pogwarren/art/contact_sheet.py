@@ -152,7 +152,7 @@ REVIEW_SHOTS = [
     + [f"click lock2.d{i + 1}" for i, t in enumerate(CHEST_TARGETS) for _ in range(t - 1)]
     + ["frames 8", "shot chest-opening.png", "wait 4000"],
     # The larder as a new play finds it: the portrait's glass hides the ears until looked at near.
-    ["goto p2", "frames 2", "shot larder-start.png", "tap 300 70", "frames 2", "shot larder-carrots-tap.png"],
+    ["goto p2", "frames 2", "shot larder-start.png", "tap 560 70", "frames 2", "shot larder-carrots-tap.png"],
     # The walkthrough's names are the boards' names.
     ["goto p1", "frames 2", "click walkthrough", "wait 1500", "click walkBg.textBtn", "wait 1500",
      "shot walkthrough-names.png", "click walk.closeBtn", "wait 1500"],
