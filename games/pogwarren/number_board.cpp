@@ -27,6 +27,10 @@ constexpr int kOpeningLast[] = {29, 28, 29, 29};
 // decor's wiggle, so that it reads as something giving way rather than a tap heard.
 constexpr double kShutterDrop = 12;
 constexpr double kShutterRattle = 9;
+// How far above its opening a tablet starts its slide down, in the board's units: the openings
+// stand 40 below the board's top, and the board 102 below the stage's, so a drop of 100 keeps the
+// tablet below the banner's 40 px band all the way down.
+constexpr double kTabletDrop = 100;
 
 // Once every opening holds its tablet while the board still stands at its first frame, the
 // shutter comes loose: it drops a little, light shows above it and it rattles. The board itself
@@ -64,7 +68,7 @@ PuzzleArt openingArt(int k, int last) {
   art.onFrame = [=](lw::Clip& c, int f) {
     if (auto* t = c.childByName("tablet")) {
       const double p = progress(f, 2, last - 4);
-      t->setY(-150 * (1 - p) * (1 - p));
+      t->setY(-kTabletDrop * (1 - p) * (1 - p));
       t->setAlpha(0.3 + 0.7 * p);
     }
     if (f == last) loosenShutterWhenFull(c);

@@ -244,14 +244,6 @@ const std::map<std::string, std::vector<std::string>> kKnownInMotion = {
          "p29 board2: drawn moving into the banner band",
          "p29 board2: offered under the banner band",
      }},
-    // The tablets of the four openings of the number board rise into the band.
-    {"pogwarren",
-     {
-         "p20 anim3.open1: drawn moving into the banner band",
-         "p20 anim3.open2: drawn moving into the banner band",
-         "p20 anim3.open3: drawn moving into the banner band",
-         "p20 anim3.open4: drawn moving into the banner band",
-     }},
 };
 
 TEST_P(Clearance, NothingInMotionHidesWhatAPlayerMustSeeOrPress) {
