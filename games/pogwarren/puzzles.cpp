@@ -277,7 +277,7 @@ Factory slotBoard(int k) {
                        .reward = "num1", .frames = lastFrame(17)};
     std::vector<lw::Rect> hollows;
     for (int i = 0; i < 4; ++i) hollows.push_back(lw::Rect::of(40 + (i % 2) * 130, 40 + (i / 2) * 78, 110, 66));
-    BoardLook look{"obj/tileboard.svg", 320, 220, kBoardScale, kBoardAt, "rect", hollows,
+    BoardLook look{"part/tileboard_front.svg", 320, 220, kBoardScale, kBoardAt, "rect", hollows,
                    lw::Rect::of(14, 24, 72, 52)};
     return puzzleFactory<SlotBoard>(spec, boardArt(spec, look));
   }
@@ -287,7 +287,7 @@ Factory slotBoard(int k) {
                      .reward = "num2", .frames = lastFrame(16)};
   std::vector<lw::Rect> hollows;
   for (int i = 0; i < 4; ++i) hollows.push_back(lw::Rect::of(64 + (i % 2) * 120, 38 + (i / 2) * 80, 72, 64));
-  BoardLook look{"obj/pebbleboard.svg", 320, 220, kBoardScale, kBoardAt, "round", hollows,
+  BoardLook look{"part/pebbleboard_front.svg", 320, 220, kBoardScale, kBoardAt, "round", hollows,
                  lw::Rect::of(14, 18, 72, 68)};
   return puzzleFactory<SlotBoard>(spec, boardArt(spec, look));
 }

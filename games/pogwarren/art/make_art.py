@@ -411,18 +411,30 @@ def gate_slab_body():
     return rect(0, 0, 240, 130, STONE, 10, INK, 3) + path("M20 40 L220 44 M24 90 L210 86", stroke=STONE_DARK, sw=4)
 
 
+def tile_slot(n):
+    """A tile's hollow on its board, in the tile's 100 x 100 box: its outline and carving, faint,
+    dark under its upper rim and lit along its lower one. The room and the close-up draw it alike."""
+    return (rect(14, 24, 72, 52, "#3a2a1e", 8, "#1e140c", 3) + g(TILE_LOOKS[n][1], 0, 0).replace(CREAM, "#6a5444")
+            + recess(14, 24, 72, 52, 8))
+
+
+def pebble_slot(n):
+    """A pebble's hollow on its board, as tile_slot is a tile's."""
+    return (ell(50, 52, 36, 34, "#3a3430", "#1a1612", 3)
+            + g(PEBBLE_LOOKS[n][1], 0, 0).replace(CREAM, "#6a625a").replace(AMBER, "#6a625a")
+            + ell(50, 42, 30, 18, "#000000", op=0.3)
+            + path("M24 70 C36 86 64 86 76 70", stroke="#ffffff", sw=2.5, op=0.3))
+
+
 def item_icons():
     for n, (fill, pat) in TILE_LOOKS.items():
         write(f"item/rect{n}.svg", 100, 100, TILES[n])
         # The tile's hollow on the board: its outline and carving, faint.
-        write(f"board/rect{n}_slot.svg", 100, 100,
-              rect(14, 24, 72, 52, "#3a2a1e", 8, "#1e140c", 3) + g(pat, 0, 0).replace(CREAM, "#6a5444"))
+        write(f"board/rect{n}_slot.svg", 100, 100, tile_slot(n))
 
     for n, (fill, pat) in PEBBLE_LOOKS.items():
         write(f"item/round{n}.svg", 100, 100, PEBBLES_BODY[n])
-        write(f"board/round{n}_slot.svg", 100, 100,
-              ell(50, 52, 36, 34, "#3a3430", "#1a1612", 3) + g(pat, 0, 0).replace(CREAM, "#6a625a")
-              .replace(AMBER, "#6a625a"))
+        write(f"board/round{n}_slot.svg", 100, 100, pebble_slot(n))
 
     # num1..num4: slate tablets with a chalk digit.
     for n in range(1, 5):
@@ -844,7 +856,12 @@ def objects():
     tb_front += "".join(rect(40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66, "#3a2a1e", 8, "#1e140c", 3)
                         + recess(40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66)
                         for i in range(4))
-    write("obj/tileboard.svg", 320, 220, tb_front, defs_wood + SHEEN + SHADE)
+    # The board near is its front with each hollow's slot drawn over it, where its tile goes; the
+    # room draws the same, in one picture.
+    write("part/tileboard_front.svg", 320, 220, tb_front, defs_wood + SHEEN + SHADE)
+    tb_slots = "".join(in_hollow(tile_slot(i + 1), (40 + (i % 2) * 130, 40 + (i // 2) * 78, 110, 66), (14, 24, 72, 52))
+                       for i in range(4))
+    write("obj/tileboard.svg", 320, 220, tb_front + tb_slots, defs_wood + SHEEN + SHADE)
     # The tiles standing in their hollows, one picture each, and the board lifted away once full.
     for i in range(4):
         write(f"obj/tileboard_rect{i + 1}.svg", 320, 220,
@@ -910,7 +927,12 @@ def objects():
                    + ell(130, 60, 70, 22, "#ffffff", op=0.18)
                    + "".join(ell(100 + (i % 2) * 120, 70 + (i // 2) * 80, 36, 32, "#3a3430", "#1a1612", 3)
                              for i in range(4)))
-    write("obj/pebbleboard.svg", 320, 220, pebbleboard)
+    pebbleboard += (ell(160, 110, 150, 100, "none", "#000000", 6, op=0.18)
+                    + path("M30 90 C50 30 150 8 250 30", stroke="#ffffff", sw=4, op=0.3))
+    write("part/pebbleboard_front.svg", 320, 220, pebbleboard)
+    pb_slots = "".join(in_hollow(pebble_slot(i + 1), (64 + (i % 2) * 120, 38 + (i // 2) * 80, 72, 64), (14, 18, 72, 68))
+                       for i in range(4))
+    write("obj/pebbleboard.svg", 320, 220, pebbleboard + pb_slots)
     for i in range(4):
         write(f"obj/pebbleboard_round{i + 1}.svg", 320, 220,
               in_hollow(PEBBLES_BODY[i + 1], (100 + (i % 2) * 120 - 36, 70 + (i // 2) * 80 - 32, 72, 64),
