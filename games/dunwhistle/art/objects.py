@@ -2,7 +2,7 @@
 # scene places it.
 import gradients as G
 from palette import P
-from svgkit import Doc, highlight, strokes
+from svgkit import Doc, highlight, star, strokes
 from tags import circle, ellipse, g, line, path, polygon, rect
 
 
@@ -112,21 +112,48 @@ def obj_crate(opened=False):
     return d
 
 
+# The cupboard as its close-up shows it, in the room's units: two doors behind a wide lock plate
+# with its five digit dials. Opened, the plate and dials are gone and the dark compartment behind
+# them holds the card of the carved trunk's shapes; the doors stay shut, as in the close-up.
+CUPBOARD_PLATE = (4, 51, 122, 41.4)   # the close-up's plate, scaled down by the close-up's factor
+
+
+def cupboard_parts(d, opened=False):
+    px, py, pw, ph = CUPBOARD_PLATE
+    cy = py + ph / 2
+    parts = [rect(2, 2, 126, 141, fill=P.WOOD, rx=6, stroke=P.WOOD_DARK, stroke_width=3),
+             rect(12, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2),
+             rect(68, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2),
+             highlight(d, 'door_sheen', 14, 14, 102, 34, strength=0.22, rx=3),
+             rect(14, 100, 102, 30, fill=d.lin('door_shade', [(0, P.INK, 0), (1, P.INK, 0.4)]), rx=3),
+             strokes('cupboard_doors', 16, 16, 96, 110, 12, '#2a1a0e', sw=1.1, length=(6, 16), op=0.3)]
+    if opened:
+        parts += [rect(px, py, pw, ph, fill='#1c140c', rx=3),
+                  rect(px + 2, py + 2, pw - 4, ph - 4, fill='#2e2218', rx=2),
+                  path(f'M{px + 2},{py + 2} L{px + pw - 2},{py + 2} L{px + pw - 6},{py + 6} L{px + 6},{py + 6} Z', fill='#120c08'),
+                  rect(26.2, cy - 9.6, 77.6, 19.2, fill='#f1e3bd', rx=2, stroke='#cdb886', stroke_width=1.1)]
+        # The trunk, the arrow and the four shapes of the card, as the close-up prints them.
+        parts += [rect(30, cy - 4, 12, 8, fill=P.WOOD, rx=1),
+                  path(f'M44,{cy} L49,{cy}', stroke='#6a3418', stroke_width=1.4, stroke_linecap='round'),
+                  path(f'M57,{cy - 4.5} L61.5,{cy + 4} L52.5,{cy + 4} Z', fill='#3c9a48'),
+                  polygon(points=' '.join(f'{x:.2f},{y:.2f}' for x, y in star(70, cy, 5, 2.2)), fill='#e8b52a'),
+                  circle(83, cy, 4.4, fill='#c8402e'),
+                  rect(92, cy - 4.2, 8.4, 8.4, fill='#2f64b0', rx=0.8)]
+    else:
+        parts += [rect(px, py, pw, ph, fill='#3a2c20', rx=3, stroke='#1c140c', stroke_width=1.4),
+                  rect(px + 2.4, py + 2.4, pw - 4.8, ph - 4.8, fill=d.lin('plate_face', [(0, '#7a5e46'), (1, '#5a4230')]), rx=2,
+                       stroke='#9c7426', stroke_width=0.8),
+                  highlight(d, 'plate_sheen', px + 3, py + 3, pw - 6, 7, strength=0.16, rx=2)]
+        for i in range(5):
+            x = 65 + (i - 2) * 14.8
+            parts += [circle(x, cy, 6.1, fill='#efe6d2', stroke='#6e6354', stroke_width=1.2),
+                      line(x, cy - 3.2, x, cy + 3.2, stroke=P.INK, stroke_width=1.6, stroke_linecap='round')]
+    return parts
+
+
 def obj_cupboard(opened=False):
     d = Doc(130, 145)
-    d.add(rect(2, 2, 126, 141, fill=P.WOOD, rx=6, stroke=P.WOOD_DARK, stroke_width=3))
-    _face(d, 'cupboard', 2, 2, 126, 141, count=16)
-    if opened:
-        # Both doors swung out to the sides: the dark shelves inside.
-        d.add(rect(12, 12, 106, 120, fill='#24160c', rx=4))
-        d.add(rect(14, 70, 102, 5, fill=P.WOOD_DEEP))
-        d.add(rect(0, 12, 12, 120, fill=P.WOOD_LIGHT, rx=3, stroke=P.WOOD_DARK, stroke_width=2))
-        d.add(rect(118, 12, 12, 120, fill=P.WOOD_LIGHT, rx=3, stroke=P.WOOD_DARK, stroke_width=2))
-        d.add(*_lock(65, 108, 5, 'digit', opened=True))
-    else:
-        d.add(rect(12, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2))
-        d.add(rect(68, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2))
-        d.add(*_lock(65, 74, 5, 'digit'))
+    d.add(*cupboard_parts(d, opened))
     return d
 
 

@@ -1,5 +1,6 @@
 # Rooms, close-up backdrops and full screens (title, instructions, game over, the hills).
 import gradients as G
+import objects
 from palette import P
 from svgkit import Doc, soft_shadow
 from tags import circle, ellipse, g, line, path, polygon, rect
@@ -492,16 +493,12 @@ def cu_p13():
     d.add(line(720, 0, 720, 380, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', opacity=0.6))
     d.add(line(780, 0, 780, 380, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', opacity=0.6))
     d.add(rect(0, 380, 800, 100, fill='url(#floor)'))
-    d.add(g(
-        rect(2, 2, 126, 141, fill=P.WOOD, rx=6, stroke=P.WOOD_DARK, stroke_width=3),
-        rect(12, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2),
-        rect(68, 12, 50, 120, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=2),
-        rect(50, 58, 30, 28, fill=P.IRON_DARK, rx=4, stroke=P.BRASS, stroke_width=2),
-        circle(56, 72, 2, fill=P.BRASS),
-        circle(62, 72, 2, fill=P.BRASS),
-        circle(68, 72, 2, fill=P.BRASS),
-        circle(74, 72, 2, fill=P.BRASS),
-        transform='translate(110,40) scale(4.461538461538462,2.3793103448275863)'))
+    # The cupboard's middle, the lock plate filling the view: the room's picture at the scale
+    # that makes its plate the lock's own.
+    px, py, pw, ph = objects.CUPBOARD_PLATE
+    k = 560 / pw
+    d.add(soft_shadow(400, 470, 330, 22, strength=0.4))
+    d.add(g(*objects.cupboard_parts(d), transform=f'translate({120 - px * k:.2f},{215 - (py + ph / 2) * k:.2f}) scale({k:.4f})'))
     return d
 
 
