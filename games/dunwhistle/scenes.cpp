@@ -62,13 +62,13 @@ const RoomPictureRow kRoomPictures[] = {
 
 // What a room shows of the progress made in it, read from the flags on every entry. A hotspot
 // whose flags are all set is drawn by obj_<art>_open.svg in the same box: the opened chest, the
-// cut ropes, the split stone. Its box and the close-up it opens stay as they are.
+// cut ropes, the split stone, the great gate standing open. Its box and the close-up it opens stay as they are.
 struct OpenedRow {
   int hotspot;
   std::vector<std::string> flags;
 };
 const OpenedRow kOpened[] = {
-    {2, {"coloropen5"}},  {3, {"round1Hitted", "round2Hitted", "round3Hitted"}},
+    {1, {"key1Hitted"}},  {2, {"coloropen5"}},  {3, {"round1Hitted", "round2Hitted", "round3Hitted"}},
     {5, {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}},
     {8, {"coloropen2"}},    {9, {"coloropen8"}},  {10, {"coloropen4"}},
     {13, {"coloropen3"}},   {15, {"coloropen6"}}, {16, {"axe1Hitted"}},

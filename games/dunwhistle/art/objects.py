@@ -171,28 +171,64 @@ def obj_door():
     return d
 
 
-def obj_gate():
+def obj_gate(opened=False):
     d = Doc(220, 280)
     d.add(rect(0, 20, 220, 260, fill='#77736c', rx=6))
     d.add(rect(8, 0, 30, 280, fill='#9a958c', rx=4))
     d.add(rect(182, 0, 30, 280, fill='#9a958c', rx=4))
     d.add(path('M38,280 L38,70 C38,30 182,30 182,70 L182,280 Z', fill='#2a1c10'))
-    d.add(rect(44, 60, 15, 224, fill=P.WOOD, rx=3))
-    d.add(rect(61, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
-    d.add(rect(78, 48, 15, 224, fill=P.WOOD, rx=3))
-    d.add(rect(95, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
-    d.add(rect(112, 48, 15, 224, fill=P.WOOD, rx=3))
-    d.add(rect(129, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
-    d.add(rect(146, 48, 15, 224, fill=P.WOOD, rx=3))
-    d.add(rect(163, 60, 15, 224, fill=P.WOOD_LIGHT, rx=3))
-    d.add(rect(40, 110, 140, 12, fill='#4a5058', rx=2))
-    d.add(rect(40, 210, 140, 12, fill='#4a5058', rx=2))
-    d.add(line(110, 50, 110, 280, stroke='#2a1c10', stroke_width=3, stroke_linecap='round'))
-    d.add(rect(96, 150, 28, 36, fill=P.IRON_DARK, rx=4, stroke=P.BRASS, stroke_width=2))
-    d.add(circle(110, 162, 5, fill='#111'))
-    d.add(rect(108, 164, 4, 12, fill='#111'))
+    if opened:
+        # The two leaves swung back against the posts, the bar and the lock gone: the hills
+        # beyond, as the gate's close-up opens onto them.
+        d.add(*outside(d, 40, 40, 140, 240, 'gate'))
+        d.add(path('M38,40 L38,70 C38,30 182,30 182,70 L182,40 Z', fill='#77736c'))
+        for x in (38, 160):
+            d.add(rect(x, 52, 22, 228, fill=P.WOOD_DEEP, rx=2, stroke=P.WOOD_DARK, stroke_width=2))
+            d.add(rect(x, 110, 22, 12, fill='#4a5058'))
+            d.add(rect(x, 210, 22, 12, fill='#4a5058'))
+        # The sunlight falling in through the opening, across the yard's turf.
+        d.add(path('M70,250 L150,250 L176,280 L44,280 Z', fill='#fff6d0', opacity=0.18))
+    else:
+        d.add(rect(44, 60, 15, 224, fill=P.WOOD, rx=3))
+        d.add(rect(61, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
+        d.add(rect(78, 48, 15, 224, fill=P.WOOD, rx=3))
+        d.add(rect(95, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
+        d.add(rect(112, 48, 15, 224, fill=P.WOOD, rx=3))
+        d.add(rect(129, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
+        d.add(rect(146, 48, 15, 224, fill=P.WOOD, rx=3))
+        d.add(rect(163, 60, 15, 224, fill=P.WOOD_LIGHT, rx=3))
+        d.add(rect(40, 110, 140, 12, fill='#4a5058', rx=2))
+        d.add(rect(40, 210, 140, 12, fill='#4a5058', rx=2))
+        d.add(line(110, 50, 110, 280, stroke='#2a1c10', stroke_width=3, stroke_linecap='round'))
+        d.add(rect(96, 150, 28, 36, fill=P.IRON_DARK, rx=4, stroke=P.BRASS, stroke_width=2))
+        d.add(circle(110, 162, 5, fill='#111'))
+        d.add(rect(108, 164, 4, 12, fill='#111'))
     d.add(path('M2,20 L20,2 L40,20 L60,2 L80,20 L100,2 L120,20 L140,2 L160,20 L180,2 L200,20 L218,2 L218,24 L2,24 Z', fill=P.STONE_DARK))
     return d
+
+
+# What lies beyond the great gate: the room's open gate and the close-up's view both draw it.
+def outside(d, x, y, w, h, key='out'):
+    """What lies beyond the great gate, in the box x, y, w, h: the pale sky with the sun's glow,
+    a far blue ridge, two turf hills lit from the sun's side, and the track that leads away."""
+    X = lambda f: round(x + f * w, 2)
+    Y = lambda f: round(y + f * h, 2)
+    sky = d.lin(key + '_sky', [(0, P.SKY), (0.7, P.SKY_PALE), (1, '#f6efd8')])
+    parts = [rect(x, y, w, h, fill=sky)]
+    sx, sy, r = X(0.72), Y(0.3), min(w, h) * 0.09
+    parts += [circle(sx, sy, r * k, fill='#fff2c0', opacity=op) for k, op in ((3.2, 0.18), (2.2, 0.25), (1.5, 0.35))]
+    parts.append(circle(sx, sy, r, fill='#ffe08a'))
+    parts.append(path(f'M{X(0)},{Y(0.56)} C{X(0.2)},{Y(0.46)} {X(0.45)},{Y(0.52)} {X(0.62)},{Y(0.47)} '
+                      f'C{X(0.8)},{Y(0.42)} {X(0.92)},{Y(0.5)} {X(1)},{Y(0.48)} L{X(1)},{Y(1)} L{X(0)},{Y(1)} Z', fill='#8fa6a8'))
+    near = d.lin(key + '_turf', [(0, '#9cb868'), (1, P.MOSS)])
+    parts.append(path(f'M{X(0)},{Y(0.62)} C{X(0.3)},{Y(0.5)} {X(0.6)},{Y(0.6)} {X(1)},{Y(0.55)} L{X(1)},{Y(1)} L{X(0)},{Y(1)} Z', fill=near))
+    parts.append(path(f'M{X(0)},{Y(0.78)} C{X(0.35)},{Y(0.68)} {X(0.65)},{Y(0.8)} {X(1)},{Y(0.72)} L{X(1)},{Y(1)} L{X(0)},{Y(1)} Z',
+                      fill=P.MOSS, opacity=0.75))
+    parts.append(path(f'M{X(0.36)},{Y(1)} C{X(0.44)},{Y(0.8)} {X(0.56)},{Y(0.7)} {X(0.6)},{Y(0.6)} '
+                      f'L{X(0.63)},{Y(0.6)} C{X(0.62)},{Y(0.72)} {X(0.62)},{Y(0.84)} {X(0.7)},{Y(1)} Z', fill='#c9b487'))
+    parts.append(path(f'M{X(0)},{Y(0.6)} C{X(0.3)},{Y(0.49)} {X(0.6)},{Y(0.59)} {X(1)},{Y(0.54)}', fill='none',
+                      stroke='#fff6d0', stroke_width=max(1, w / 150), opacity=0.5))
+    return parts
 
 
 def obj_hearth():
@@ -412,7 +448,7 @@ PICTURES = {
 }
 
 # Each object that opens, drawn open: the room shows it so once its flags say so.
-for _name in ('board', 'brazier', 'chest', 'crate', 'cupboard', 'locker', 'mast', 'seachest',
+for _name in ('board', 'brazier', 'chest', 'crate', 'cupboard', 'gate', 'locker', 'mast', 'seachest',
               'stone', 'strongbox', 'trunk', 'windbox'):
     PICTURES['obj_' + _name + '_open'] = (lambda draw: lambda: draw(opened=True))(PICTURES['obj_' + _name])
 

@@ -1,7 +1,7 @@
 # Lock parts, puzzle boards and pieces, and the parts that open and move.
 import gradients as G
 from palette import P
-from svgkit import Doc, highlight, lighter, rim_light
+from svgkit import Doc, highlight, lighter, rim_light, strokes
 from tags import circle, ellipse, g, line, path, rect
 
 
@@ -74,25 +74,30 @@ def gate_bar():
 
 
 def gate_leaf():
+    """One leaf of the great gate: oak planks lit from above and shaded at the foot, with grain
+    and two iron straps."""
     d = Doc(230, 330)
-    d.add(rect(0, 0, 230, 330, fill=P.WOOD, rx=4, stroke=P.WOOD_DARK, stroke_width=4))
-    d.add(line(20, 6, 20, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
-    d.add(line(56, 6, 56, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
-    d.add(line(92, 6, 92, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
-    d.add(line(128, 6, 128, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
-    d.add(line(164, 6, 164, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
-    d.add(line(200, 6, 200, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
-    d.add(rect(0, 60, 230, 16, fill='#4a5058'))
-    d.add(rect(0, 250, 230, 16, fill='#4a5058'))
+    d.add(rect(0, 0, 230, 330, fill=d.lin('leaf', [(0, P.TIMBER), (1, P.WOOD_DEEP)]), rx=4, stroke=P.WOOD_DARK, stroke_width=4))
+    d.add(highlight(d, 'leaf_sheen', 4, 4, 222, 120, strength=0.2, rx=3))
+    d.add(strokes('leaf', 8, 10, 210, 310, 26, '#2a1a0e', sw=1.4, length=(10, 26), angle=(-3, 3), op=0.3))
+    for x in (20, 56, 92, 128, 164, 200):
+        d.add(line(x, 6, x, 324, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round'))
+    for y in (60, 250):
+        d.add(rect(0, y, 230, 16, fill='#4a5058'))
+        d.add(rect(0, y, 230, 4, fill='#8a939c', opacity=0.6))
+        d.add(*[circle(x, y + 8, 3, fill='#8a939c') for x in (14, 116, 216)])
     return d
 
 
 def gateway():
+    """The gate's stone frame, lit from the upper left, with the dark of the passage inside."""
     d = Doc(800, 400)
-    d.add(rect(100, 20, 600, 370, fill='#77736c', rx=10))
-    d.add(rect(110, 30, 60, 360, fill='#9a958c', rx=6))
-    d.add(rect(630, 30, 60, 360, fill='#9a958c', rx=6))
+    d.add(rect(100, 20, 600, 370, fill=d.lin('gw', [(0, '#86817a'), (1, '#625e58')]), rx=10))
+    d.add(strokes('gw', 110, 30, 580, 350, 40, P.STONE_DARK, sw=1.6, length=(10, 24), op=0.35))
+    d.add(rect(110, 30, 60, 360, fill=d.lin('post', [(0, '#b0aba1'), (1, '#8a857c')], x2=1, y2=0), rx=6))
+    d.add(rect(630, 30, 60, 360, fill=d.lin('post_r', [(0, '#9a958c'), (1, '#77736c')], x2=1, y2=0), rx=6))
     d.add(path('M170,390 L170,130 C170,50 630,50 630,130 L630,390 Z', fill='#1e140a'))
+    d.add(path('M170,130 C170,50 630,50 630,130 L630,150 C600,90 200,90 170,150 Z', fill='#000000', opacity=0.35))
     return d
 
 

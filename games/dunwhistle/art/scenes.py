@@ -1088,16 +1088,12 @@ def cu_yard():
 
 def hills_view():
     d = Doc(460, 330)
-    d.define('sky', G.SKY)
-    d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
+    d.add(*objects.outside(d, 0, 0, 460, 330))
     d.add(path('M60,90 C90,66 130,66 150,84 C170,70 210,80 210,96 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M330,60 C360,36 400,36 420,54 C440,40 480,50 480,66 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M560,100 C590,76 630,76 650,94 C670,80 710,90 710,106 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M0,200 C120,150 260,190 460,140 L460,330 L0,330 Z', fill='#7d9a5a'))
-    d.add(path('M0,260 C150,220 300,260 460,230 L460,330 L0,330 Z', fill='#5f7f45'))
-    d.add(circle(340, 110, 34, fill='#ffe08a'))
+    d.add(path('M300,50 C330,26 370,26 390,44 C410,30 450,40 450,56 Z', fill=P.WHITE, opacity=0.7))
     d.add(path('M30,90 C90,80 150,100 210,86 C230,82 236,70 224,66', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M200,60 C260,50 320,70 380,56 C400,52 406,40 394,36', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    # The light of the open gate falling in along the track.
+    d.add(path('M150,330 L250,200 L300,200 L330,330 Z', fill='#fff6d0', opacity=0.12))
     return d
 
 
