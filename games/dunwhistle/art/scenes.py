@@ -11,9 +11,7 @@ def _room1_drawing():
     d.define('sky', G.SKY)
     d.define('grass', G.GRASS)
     d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
-    d.add(path('M60,90 C90,66 130,66 150,84 C170,70 210,80 210,96 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M330,60 C360,36 400,36 420,54 C440,40 480,50 480,66 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M560,100 C590,76 630,76 650,94 C670,80 710,90 710,106 Z', fill=P.WHITE, opacity=0.8))
+    clouds(d)
     d.add(path('M0,250 C150,190 260,230 400,200 C540,170 650,220 800,190 L800,480 L0,480 Z', fill='#7d9a5a'))
     d.add(path('M0,280 C200,240 300,270 500,250 C620,240 700,260 800,250 L800,480 L0,480 Z', fill='#8e6a9c', opacity=0.5))
     d.add(rect(0, 190, 24, 160, fill=P.WOOD_LIGHT, rx=3))
@@ -204,9 +202,7 @@ def _room3_drawing():
     d.define('sky', G.SKY)
     d.define('bat', G.BAT)
     d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
-    d.add(path('M60,90 C90,66 130,66 150,84 C170,70 210,80 210,96 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M330,60 C360,36 400,36 420,54 C440,40 480,50 480,66 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M560,100 C590,76 630,76 650,94 C670,80 710,90 710,106 Z', fill=P.WHITE, opacity=0.8))
+    clouds(d)
     d.add(path('M0,300 C200,280 600,300 800,285 L800,480 L0,480 Z', fill='#5f86a0'))
     d.add(path('M0,240 C120,220 220,250 330,232 L330,300 L0,300 Z', fill='#5f7f45', opacity=0.7))
     d.add(rect(0, 210, 800, 170, fill='url(#bat)'))
@@ -313,6 +309,13 @@ def _room3_drawing():
     return d
 
 
+def clouds(d):
+    """The three clouds of the fort's sky."""
+    d.add(path('M60,90 C90,66 130,66 150,84 C170,70 210,80 210,96 Z', fill=P.WHITE, opacity=0.8))
+    d.add(path('M330,60 C360,36 400,36 420,54 C440,40 480,50 480,66 Z', fill=P.WHITE, opacity=0.8))
+    d.add(path('M560,100 C590,76 630,76 650,94 C670,80 710,90 710,106 Z', fill=P.WHITE, opacity=0.8))
+
+
 def hall_wall(d):
     """The hall's close-ups' backdrop: the timber wall of upright planks over the oak floor."""
     d.define('wall', G.WALL)
@@ -328,9 +331,7 @@ def yard_fence(d):
     d.define('sky', G.SKY)
     d.define('grass', G.GRASS)
     d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
-    d.add(path('M60,90 C90,66 130,66 150,84 C170,70 210,80 210,96 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M330,60 C360,36 400,36 420,54 C440,40 480,50 480,66 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M560,100 C590,76 630,76 650,94 C670,80 710,90 710,106 Z', fill=P.WHITE, opacity=0.8))
+    clouds(d)
     d.add(path('M0,200 C200,160 500,210 800,170 L800,480 L0,480 Z', fill='#7d9a5a'))
     for i, x in enumerate(range(0, 800, 40)):
         d.add(rect(x, 60, 38, 300, fill=P.WOOD_LIGHT if i % 2 else P.WOOD, rx=4))
@@ -703,13 +704,11 @@ def hills_view():
     return d
 
 
-def title():
-    d = Doc(800, 480)
+def ridge(d):
+    """The full screens' landscape: the windy sky over the turf ridge, and the fort on it."""
     d.define('sky', G.SKY)
     d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
-    d.add(path('M60,90 C90,66 130,66 150,84 C170,70 210,80 210,96 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M330,60 C360,36 400,36 420,54 C440,40 480,50 480,66 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M560,100 C590,76 630,76 650,94 C670,80 710,90 710,106 Z', fill=P.WHITE, opacity=0.8))
+    clouds(d)
     d.add(circle(700, 90, 40, fill='#ffe8a0', fill_opacity=0.9))
     d.add(path('M0,360 C160,330 300,250 520,200 C640,176 720,190 800,210 L800,480 L0,480 Z', fill='#7d9a5a'))
     d.add(path('M0,410 C200,370 600,360 800,390 L800,480 L0,480 Z', fill='#5f7f45'))
@@ -738,6 +737,11 @@ def title():
     d.add(path('M400,250 C460,240 520,260 580,246 C600,242 606,230 594,226', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M520,300 C580,290 640,310 700,296 C720,292 726,280 714,276', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M260,60 C320,50 380,70 440,56 C460,52 466,40 454,36', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+
+
+def title():
+    d = Doc(800, 480)
+    ridge(d)
     # A dark band of timber behind the game's name, which the title screen writes in cream: the
     # pale sky alone gives it too little to stand out from.
     d.add(rect(172, 84, 456, 90, fill=P.BARK, rx=45, opacity=0.78))
@@ -747,78 +751,14 @@ def title():
 
 def instructions():
     d = Doc(800, 480)
-    d.define('sky', G.SKY)
-    d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
-    d.add(path('M60,90 C90,66 130,66 150,84 C170,70 210,80 210,96 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M330,60 C360,36 400,36 420,54 C440,40 480,50 480,66 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M560,100 C590,76 630,76 650,94 C670,80 710,90 710,106 Z', fill=P.WHITE, opacity=0.8))
-    d.add(circle(700, 90, 40, fill='#ffe8a0', fill_opacity=0.9))
-    d.add(path('M0,360 C160,330 300,250 520,200 C640,176 720,190 800,210 L800,480 L0,480 Z', fill='#7d9a5a'))
-    d.add(path('M0,410 C200,370 600,360 800,390 L800,480 L0,480 Z', fill='#5f7f45'))
-    d.add(path('M0,450 C250,420 550,420 800,450 L800,480 L0,480 Z', fill='#44603a'))
-    d.add(rect(572, 166, 12, 48, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(586, 160, 12, 54, fill=P.WOOD, rx=2))
-    d.add(rect(600, 165, 12, 49, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(614, 159, 12, 55, fill=P.WOOD, rx=2))
-    d.add(rect(628, 164, 12, 50, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(642, 158, 12, 56, fill=P.WOOD, rx=2))
-    d.add(rect(656, 163, 12, 51, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(670, 157, 12, 57, fill=P.WOOD, rx=2))
-    d.add(rect(684, 162, 12, 52, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(698, 156, 12, 58, fill=P.WOOD, rx=2))
-    d.add(rect(712, 161, 12, 53, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(726, 166, 12, 48, fill=P.WOOD, rx=2))
-    d.add(rect(740, 160, 12, 54, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(754, 165, 12, 49, fill=P.WOOD, rx=2))
-    d.add(rect(768, 159, 12, 55, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(650, 120, 40, 90, fill='#77736c', rx=3))
-    d.add(path('M644,120 L670,94 L696,120 Z', fill=P.STONE_DARK))
-    d.add(rect(668, 64, 4, 34, fill=P.WOOD_DARK))
-    d.add(path('M672,66 C690,60 702,74 722,66 L716,78 L722,90 C702,96 690,84 672,90 Z', fill='#c8402e'))
-    d.add(path('M30,200 C90,190 150,210 210,196 C230,192 236,180 224,176', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M120,290 C180,280 240,300 300,286 C320,282 326,270 314,266', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M400,250 C460,240 520,260 580,246 C600,242 606,230 594,226', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M520,300 C580,290 640,310 700,296 C720,292 726,280 714,276', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M260,60 C320,50 380,70 440,56 C460,52 466,40 454,36', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    ridge(d)
     d.add(rect(60, 40, 680, 400, fill='#2a1c10', rx=18, stroke=P.BRASS, stroke_width=4, fill_opacity=0.88))
     return d
 
 
 def gover():
     d = Doc(800, 480)
-    d.define('sky', G.SKY)
-    d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
-    d.add(path('M60,90 C90,66 130,66 150,84 C170,70 210,80 210,96 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M330,60 C360,36 400,36 420,54 C440,40 480,50 480,66 Z', fill=P.WHITE, opacity=0.8))
-    d.add(path('M560,100 C590,76 630,76 650,94 C670,80 710,90 710,106 Z', fill=P.WHITE, opacity=0.8))
-    d.add(circle(700, 90, 40, fill='#ffe8a0', fill_opacity=0.9))
-    d.add(path('M0,360 C160,330 300,250 520,200 C640,176 720,190 800,210 L800,480 L0,480 Z', fill='#7d9a5a'))
-    d.add(path('M0,410 C200,370 600,360 800,390 L800,480 L0,480 Z', fill='#5f7f45'))
-    d.add(path('M0,450 C250,420 550,420 800,450 L800,480 L0,480 Z', fill='#44603a'))
-    d.add(rect(572, 166, 12, 48, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(586, 160, 12, 54, fill=P.WOOD, rx=2))
-    d.add(rect(600, 165, 12, 49, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(614, 159, 12, 55, fill=P.WOOD, rx=2))
-    d.add(rect(628, 164, 12, 50, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(642, 158, 12, 56, fill=P.WOOD, rx=2))
-    d.add(rect(656, 163, 12, 51, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(670, 157, 12, 57, fill=P.WOOD, rx=2))
-    d.add(rect(684, 162, 12, 52, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(698, 156, 12, 58, fill=P.WOOD, rx=2))
-    d.add(rect(712, 161, 12, 53, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(726, 166, 12, 48, fill=P.WOOD, rx=2))
-    d.add(rect(740, 160, 12, 54, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(754, 165, 12, 49, fill=P.WOOD, rx=2))
-    d.add(rect(768, 159, 12, 55, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(650, 120, 40, 90, fill='#77736c', rx=3))
-    d.add(path('M644,120 L670,94 L696,120 Z', fill=P.STONE_DARK))
-    d.add(rect(668, 64, 4, 34, fill=P.WOOD_DARK))
-    d.add(path('M672,66 C690,60 702,74 722,66 L716,78 L722,90 C702,96 690,84 672,90 Z', fill='#c8402e'))
-    d.add(path('M30,200 C90,190 150,210 210,196 C230,192 236,180 224,176', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M120,290 C180,280 240,300 300,286 C320,282 326,270 314,266', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M400,250 C460,240 520,260 580,246 C600,242 606,230 594,226', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M520,300 C580,290 640,310 700,296 C720,292 726,280 714,276', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
-    d.add(path('M260,60 C320,50 380,70 440,56 C460,52 466,40 454,36', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    ridge(d)
     d.add(rect(170, 50, 460, 390, fill='#2a1c10', rx=18, stroke=P.BRASS, stroke_width=4, fill_opacity=0.88))
     return d
 
