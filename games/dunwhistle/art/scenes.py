@@ -1,5 +1,6 @@
 # Rooms, close-up backdrops and full screens (title, instructions, game over, the hills).
 import gradients as G
+import light as L
 import objects
 from palette import P
 from svgkit import Doc, soft_shadow
@@ -323,7 +324,13 @@ def hall_wall(d):
     d.add(rect(0, 0, 800, 480, fill='url(#wall)'))
     for x in range(0, 800, 60):
         d.add(line(x, 0, x, 380, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', opacity=0.6))
+    # Grain down the planks, the hall's lamp light warm on the wall's middle, shade at its foot.
+    d.add(L.grain('hall_wall', 4, 6, 790, 360, 90, '#2a1a0e', sw=1.4, length=(10, 30), angle=(86, 94), op=0.28))
+    d.add(L.pool(d, 'lamp', 400, 150, 420, 230, '#ffd890', 0.2))
+    d.add(L.shade(d, 'wall_foot', 0, 320, 800, 60, 0.4))
     d.add(rect(0, 380, 800, 100, fill='url(#floor)'))
+    d.add(path(d='M0,404 L800,404 M0,436 L800,436 M0,468 L800,468', fill='none', stroke=P.INK, stroke_width=2, opacity=0.35))
+    d.add(rect(0, 380, 800, 6, fill=P.WHITE, opacity=0.08))
 
 
 def yard_fence(d):
@@ -335,7 +342,13 @@ def yard_fence(d):
     d.add(path('M0,200 C200,160 500,210 800,170 L800,480 L0,480 Z', fill='#7d9a5a'))
     for i, x in enumerate(range(0, 800, 40)):
         d.add(rect(x, 60, 38, 300, fill=P.WOOD_LIGHT if i % 2 else P.WOOD, rx=4))
+    # The palisade lit from the sky above, its grain, and shade where it meets the turf; blades
+    # of grass over the turf.
+    d.add(rect(0, 60, 800, 130, fill=d.lin('fence_sky', [(0, P.WHITE, 0.22), (1, P.WHITE, 0)])))
+    d.add(L.grain('yard_fence', 4, 70, 790, 270, 80, '#2a1a0e', sw=1.4, length=(10, 28), angle=(86, 94), op=0.3))
+    d.add(L.shade(d, 'fence_foot', 0, 280, 800, 62, 0.45))
     d.add(rect(0, 340, 800, 140, fill='url(#grass)'))
+    d.add(L.grain('yard_turf', 0, 350, 800, 125, 90, P.MOSS_DARK, sw=2, length=(8, 16), angle=(-110, -70), op=0.45))
     d.add(path('M30,120 C90,110 150,130 210,116 C230,112 236,100 224,96', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M520,90 C580,80 640,100 700,86 C720,82 726,70 714,66', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
 
@@ -348,6 +361,9 @@ def stone_wall(d):
     for row in range(9):
         for x in range(-45 * (row % 2), 800, 90):
             d.add(rect(x, row * 45, 88, 43, fill='none', rx=3, stroke=P.STONE_DARK, stroke_width=2))
+    # Tooling on the dressed faces, and daylight from above fading down the wall.
+    d.add(L.grain('stone_wall', 4, 4, 792, 400, 90, P.STONE_DARK, sw=1.6, length=(6, 14), angle=(-30, 30), op=0.3))
+    d.add(L.pool(d, 'daylight', 400, 40, 520, 260, P.WHITE, 0.22))
 
 
 def cu_hall():
@@ -872,3 +888,17 @@ PICTURES = {
     'gover': gover,
     'tapestry': tapestry,
 }
+
+
+# Every close-up darkens towards its edges, as the rooms do: the thing looked at stands in the
+# light.
+def _in_light(draw):
+    def drawn():
+        d = draw()
+        d.add(L.vignette(d))
+        return d
+    return drawn
+
+
+for _name in [n for n in PICTURES if n.startswith('cu_')]:
+    PICTURES[_name] = _in_light(PICTURES[_name])
