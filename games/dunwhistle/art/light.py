@@ -37,3 +37,10 @@ def shade(d, gid, x, y, w, h, strength=0.35, colour=None):
     """Shade gathering downwards over a box: clear at its top, `strength` at its foot."""
     c = colour or P.INK
     return rect(x, y, w, h, fill=d.lin(gid, [(0, c, 0), (1, c, strength)]))
+
+
+def round_light(d):
+    """The fill that rounds a body lit from the upper left: a sheen down its left side, shade
+    down its right. Drawn over the body again in the body's own outline."""
+    return d.lin('round_light', [(0, P.WHITE, 0.3), (0.38, P.WHITE, 0), (0.62, P.INK, 0), (1, P.INK, 0.42)],
+                 x2=1, y2=0)

@@ -1,31 +1,50 @@
 # Objects that stand in the rooms, each in its own box so that its silhouette sits where the
 # scene places it.
 import gradients as G
+import light as L
 from palette import P
 from svgkit import Doc, highlight, star, strokes
 from tags import circle, ellipse, g, line, path, polygon, rect
 
 
+# The rain barrel, the basket and the pot shelf as the room and their close-ups both draw them:
+# each body rounded by the light from the upper left.
+BARREL = 'M6,6 C0,38 0,40 6,72 L59,72 C65,40 65,38 59,6 Z'
+BASKET = 'M4,14 L12,72 L53,72 L61,14 Z'
+
+
+def barrel_parts(d):
+    return [path(BARREL, fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
+            L.grain('barrel', 6, 10, 52, 58, 14, P.WOOD_DARK, sw=0.9, length=(6, 14), angle=(84, 96), op=0.35),
+            line(22, 10, 20, 70, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'),
+            line(43, 10, 45, 70, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'),
+            path(BARREL, fill=L.round_light(d)),
+            rect(2, 22, 61, 6, fill='#4a5058'),
+            rect(2, 52, 61, 6, fill='#4a5058'),
+            path('M6,23 L30,23 M6,53 L30,53', fill='none', stroke='#a8b0b8', stroke_width=1.2, opacity=0.7),
+            ellipse(32.5, 6, 26.5, 5, fill='#b07a4a', stroke=P.WOOD_DARK, stroke_width=2),
+            ellipse(28, 5, 16, 2.4, fill=P.WHITE, opacity=0.18)]
+
+
 def obj_barrel():
     d = Doc(65, 75)
-    d.add(path('M6,6 C0,38 0,40 6,72 L59,72 C65,40 65,38 59,6 Z', fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(ellipse(32.5, 6, 26.5, 5, fill='#b07a4a', stroke=P.WOOD_DARK, stroke_width=2))
-    d.add(rect(2, 22, 61, 6, fill='#4a5058'))
-    d.add(rect(2, 52, 61, 6, fill='#4a5058'))
-    d.add(line(22, 10, 20, 70, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
-    d.add(line(43, 10, 45, 70, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'))
+    d.add(*barrel_parts(d))
     return d
+
+
+def basket_parts(d):
+    return [path(BASKET, fill='#c8a05a', stroke='#7a5a24', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
+            path(' '.join(f'M{8 + (y - 22) * 0.1:.1f},{y} L{57 - (y - 22) * 0.1:.1f},{y}' for y in range(22, 72, 10)),
+                 fill='none', stroke='#7a5a24', stroke_width=2, stroke_linecap='round'),
+            L.grain('basket', 8, 16, 48, 54, 18, '#7a5a24', sw=0.9, length=(3, 6), angle=(60, 120), op=0.5),
+            path(BASKET, fill=L.round_light(d)),
+            ellipse(32.5, 14, 29, 6, fill='#a8803a', stroke='#7a5a24', stroke_width=2),
+            ellipse(32.5, 15, 24, 3.6, fill='#5a3e18', opacity=0.6)]
 
 
 def obj_basket():
     d = Doc(65, 75)
-    d.add(path('M4,14 L12,72 L53,72 L61,14 Z', fill='#c8a05a', stroke='#7a5a24', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(line(8, 22, 57, 22, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
-    d.add(line(8, 32, 57, 32, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
-    d.add(line(8, 42, 57, 42, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
-    d.add(line(8, 52, 57, 52, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
-    d.add(line(8, 62, 57, 62, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'))
-    d.add(ellipse(32.5, 14, 29, 6, fill='#a8803a', stroke='#7a5a24', stroke_width=2))
+    d.add(*basket_parts(d))
     return d
 
 
@@ -337,14 +356,28 @@ def obj_seachest(opened=False):
     return d
 
 
+POTS = ('M12,60 C4,40 10,22 22,20 L34,20 C46,22 50,40 42,60 Z', 'M96,60 L100,30 L122,30 L126,60 Z',
+        'M20,120 C14,100 30,88 44,88 C58,88 72,100 66,120 Z')
+
+
+def shelf_parts(d):
+    clay, jug, dish = POTS
+    return [rect(0, 60, 130, 10, fill=P.WOOD, rx=2, stroke=P.WOOD_DARK, stroke_width=2),
+            rect(0, 120, 130, 10, fill=P.WOOD, rx=2, stroke=P.WOOD_DARK, stroke_width=2),
+            rect(2, 61, 126, 3, fill=P.WHITE, opacity=0.18), rect(2, 121, 126, 3, fill=P.WHITE, opacity=0.18),
+            path(clay, fill='#b4643a', stroke='#6a3418', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
+            rect(60, 26, 26, 34, fill='#8a9aa2', rx=6, stroke='#4a5a62', stroke_width=2),
+            path(jug, fill='#d8c89a', stroke='#8a7a4a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
+            path(dish, fill='#6a8a5a', stroke='#3a5a2a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
+            path(clay, fill=L.round_light(d)), rect(60, 26, 26, 34, fill=L.round_light(d), rx=6),
+            path(jug, fill=L.round_light(d)), path(dish, fill=L.round_light(d)),
+            path('M14,34 C16,28 20,25 24,24 M64,32 L64,52 M26,100 C30,95 36,92 42,92', fill='none', stroke=P.WHITE,
+                 stroke_width=2, stroke_linecap='round', opacity=0.5)]
+
+
 def obj_shelf():
     d = Doc(130, 130)
-    d.add(rect(0, 60, 130, 10, fill=P.WOOD, rx=2, stroke=P.WOOD_DARK, stroke_width=2))
-    d.add(rect(0, 120, 130, 10, fill=P.WOOD, rx=2, stroke=P.WOOD_DARK, stroke_width=2))
-    d.add(path('M12,60 C4,40 10,22 22,20 L34,20 C46,22 50,40 42,60 Z', fill='#b4643a', stroke='#6a3418', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(rect(60, 26, 26, 34, fill='#8a9aa2', rx=6, stroke='#4a5a62', stroke_width=2))
-    d.add(path('M96,60 L100,30 L122,30 L126,60 Z', fill='#d8c89a', stroke='#8a7a4a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M20,120 C14,100 30,88 44,88 C58,88 72,100 66,120 Z', fill='#6a8a5a', stroke='#3a5a2a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(*shelf_parts(d))
     return d
 
 

@@ -619,14 +619,7 @@ def cu_p5():
     d = Doc(800, 480)
     yard_fence(d)
     d.add(ellipse(400, 380, 170, 18, fill='#000000', fill_opacity=0.25))
-    d.add(g(
-        path('M6,6 C0,38 0,40 6,72 L59,72 C65,40 65,38 59,6 Z', fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
-        ellipse(32.5, 6, 26.5, 5, fill='#b07a4a', stroke=P.WOOD_DARK, stroke_width=2),
-        rect(2, 22, 61, 6, fill='#4a5058'),
-        rect(2, 52, 61, 6, fill='#4a5058'),
-        line(22, 10, 20, 70, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'),
-        line(43, 10, 45, 70, stroke=P.WOOD, stroke_width=2, stroke_linecap='round'),
-        transform='translate(257.0,55.0) scale(4.4)'))
+    d.add(g(*objects.barrel_parts(d), transform='translate(257.0,55.0) scale(4.4)'))
     return d
 
 
@@ -635,15 +628,7 @@ def cu_p6():
     stone_wall(d)
     d.add(rect(0, 385, 800, 95, fill=P.STONE_DARK))
     d.add(ellipse(400, 382, 150, 18, fill='#000000', fill_opacity=0.25))
-    d.add(g(
-        path('M4,14 L12,72 L53,72 L61,14 Z', fill='#c8a05a', stroke='#7a5a24', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
-        line(8, 22, 57, 22, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'),
-        line(8, 32, 57, 32, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'),
-        line(8, 42, 57, 42, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'),
-        line(8, 52, 57, 52, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'),
-        line(8, 62, 57, 62, stroke='#7a5a24', stroke_width=2, stroke_linecap='round'),
-        ellipse(32.5, 14, 29, 6, fill='#a8803a', stroke='#7a5a24', stroke_width=2),
-        transform='translate(261.33333333333337,65.0) scale(4.266666666666667)'))
+    d.add(g(*objects.basket_parts(d), transform='translate(261.33333333333337,65.0) scale(4.266666666666667)'))
     return d
 
 
@@ -679,14 +664,7 @@ def cu_p7():
 def cu_p8():
     d = Doc(800, 480)
     hall_wall(d)
-    d.add(g(
-        rect(0, 60, 130, 10, fill=P.WOOD, rx=2, stroke=P.WOOD_DARK, stroke_width=2),
-        rect(0, 120, 130, 10, fill=P.WOOD, rx=2, stroke=P.WOOD_DARK, stroke_width=2),
-        path('M12,60 C4,40 10,22 22,20 L34,20 C46,22 50,40 42,60 Z', fill='#b4643a', stroke='#6a3418', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        rect(60, 26, 26, 34, fill='#8a9aa2', rx=6, stroke='#4a5a62', stroke_width=2),
-        path('M96,60 L100,30 L122,30 L126,60 Z', fill='#d8c89a', stroke='#8a7a4a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        path('M20,120 C14,100 30,88 44,88 C58,88 72,100 66,120 Z', fill='#6a8a5a', stroke='#3a5a2a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        transform='translate(120,60) scale(4.3076923076923075,2.4615384615384617)'))
+    d.add(g(*objects.shelf_parts(d), transform='translate(120,60) scale(4.3076923076923075,2.4615384615384617)'))
     return d
 
 
