@@ -1,5 +1,6 @@
 # Lock parts, puzzle boards and pieces, and the parts that open and move.
 import gradients as G
+import light as L
 from palette import P
 from svgkit import Doc, highlight, lighter, rim_light, strokes
 from tags import circle, ellipse, g, line, path, rect
@@ -452,6 +453,9 @@ def pot():
     d = Doc(200, 180)
     d.add(path('M30,40 C0,90 20,170 100,176 C180,170 200,90 170,40 Z', fill='#b4643a', stroke='#6a3418', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M40,90 C80,100 120,80 160,90', fill='none', stroke='#e8c09a', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M30,40 C0,90 20,170 100,176 C180,170 200,90 170,40 Z', fill=L.round_light(d)))
+    d.add(path('M36,70 C30,96 36,130 56,150', fill='none', stroke=P.WHITE, stroke_width=6, stroke_linecap='round', opacity=0.35))
+    d.add(rect(30, 40, 140, 10, fill=P.INK, opacity=0.35, rx=4))
     return d
 
 
@@ -546,10 +550,22 @@ def sb_door():
     return d
 
 
+STONE = 'M60,360 L40,80 C44,30 100,6 150,6 C200,6 256,30 260,80 L240,360 Z'
+
+
+def _standing_stone(d):
+    """The standing stone's body: dressed grey stone, rounded by the light, tooled, with lichen."""
+    d.define('stn', G.STN)
+    d.add(path(STONE, fill='url(#stn)', stroke=P.STONE_DARK, stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(L.grain('standing_stone', 56, 20, 190, 330, 40, P.STONE_DARK, sw=2, length=(6, 16), angle=(-40, 40), op=0.3))
+    d.add(path(STONE, fill=L.round_light(d)))
+    d.add(path('M52,300 C70,290 80,318 66,330 C58,336 50,320 52,300 Z M228,140 C240,130 250,150 244,166 C236,170 226,156 228,140 Z',
+               fill=P.MOSS, opacity=0.55))
+
+
 def sb_stone():
     d = Doc(300, 370)
-    d.define('stn', G.STN)
-    d.add(path('M60,360 L40,80 C44,30 100,6 150,6 C200,6 256,30 260,80 L240,360 Z', fill='url(#stn)', stroke=P.STONE_DARK, stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    _standing_stone(d)
     d.add(circle(150, 80, 48, fill='#57534d', stroke='#35332f', stroke_width=5))
     d.add(circle(150, 175, 48, fill='#57534d', stroke='#35332f', stroke_width=5))
     d.add(circle(150, 270, 48, fill='#57534d', stroke='#35332f', stroke_width=5))
@@ -559,8 +575,7 @@ def sb_stone():
 
 def sb_stone_open():
     d = Doc(300, 370)
-    d.define('stn', G.STN)
-    d.add(path('M60,360 L40,80 C44,30 100,6 150,6 C200,6 256,30 260,80 L240,360 Z', fill='url(#stn)', stroke=P.STONE_DARK, stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    _standing_stone(d)
     d.add(path('M110,360 L120,120 C130,90 170,90 180,120 L190,360 Z', fill='#1c1a18'))
     d.add(path('M70,60 L90,90 M210,50 L220,70 M80,300 L96,320', fill='none', stroke=P.STONE_DARK, stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
     return d
