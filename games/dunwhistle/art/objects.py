@@ -77,24 +77,34 @@ def obj_brazier(opened=False):
     return d
 
 
+HAY = 'M6,58 C20,8 120,8 134,58 Z'
+
+
+def cart_parts(d):
+    """The hay cart as the yard and its close-up draw it: the hay rounded by the light, one
+    path of straws over it, the bed with its grain, and the wheels with their spokes."""
+    straws = ' '.join(f'M{x},54 C{x + 4},34 {x + 8},26 {x + 10},22' for x in range(20, 120, 14))
+    parts = [path(HAY, fill='#d9b45e', stroke='#9c7a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
+             path(straws, fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
+             L.grain('hay', 14, 20, 112, 34, 20, '#fff0b0', sw=1, length=(5, 10), angle=(-60, -20), op=0.5),
+             path(HAY, fill=L.round_light(d)),
+             rect(4, 54, 132, 22, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=3),
+             L.grain('cart_bed', 8, 58, 124, 14, 10, P.WOOD_DARK, sw=1, length=(8, 16), angle=(-3, 3), op=0.4),
+             rect(6, 56, 128, 5, fill=P.WHITE, opacity=0.2, rx=2)]
+    for cx in (34, 106):
+        spokes = ' '.join(f'M{cx},{84} L{cx + 20 * c:.1f},{84 + 20 * s:.1f}' for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1),
+                                                                                       (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)))
+        parts += [path(spokes, fill='none', stroke=P.WOOD_DARK, stroke_width=2.5),
+                  circle(cx, 84, 22, fill='none', stroke=P.WOOD_DARK, stroke_width=7),
+                  path(f'M{cx - 19},{78} A20,20 0 0 1 {cx - 6},{65}', fill='none', stroke=P.WHITE, stroke_width=2, opacity=0.3),
+                  circle(cx, 84, 5, fill=P.WOOD_DARK)]
+    return parts
+
+
 def obj_cart():
     d = Doc(140, 110)
-    d.add(path('M6,58 C20,8 120,8 134,58 Z', fill='#d9b45e', stroke='#9c7a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M20,54 C24,34 28,26 30,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M34,54 C38,34 42,26 44,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M48,54 C52,34 56,26 58,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M62,54 C66,34 70,26 72,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M76,54 C80,34 84,26 86,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M90,54 C94,34 98,26 100,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M104,54 C108,34 112,26 114,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M118,54 C122,34 126,26 128,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(rect(4, 54, 132, 22, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=3))
-    d.add(circle(34, 84, 22, fill='none', stroke=P.WOOD_DARK, stroke_width=7))
-    d.add(circle(34, 84, 5, fill=P.WOOD_DARK))
-    d.add(circle(106, 84, 22, fill='none', stroke=P.WOOD_DARK, stroke_width=7))
-    d.add(circle(106, 84, 5, fill=P.WOOD_DARK))
+    d.add(*cart_parts(d))
     return d
-
 
 def obj_chest(opened=False):
     d = Doc(100, 85)
@@ -385,6 +395,9 @@ def obj_stone(opened=False):
     d = Doc(90, 245)
     d.define('stn', G.STN)
     d.add(path('M14,245 L6,60 C8,20 30,4 48,4 C70,6 84,30 82,70 L78,245 Z', fill='url(#stn)', stroke=P.STONE_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(L.grain('room_stone', 10, 10, 68, 225, 22, P.STONE_DARK, sw=1.4, length=(4, 10), angle=(-40, 40), op=0.3))
+    d.add(path('M14,245 L6,60 C8,20 30,4 48,4 C70,6 84,30 82,70 L78,245 Z', fill=L.round_light(d)))
+    d.add(path('M10,200 C18,194 24,210 18,222 C12,226 8,214 10,200 Z', fill=P.MOSS, opacity=0.55))
     d.add(circle(45, 70, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
     d.add(circle(45, 120, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
     d.add(circle(45, 170, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))

@@ -546,22 +546,7 @@ def cu_p21():
     d = Doc(800, 480)
     yard_fence(d)
     d.add(ellipse(400, 385, 280, 18, fill='#000000', fill_opacity=0.25))
-    d.add(g(
-        path('M6,58 C20,8 120,8 134,58 Z', fill='#d9b45e', stroke='#9c7a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
-        path('M20,54 C24,34 28,26 30,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        path('M34,54 C38,34 42,26 44,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        path('M48,54 C52,34 56,26 58,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        path('M62,54 C66,34 70,26 72,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        path('M76,54 C80,34 84,26 86,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        path('M90,54 C94,34 98,26 100,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        path('M104,54 C108,34 112,26 114,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        path('M118,54 C122,34 126,26 128,22', fill='none', stroke='#b8913e', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'),
-        rect(4, 54, 132, 22, fill=P.WOOD_LIGHT, rx=4, stroke=P.WOOD_DARK, stroke_width=3),
-        circle(34, 84, 22, fill='none', stroke=P.WOOD_DARK, stroke_width=7),
-        circle(34, 84, 5, fill=P.WOOD_DARK),
-        circle(106, 84, 22, fill='none', stroke=P.WOOD_DARK, stroke_width=7),
-        circle(106, 84, 5, fill=P.WOOD_DARK),
-        transform='translate(190.0,62.0) scale(3.0)'))
+    d.add(g(*objects.cart_parts(d), transform='translate(190.0,62.0) scale(3.0)'))
     return d
 
 
