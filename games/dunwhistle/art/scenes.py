@@ -723,8 +723,9 @@ def title():
     ridge(d)
     # A dark band of timber behind the game's name, which the title screen writes in cream: the
     # pale sky alone gives it too little to stand out from.
-    d.add(rect(172, 84, 456, 90, fill=P.BARK, rx=45, opacity=0.78))
-    d.add(rect(180, 92, 440, 74, fill='none', rx=37, stroke=P.BRASS, stroke_width=2, opacity=0.8))
+    # It lies under the name itself, between the banner band and the lessons' cards.
+    d.add(rect(188, 44, 424, 78, fill=P.BARK, rx=39, opacity=0.82))
+    d.add(rect(195, 51, 410, 64, fill='none', rx=32, stroke=P.BRASS, stroke_width=2, opacity=0.8))
     return d
 
 
