@@ -75,6 +75,7 @@ struct Progress {
 TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereTheyWere) {
   const Progress cases[] = {
       {{}, 2, "hit8.look", "dunwhistle/obj_cupboard.svg", true},
+      {{}, 1, "hit1.look", "dunwhistle/obj_gate.svg", true},
       {{}, 1, "placed_rect1", "", false},
       {{"rect1Hitted"}, 1, "placed_rect1", "", true},
       {{"rect1Hitted"}, 1, "placed_rect2", "", false},
@@ -91,6 +92,8 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
       {{"axe1Hitted"}, 3, "hit16.look", "dunwhistle/obj_crate_open.svg", true},
       {{"coloropen7"}, 3, "hit22.look", "dunwhistle/obj_locker_open.svg", true},
       {{"tf2"}, 3, "room_birch_lid", "", false},
+      // The key has turned: the yard shows the gate standing open, as the ending left it.
+      {{"key1Hitted"}, 1, "hit1.look", "dunwhistle/obj_gate_open.svg", true},
   };
   std::map<std::string, lw::Rect> boxes;
   for (int room : {1, 2, 3}) {
