@@ -333,22 +333,23 @@ def obj_mast(opened=False):
     return d
 
 
+def nest_parts(d):
+    """The crows' nest as the tower and its close-up draw it: a bowl of twigs, lit on its rim,
+    dark inside, the twigs woven round it in two directions, all within the bowl."""
+    ys = (50, 53, 56)
+    woven = ' '.join(f'M{x},{ys[i % 3]} C{x + 10},36 {x + 20},58 {x + 30},44' for i, x in enumerate(range(6, 64, 8)))
+    back = ' '.join(f'M{x},{ys[i % 3] + 6} C{x - 10},44 {x - 20},64 {x - 30},52' for i, x in enumerate(range(94, 40, -9)))
+    return [ellipse(50, 48, 46, 20, fill=d.rad('nest', [(0, '#9a7444'), (1, '#5e4222')], cx=0.4, cy=0.3, r=0.7)),
+            ellipse(50, 42, 36, 12, fill='#4a3018'),
+            ellipse(50, 44, 30, 8, fill='#2a1a0c', opacity=0.6),
+            path(back, fill='none', stroke='#8a6a3e', stroke_width=2.2, stroke_linecap='round'),
+            path(woven, fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
+            path('M10,40 C24,30 50,28 76,32', fill='none', stroke='#e0c48a', stroke_width=2, stroke_linecap='round', opacity=0.5)]
+
+
 def obj_nest():
     d = Doc(100, 70)
-    d.add(ellipse(50, 48, 46, 20, fill='#7a5a34'))
-    d.add(ellipse(50, 42, 36, 12, fill='#4a3018'))
-    d.add(path('M6,50 C16,36 26,58 36,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M14,53 C24,36 34,58 44,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M22,56 C32,36 42,58 52,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M30,50 C40,36 50,58 60,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M38,53 C48,36 58,58 68,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M46,56 C56,36 66,58 76,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M54,50 C64,36 74,58 84,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M62,53 C72,36 82,58 92,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M70,56 C80,36 90,58 100,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M78,50 C88,36 98,58 108,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M86,53 C96,36 106,58 116,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M94,56 C104,36 114,58 124,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(*nest_parts(d))
     return d
 
 

@@ -23,6 +23,9 @@ def birchbox():
     d.add(path('M40,124 C46,120 54,128 60,124', fill='none', stroke='#4a3a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M130,128 C136,124 144,132 150,128', fill='none', stroke='#4a3a2c', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
     d.add(rect(10, 78, 200, 10, fill='#b89a6a'))
+    # Birch bark rounded by the light, with its dark flecks in one path.
+    d.add(L.grain('birch', 20, 36, 180, 104, 16, '#3a2e22', sw=2, length=(4, 9), angle=(-4, 4), op=0.5))
+    d.add(rect(10, 30, 200, 116, fill=L.round_light(d), rx=10))
     return d
 
 

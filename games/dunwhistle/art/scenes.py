@@ -501,22 +501,8 @@ def cu_p19():
     stone_wall(d)
     d.add(rect(0, 385, 800, 95, fill=P.STONE_DARK))
     d.add(rect(0, 250, 800, 230, fill='#77736c'))
-    d.add(g(
-        ellipse(50, 48, 46, 20, fill='#7a5a34'),
-        ellipse(50, 42, 36, 12, fill='#4a3018'),
-        path('M6,50 C16,36 26,58 36,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M14,53 C24,36 34,58 44,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M22,56 C32,36 42,58 52,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M30,50 C40,36 50,58 60,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M38,53 C48,36 58,58 68,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M46,56 C56,36 66,58 76,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M54,50 C64,36 74,58 84,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M62,53 C72,36 82,58 92,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M70,56 C80,36 90,58 100,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M78,50 C88,36 98,58 108,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M86,53 C96,36 106,58 116,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        path('M94,56 C104,36 114,58 124,44', fill='none', stroke='#a88656', stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'),
-        transform='translate(242.85714285714286,140.0) scale(3.142857142857143)'))
+    d.add(soft_shadow(400, 300, 160, 20, strength=0.35))
+    d.add(g(*objects.nest_parts(d), transform='translate(242.85714285714286,140.0) scale(3.142857142857143)'))
     return d
 
 
