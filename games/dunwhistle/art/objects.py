@@ -294,29 +294,26 @@ def obj_locker(opened=False):
     return d
 
 
+def loom_parts(d):
+    """The loom as the hall and its close-up draw it: the frame lit along its posts, the woven
+    bands with their weft lines and the cloth's shade in its folds, the warp threads below in
+    one path."""
+    parts = [rect(4, 0, 10, 265, fill=P.WOOD, rx=2), rect(76, 0, 10, 265, fill=P.WOOD, rx=2),
+             rect(5, 0, 3, 265, fill=P.WHITE, opacity=0.2), rect(77, 0, 3, 265, fill=P.WHITE, opacity=0.2),
+             rect(0, 10, 90, 10, fill=P.WOOD_LIGHT, rx=2), rect(0, 150, 90, 10, fill=P.WOOD_LIGHT, rx=2)]
+    for i, colour in enumerate(('#c8402e', '#e8d8a8', '#2f64b0', '#e8d8a8', '#3c9a48', '#e8d8a8')):
+        parts.append(rect(16, 22 + 21 * i, 58, 21, fill=colour))
+    parts += [path(' '.join(f'M16,{y} L74,{y}' for y in range(26, 148, 4)), fill='none', stroke=P.INK, stroke_width=0.6, opacity=0.18),
+              rect(16, 22, 58, 126, fill=L.round_light(d)),
+              path(' '.join(f'M{x},160 L{x},240' for x in range(18, 78, 6)), fill='none', stroke='#d8c89a', stroke_width=1.5,
+                   stroke_linecap='round'),
+              rect(14, 236, 62, 10, fill='#8a7a62', rx=3)]
+    return parts
+
+
 def obj_loom():
     d = Doc(90, 265)
-    d.add(rect(4, 0, 10, 265, fill=P.WOOD, rx=2))
-    d.add(rect(76, 0, 10, 265, fill=P.WOOD, rx=2))
-    d.add(rect(0, 10, 90, 10, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(0, 150, 90, 10, fill=P.WOOD_LIGHT, rx=2))
-    d.add(rect(16, 22, 58, 21, fill='#c8402e'))
-    d.add(rect(16, 43, 58, 21, fill='#e8d8a8'))
-    d.add(rect(16, 64, 58, 21, fill='#2f64b0'))
-    d.add(rect(16, 85, 58, 21, fill='#e8d8a8'))
-    d.add(rect(16, 106, 58, 21, fill='#3c9a48'))
-    d.add(rect(16, 127, 58, 21, fill='#e8d8a8'))
-    d.add(line(18, 160, 18, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(line(24, 160, 24, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(line(30, 160, 30, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(line(36, 160, 36, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(line(42, 160, 42, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(line(48, 160, 48, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(line(54, 160, 54, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(line(60, 160, 60, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(line(66, 160, 66, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(line(72, 160, 72, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'))
-    d.add(rect(14, 236, 62, 10, fill='#8a7a62', rx=3))
+    d.add(*loom_parts(d))
     return d
 
 

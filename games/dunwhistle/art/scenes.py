@@ -606,29 +606,8 @@ def cu_p6():
 def cu_p7():
     d = Doc(800, 480)
     hall_wall(d)
-    d.add(g(
-        rect(4, 0, 10, 265, fill=P.WOOD, rx=2),
-        rect(76, 0, 10, 265, fill=P.WOOD, rx=2),
-        rect(0, 10, 90, 10, fill=P.WOOD_LIGHT, rx=2),
-        rect(0, 150, 90, 10, fill=P.WOOD_LIGHT, rx=2),
-        rect(16, 22, 58, 21, fill='#c8402e'),
-        rect(16, 43, 58, 21, fill='#e8d8a8'),
-        rect(16, 64, 58, 21, fill='#2f64b0'),
-        rect(16, 85, 58, 21, fill='#e8d8a8'),
-        rect(16, 106, 58, 21, fill='#3c9a48'),
-        rect(16, 127, 58, 21, fill='#e8d8a8'),
-        line(18, 160, 18, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        line(24, 160, 24, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        line(30, 160, 30, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        line(36, 160, 36, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        line(42, 160, 42, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        line(48, 160, 48, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        line(54, 160, 54, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        line(60, 160, 60, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        line(66, 160, 66, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        line(72, 160, 72, 240, stroke='#d8c89a', stroke_width=1.5, stroke_linecap='round'),
-        rect(14, 236, 62, 10, fill='#8a7a62', rx=3),
-        transform='translate(335.47169811320754,20.0) scale(1.4339622641509433)'))
+    d.add(soft_shadow(400, 402, 90, 12, strength=0.4))
+    d.add(g(*objects.loom_parts(d), transform='translate(335.47169811320754,20.0) scale(1.4339622641509433)'))
     return d
 
 
