@@ -13,12 +13,13 @@ import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SCENES = [1, 2, 3] + list(range(5, 26)) + [27, 28, 29]
-# The flags of a finished play, short of the ending: every lock open, every clue seen, every
-# piece placed and both stone boards solved.
+# The flags of a finished play: every lock open, every clue seen, every piece placed, both stone
+# boards solved and the key turned in the great gate (the yard shows it open; the game-over call
+# waits longer than a shot takes, and leaving the gate drops it).
 SOLVED = ([f"coloropen{n}" for n in range(1, 10)] + [f"clueseen{n}" for n in range(1, 10)] +
           [f"tf{n}" for n in range(1, 4)] + [f"rect{n}Hitted" for n in range(1, 5)] +
           [f"round{n}Hitted" for n in range(1, 4)] +
-          ["axe1Hitted", "cap1Hitted", "cap2Hitted", "star1Hitted", "star3Hitted"] +
+          ["axe1Hitted", "cap1Hitted", "cap2Hitted", "key1Hitted", "star1Hitted", "star3Hitted"] +
           [f"{i}Taken" for i in ("rect1", "rect2", "rect3", "rect4", "round1", "round2", "round3",
                                  "paper1", "paper2", "ball1", "axe1", "cap1", "cap2", "key1")])
 
