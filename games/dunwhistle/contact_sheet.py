@@ -24,8 +24,13 @@ SOLVED = ([f"coloropen{n}" for n in range(1, 10)] + [f"clueseen{n}" for n in ran
                                  "paper1", "paper2", "ball1", "axe1", "cap1", "cap2", "key1")])
 
 
-def shoot(tool, out, flags, prefix):
+# What a finished play leaves counted: the tiles in the tile board, the stones in the standing stone.
+SOLVED_COUNTS = {"hittedNum1": 4, "hittedNum2": 3}
+
+
+def shoot(tool, out, flags, prefix, counts=None):
     steps = ["load Game2", "goto init"] + [f"flag {f}" for f in flags]
+    steps += [f"set {name} {n}" for name, n in (counts or {}).items()]
     names = []
     for n in SCENES:
         # Through a room first, so that each scene is entered afresh and its frame action runs.
@@ -43,7 +48,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     tool = os.path.join(build, "bin", "screenshot")
     before = shoot(tool, out, [], "before")
-    after = shoot(tool, out, SOLVED, "after")
+    after = shoot(tool, out, SOLVED, "after", SOLVED_COUNTS)
     rows = "".join(
         f"<tr><th>p{n}</th><td><img src='{html.escape(b)}'></td><td><img src='{html.escape(a)}'></td></tr>\n"
         for n, b, a in zip(SCENES, before, after))

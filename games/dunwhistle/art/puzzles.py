@@ -584,23 +584,34 @@ def sb_stone_open():
     return d
 
 
+def _tablet(d):
+    """The tile board's body: a frame of light oak, grained and lit from above, round its dark
+    recessed face."""
+    d.add(rect(20, 10, 320, 290, fill=P.WOOD_LIGHT, rx=16, stroke=P.WOOD_DARK, stroke_width=6))
+    d.add(L.grain('tablet', 26, 14, 306, 280, 30, P.WOOD_DARK, sw=1.6, length=(10, 24), angle=(-4, 4), op=0.35))
+    d.add(highlight(d, 'tablet_sheen', 24, 14, 312, 60, strength=0.22, rx=12))
+    d.add(rect(40, 30, 280, 250, fill='#5a3a22', rx=10))
+    d.add(L.shade(d, 'tablet_foot', 40, 200, 280, 80, 0.35))
+
+
 def sb_tablet():
     d = Doc(360, 310)
-    d.add(rect(20, 10, 320, 290, fill=P.WOOD_LIGHT, rx=16, stroke=P.WOOD_DARK, stroke_width=6))
-    d.add(rect(40, 30, 280, 250, fill='#5a3a22', rx=10))
-    d.add(rect(70, 50, 100, 100, fill='#2e1e12', rx=8, stroke='#1c140c', stroke_width=3))
-    d.add(rect(190, 50, 100, 100, fill='#2e1e12', rx=8, stroke='#1c140c', stroke_width=3))
-    d.add(rect(70, 160, 100, 100, fill='#2e1e12', rx=8, stroke='#1c140c', stroke_width=3))
-    d.add(rect(190, 160, 100, 100, fill='#2e1e12', rx=8, stroke='#1c140c', stroke_width=3))
+    _tablet(d)
+    for x, y in ((70, 50), (190, 50), (70, 160), (190, 160)):
+        d.add(rect(x, y, 100, 100, fill='#2e1e12', rx=8, stroke='#1c140c', stroke_width=3))
+        d.add(rect(x + 4, y + 92, 92, 5, fill=P.WHITE, opacity=0.12, rx=2))
     return d
 
 
 def sb_tablet_open():
+    # Opened as the yard shows it: the face swung aside on its hinge at the right, the dark
+    # compartment behind it.
     d = Doc(360, 310)
-    d.add(rect(20, 10, 320, 290, fill=P.WOOD_LIGHT, rx=16, stroke=P.WOOD_DARK, stroke_width=6))
-    d.add(rect(40, 30, 280, 250, fill='#5a3a22', rx=10))
+    _tablet(d)
     d.add(rect(60, 50, 240, 210, fill='#1c140c', rx=8))
     d.add(path('M60,50 L300,50 L280,70 L80,70 Z', fill='#0c0806'))
+    d.add(rect(300, 44, 28, 222, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=4))
+    d.add(rect(304, 48, 8, 214, fill=P.WHITE, opacity=0.2, rx=3))
     return d
 
 
