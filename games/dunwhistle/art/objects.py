@@ -218,14 +218,9 @@ def obj_gate(opened=False):
         # The sunlight falling in through the opening, across the yard's turf.
         d.add(path('M70,250 L150,250 L176,280 L44,280 Z', fill='#fff6d0', opacity=0.18))
     else:
-        d.add(rect(44, 60, 15, 224, fill=P.WOOD, rx=3))
-        d.add(rect(61, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
-        d.add(rect(78, 48, 15, 224, fill=P.WOOD, rx=3))
-        d.add(rect(95, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
-        d.add(rect(112, 48, 15, 224, fill=P.WOOD, rx=3))
-        d.add(rect(129, 48, 15, 224, fill=P.WOOD_LIGHT, rx=3))
-        d.add(rect(146, 48, 15, 224, fill=P.WOOD, rx=3))
-        d.add(rect(163, 60, 15, 224, fill=P.WOOD_LIGHT, rx=3))
+        # Eight planks, the outer two set lower under the arch's curve.
+        for i, x in enumerate(range(44, 164, 17)):
+            d.add(rect(x, 60 if i in (0, 7) else 48, 15, 224, fill=P.WOOD_LIGHT if i % 2 else P.WOOD, rx=3))
         d.add(rect(40, 110, 140, 12, fill='#4a5058', rx=2))
         d.add(rect(40, 210, 140, 12, fill='#4a5058', rx=2))
         d.add(line(110, 50, 110, 280, stroke='#2a1c10', stroke_width=3, stroke_linecap='round'))
