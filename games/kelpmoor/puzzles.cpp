@@ -369,7 +369,8 @@ PuzzleArt anim5Art() {
       h->setVisible(swinging);
       if (swinging) {
         const double up = phase < 10 ? phase / 10.0 : phase < 14 ? 1 - (phase - 10) / 4.0 : 0;
-        h->setPosition(pegX(stroke + 1), 93 - 70 * up);
+        // a short lift over the peg: the head stays well below the banner band at the top
+        h->setPosition(pegX(stroke + 1), 93 - 30 * up);
       }
     }
     const double drop = progress(frame, 83, 115);

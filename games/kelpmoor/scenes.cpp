@@ -50,7 +50,7 @@ const HotspotRow kHotspots[] = {
     {24, 3, {446, 50, 100, 150, false}, "locker"},      // tool locker: "p19"
     {25, 3, {116, 276, 80, 100, false}, "barrel"},      // bait barrel: "p9"
     {26, 3, {206, 312, 120, 70, false}, "kelppile"},    // pile of kelp: "p23"
-    {27, 3, {340, 290, 100, 85, false}, "dicecrate"},   // dice crate: "p5"
+    {27, 3, {340, 236, 100, 139, false}, "dicecrate"},  // dice crate, the number board in it: "p5"
     {28, 3, {450, 306, 100, 75, false}, "baitbox"},     // bait box: "p6"
     {29, 3, {600, 214, 160, 130, false}, "desk"},        // writing desk: "p17"
 };
@@ -75,7 +75,8 @@ const RoomPictureRow kRoomPictures[] = {
 
 // How a room draws what has been done in it. A hotspot whose close-up has been solved shows its
 // picture obj_<art>_open once every flag of its row is set: an opened lock, box or door, the lit
-// lamp, the rolled wheel. Its box, and the close-up it opens, stay as they were.
+// lamp with the moons it shows, the rolled wheel, the ball run's drawer out, a clue card turned
+// round once it has been looked at. Its box, and the close-up it opens, stay as they were.
 struct SolvedLookRow {
   int hotspot;
   std::string_view art;
@@ -84,14 +85,16 @@ struct SolvedLookRow {
 const SolvedLookRow kSolvedLooks[] = {
     { 1, "clock",      {"coloropen5"}},
     { 3, "overmantel", {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}},
-    { 7, "lampniche",  {"tor1Hitted"}},
+    { 7, "lampniche",  {"tor1Hitted", "clueseen5"}},
     { 8, "chest",      {"coloropen7"}},
     { 9, "door",       {"key1Hitted"}},
     {12, "barometer",  {"coloropen4"}},
+    {13, "slate",      {"clueseen3"}},
+    {19, "weatherboard", {"clueseen4"}},
     {15, "strongbox",  {"coloropen2"}},
     {18, "wheel",      {"round1Hitted", "round2Hitted", "round3Hitted", "round4Hitted"}},
     {20, "hatch",      {"hammer1Hitted"}},
-    {22, "ballrun",    {"ball1Hitted"}},
+    {22, "ballrun",    {"ball1Hitted", "clueseen6"}},
     {23, "coffer",     {"coloropen8"}},
     {24, "locker",     {"coloropen6"}},
     {28, "baitbox",    {"coloropen1"}},
@@ -130,6 +133,17 @@ bool allSet(const lw::engine::VarStore& var, std::initializer_list<std::string_v
   return true;
 }
 
+// The number board stands in the dice crate until its window first opens on it: from then on it
+// is on a number's window, in the bar or spent, and the crate stands empty.
+constexpr int kCrate = 27;
+bool boardOutOfCrate(const GameTimeline& g) {
+  for (int n = 1; n <= 4; ++n)
+    if (g.Var.flag("num" + std::to_string(n) + "Hitted")) return true;
+  for (const auto& item : g.barItems)
+    if (item && item->name() == "board") return true;
+  return false;
+}
+
 bool solved(const lw::engine::VarStore& var, int hotspot) {
   for (const auto& row : kSolvedLooks)
     if (row.hotspot == hotspot) return allSet(var, row.flags);
@@ -143,6 +157,10 @@ void showState(GameTimeline& g, int room) {
     if (!allSet(g.Var, row.flags)) continue;
     if (auto* look = dynamic_cast<lw::Art*>(g.find("hit" + std::to_string(row.hotspot) + ".look")))
       look->setSymbol(symbol("obj_" + std::string(row.art) + "_open"));
+  }
+  if (room == 3 && boardOutOfCrate(g)) {
+    if (auto* look = dynamic_cast<lw::Art*>(g.find("hit" + std::to_string(kCrate) + ".look")))
+      look->setSymbol(symbol("obj_dicecrate_open"));
   }
   for (const auto& p : kPlacedPieces) {
     if (p.room != room) continue;
@@ -165,7 +183,7 @@ const DecorRow kDecor[] = {
     {2, "lantern",  {244, 48, 52, 56, false}},     // the lantern hanging from the rafters
     {2, "porthole", {358, 198, 84, 84, false}},    // the round window onto the moor
     {2, "boat",     {556, 290, 242, 106, false}},  // the upturned boat
-    {3, "oilskin",  {2, 90, 76, 104, false}},      // the oilskin on its peg
+    {3, "oilskin",  {736, 108, 62, 104, false}},   // the oilskin on its peg, right of the window
     {3, "window3",  {560, 52, 174, 158, false}},   // the window onto the shore
 };
 

@@ -2,7 +2,7 @@
 # small in its room and large in its close-up.
 import math
 
-from svgkit import Doc, highlight, circle, ellipse, group, line, ngon, path, poly, rect, star, text
+from svgkit import Doc, highlight, circle, ellipse, group, line, ngon, path, poly, rect, star, strokes, text
 from symbols import SETS, anchor, boat, fish, gull, moon_body, shell, shape_body, starfish
 
 WOOD = ("#a57448", "#6e4628", "#3b2414")
@@ -15,17 +15,28 @@ def wood(d, gid="w", light="#a57448", dark="#6e4628", vertical=True):
     return d.lin(gid, [(0, light), (1, dark)], 0, 0, (0 if vertical else 1), (1 if vertical else 0))
 
 
-def dial_row(set_name, n, x, y, size, pitch, plate=True):
-    """A lock's dials as its close-up shows them at the start (each on its first tile), small,
-    on the brass-rimmed plate they stand on, so a lock in its room reads as the lock it is."""
+def dial_row(set_name, n, x, y, size, pitch, plate=True, faces=None):
+    """A lock's dials, small, on the brass-rimmed plate they stand on, so a lock in its room reads
+    as the lock it is. The room cannot know where the player left the dials, so until the lock is
+    open its windows are blank glass (they never show a face the close-up does not); once open,
+    faces gives the tiles they stand at, the combination that opened it."""
     out = []
     if plate:
         out.append(rect(x - 2.5, y - 2.5, (n - 1) * pitch + size + 5, size + 5, "#2a2418", rx=2,
                         stroke=BRASS, sw=1.5))
     fn = SETS[set_name][0]
     for i in range(n):
-        out.append(group("".join(fn(1).body), x + i * pitch, y, size / 100))
+        if faces:
+            out.append(group("".join(fn(faces[i]).body), x + i * pitch, y, size / 100))
+        else:
+            out.append(rect(x + i * pitch, y, size, size, "#1c2226", rx=size * 0.15, stroke="#5a5a50", sw=0.8))
+            out.append(rect(x + i * pitch + size * 0.15, y + size * 0.12, size * 0.7, size * 0.22, "#ffffff",
+                            rx=size * 0.1, op=0.22))
     return "".join(out)
+
+
+def doc_body(doc):
+    return "".join(doc.body)
 
 
 def hollow(x, y, w, h, rx=2):
@@ -108,9 +119,11 @@ def dresser(w=150, h=110):
     d = Doc(w, h)
     g = wood(d, light="#7a8a6a", dark="#4f5e44")
     d.add(rect(4, 4, 142, 30, "#55664a", rx=2, stroke=DARK, sw=2.5))
-    for i, col in enumerate(("#e8e0c8", "#3d7a86", "#e8e0c8", "#a8472f")):
-        d.add(circle(24 + i * 34, 18, 11, col, "#4a4a40", 2))
-        d.add(circle(24 + i * 34, 18, 5, None, "#8a8a78", 1.5))
+    # four plates of one set, all alike: crockery, not a row of signs to read
+    for i in range(4):
+        d.add(circle(24 + i * 34, 18, 11, "#efe8d4", "#4a4a40", 2))
+        d.add(circle(24 + i * 34, 18, 7.5, None, "#7a9aa6", 1.2))
+        d.add(circle(24 + i * 34, 18, 4, "#e4dcc4"))
     d.add(rect(2, 34, 146, 8, "#8a9a78", stroke=DARK, sw=2))
     d.add(rect(6, 42, 138, 64, g, stroke=DARK, sw=2.5))
     d.add(rect(12, 48, 60, 22, "#6a7a5a", rx=2, stroke=DARK, sw=2))
@@ -143,8 +156,11 @@ def lampniche(open_=False, w=80, h=100):
     if open_:
         glow = d.rad("lit", [(0, "#ffe9a8", 0.9), (0.5, "#f2a03a", 0.45), (1, "#f2a03a", 0)])
         d.add(path("M14,92 V42 Q40,6 66,42 V92 Z", glow))
+        # the four moons painted on the niche's back, shown by the light as in its close-up
+        for i in range(4):
+            d.add(group("".join(SETS["moon"][0](i + 1).body), 21 + i * 10, 31, 0.085))
     d.add(rect(28, 50, 24, 34, "#3a3028", rx=3, stroke=BRASS, sw=2.5))
-    d.add(path("M26,50 L40,38 L54,50 Z", BRASS, "#6a4a10", 2))
+    d.add(path("M26,50 L40,42 L54,50 Z", BRASS, "#6a4a10", 2))
     d.add(rect(32, 56, 16, 22, "#2a2a30", rx=2, stroke="#6a6a70", sw=1))
     if open_:
         d.add(rect(32, 56, 16, 22, "#f6d27a", rx=2, op=0.85))
@@ -165,7 +181,7 @@ def chest(open_=False, w=110, h=66):
     d.add(rect(4, 24, 102, 40, g, stroke=DARK, sw=2.5))
     for x in (18, 92):
         d.add(rect(x - 4, 24 if open_ else 6, 8, 40 if open_ else 58, IRON, stroke="#15181a", sw=1))
-    d.add(dial_row("arrow", 4, 31, 34, 10, 13))
+    d.add(dial_row("arrow", 4, 31, 34, 10, 13, faces=(3, 1, 4, 2) if open_ else None))
     return d
 
 
@@ -229,14 +245,48 @@ def barometer(open_=False, w=80, h=110):
     return d
 
 
-def slate(w=110, h=80):
+def tin_icon(x, y, w, chalk=False):
+    """The red tin with its star, small: where the slate's empty places are filled from."""
+    h = w * 0.7
+    return (rect(x, y + h * 0.25, w, h * 0.75, None if chalk else "#a8472f", rx=w * 0.12,
+                 stroke="#e0786a" if chalk else "#3a1410", sw=max(1, w * 0.07))
+            + rect(x - w * 0.05, y, w * 1.1, h * 0.32, None if chalk else "#d67a5a", rx=w * 0.12,
+                   stroke="#e0786a" if chalk else "#3a1410", sw=max(1, w * 0.07))
+            + group(shape_body(5, 0, 0, 1), x + w / 2, y + h * 0.64, w * 0.0085))
+
+
+def slate_chalk(d, ox, oy, k):
+    """What is chalked on the slate, as its close-up shows it: the strongbox it belongs to, the
+    first three shapes, the red tin in each of the last three places, and the row's six dots."""
+    out = [d.embed(strongbox(), ox + 40 * k, oy + 30 * k, 0.62 * k, prefix="sbx_")]
+    for i in range(6):
+        x = ox + (44 + i * 82) * k
+        if i < 3:
+            out.append(group("".join(SETS["shape"][0](i + 1).body), x, oy + 110 * k, 0.72 * k))
+        else:
+            out.append(rect(x + 4 * k, oy + 114 * k, 64 * k, 64 * k, None, rx=8 * k, stroke="#d8dcd0", sw=3 * k))
+            out.append(tin_icon(x + 12 * k, oy + 126 * k, 48 * k))
+    out.append(path(f"M{ox + 60 * k},{oy + 230 * k} H{ox + 500 * k}", None, "#d8dcd0", 3 * k))
+    for i in range(6):
+        out.append(circle(ox + (80 + i * 82) * k, oy + 230 * k, 4 * k, "#d8dcd0"))
+    return "".join(out)
+
+
+def slate(open_=False, w=110, h=80):
     d = Doc(w, h)
+    d.add(line(55, 0, 30, 4, "#3a2a1a", 1.2) + line(55, 0, 80, 4, "#3a2a1a", 1.2) + circle(55, 1, 1.8, "#5a5a50"))
     d.add(rect(2, 2, 106, 76, "#8a5e3a", rx=4, stroke=DARK, sw=2.5))
     d.add(rect(9, 9, 92, 62, "#2e3a3c", rx=2))
-    d.add(path("M16,24 Q30,16 44,24 T72,22", None, "#d8dcd0", 2, 0.7))
-    for i in range(6):
-        d.add(rect(16 + i * 14, 40, 11, 11, None, rx=1, stroke="#d8dcd0", sw=1.5))
-    d.add(line(20, 62, 60, 60, "#d8dcd0", 1.5, 0.6))
+    if open_:
+        # looked at: its chalk, as the close-up shows it (the slate's 512 x 252 face at 92 x 62)
+        d.add(slate_chalk(d, 9 - 24 * 0.18, 9 - 24 * 0.245, 0.18))
+        return d
+    # a sacking cloth hung over its face: what is chalked under it shows once it is lifted
+    cloth = d.lin("cloth", [(0, "#b8a47a"), (1, "#8a7652")], 0, 0, 1, 0)
+    d.add(path("M6,6 Q55,12 104,6 L100,74 Q80,68 70,76 Q52,70 40,77 Q24,70 10,75 Z", cloth, "#5a4a30", 1.5))
+    for x in (26, 46, 66, 86):
+        d.add(path(f"M{x},9 Q{x + 3},40 {x - 1},72", None, "#6a5a3a", 1.2, 0.6))
+    d.add(strokes(7, 8, 10, 94, 60, 30, "#c9b88e", sw=0.8, length=(3, 6), op=0.5))
     return d
 
 
@@ -316,14 +366,24 @@ def wheel(open_=False, w=110, h=110):
     return d
 
 
-def weatherboard(w=100, h=90):
+def weatherboard(open_=False, w=100, h=90):
     d = Doc(w, h)
-    d.add(rect(4, 4, 92, 82, "#dfe6e0", rx=3, stroke="#33505e", sw=3))
-    d.add(rect(4, 4, 92, 16, "#33505e", rx=3))
-    for i in range(3):
-        d.add(rect(12 + i * 27, 32, 22, 22, "#c9d6dc", rx=3, stroke="#33505e", sw=1.5))
-    d.add(line(14, 68, 86, 68, "#33505e", 2))
-    d.add(line(14, 76, 66, 76, "#33505e", 2))
+    d.add(line(50, 0, 50, 6, "#3a2a1a", 1.5) + circle(50, 2, 2, "#5a5a50"))
+    if open_:
+        # looked at: hung the right way round, its three weathers as the close-up shows them
+        d.add(rect(4, 4, 92, 82, "#dfe6e0", rx=3, stroke="#33505e", sw=3))
+        d.add(rect(4, 4, 92, 16, "#33505e", rx=3))
+        d.add(d.embed(barometer(), 45, 5, 0.13, prefix="bar_"))
+        for i, n in enumerate((1, 3, 2)):
+            d.add(group("".join(SETS["wx"][0](n).body), 10 + i * 28, 28, 0.24))
+        d.add(line(14, 72, 82, 72, "#33505e", 2))
+        d.add(poly([(82, 68), (88, 72), (82, 76)], "#33505e"))
+        return d
+    # hung turned to the wall: its plain back, a card to turn over
+    back = d.lin("wb", [(0, "#e8dcc0"), (1, "#c8b894")], 0, 0, 1, 1)
+    d.add(rect(4, 4, 92, 82, back, rx=3, stroke="#6a5a3a", sw=2.5))
+    d.add(strokes(9, 8, 8, 84, 74, 26, "#a8987a", sw=0.9, length=(6, 14), op=0.5))
+    d.add(path("M70,86 Q84,80 96,66 V86 Z", "#f4ecd8", "#6a5a3a", 1.5))
     return d
 
 
@@ -344,7 +404,18 @@ def hatch(open_=False, w=150, h=110):
     d.add(rect(8, 46, 134, 18, "#4a3420", stroke=DARK, sw=2))
     for i in range(4):
         d.add(circle(30 + i * 30, 55, 6, "#140c06", "#c9a46a", 1.5))
+    d.add(hammer_mark(57, 9, 0.35))
     return d
+
+
+def hammer_mark(x, y, k):
+    """A hammer burnt into the wood over the peg holes, striking down: the hatch's pegs are driven
+    with a hammer."""
+    ink = "#2a1808"
+    return (path(f"M{x + 8 * k},{y + 4 * k} H{x + 48 * k} V{y + 22 * k} H{x + 8 * k} Z", ink, op=0.75)
+            + path(f"M{x + 24 * k},{y + 22 * k} H{x + 32 * k} L{x + 34 * k},{y + 58 * k} H{x + 22 * k} Z", ink, op=0.75)
+            + path(f"M{x + 56 * k},{y + 30 * k} L{x + 66 * k},{y + 40 * k} M{x + 60 * k},{y + 20 * k} L{x + 72 * k},{y + 24 * k}",
+                   None, ink, 3 * k, 0.75))
 
 
 # --- room 3: the kelp shed -------------------------------------------------------------------
@@ -371,15 +442,14 @@ def ballrun(open_=False, w=150, h=180):
         d.add(line(x1, y1 + 4, x2, y2 + 4, "#7a5a2a", 2))
     d.add(line(20, 26, 20, 14, "#c9a46a", 4))
     d.add(path("M112,136 Q112,126 122,126 Q132,126 132,136 L134,144 H110 Z", BRASS, "#6a4a10", 2))
+    # the drawer's slot under the run, a dark line as the close-up shows it
+    d.add(rect(30, 156, 76, 5, "#140c06", rx=2))
     if open_:
-        # the drawer run out to the right, the float come to rest by the bell
-        d.add(hollow(26, 146, 72, 18))
-        d.add(rect(70, 146, 72, 18, "#6e4628", rx=2, stroke=DARK, sw=2))
-        d.add(rect(100, 152, 12, 5, BRASS, rx=2))
-        d.add(d.embed(BALL_BODY(), 92, 128, 0.16, prefix="b_"))
-    else:
-        d.add(rect(26, 146, 72, 18, "#6e4628", rx=2, stroke=DARK, sw=2))
-        d.add(rect(56, 152, 12, 5, BRASS, rx=2))
+        # the drawer run out of its slot with the four digits in it, the float by the bell
+        d.add(rect(36, 148, 100, 26, "#6e4628", rx=3, stroke=DARK, sw=2))
+        for i, n in enumerate((3, 8, 5, 7)):
+            d.add(group("".join(SETS["dig"][0](n).body), 41 + i * 23.5, 151, 0.2))
+        d.add(d.embed(BALL_BODY(), 96, 128, 0.16, prefix="b_"))
     return d
 
 
@@ -394,7 +464,7 @@ def coffer(open_=False, w=110, h=80):
     if not open_:
         d.add(path("M4,28 L10,10 H100 L106,28 Z", "#d0c4a4", "#4a4030", 2.5))
         d.add(group(gull(0, 0, 0.55), 55, 16))
-    d.add(dial_row("sea", 4, 24, 44, 14, 16.5))
+    d.add(dial_row("sea", 4, 24, 44, 14, 16.5, faces=(3, 1, 4, 2) if open_ else None))
     return d
 
 
@@ -402,10 +472,9 @@ def locker(open_=False, w=100, h=150):
     d = Doc(w, h)
     g = d.lin("lk", [(0, "#5a7a8a"), (1, "#34505e")], 0, 0, 1, 0)
     if open_:
-        # the door swung out to the right, the empty hook inside
+        # the door swung out to the right on the bare inside, emptied as its close-up shows it
         d.add(rect(6, 4, 88, 142, "#34505e", rx=3, stroke="#15181a", sw=3))
         d.add(hollow(12, 10, 76, 130))
-        d.add(path("M50,30 V44 Q50,50 56,48", None, "#9aa0a6", 3))
         d.add(rect(84, 4, 12, 142, g, rx=2, stroke="#15181a", sw=2))
         return d
     d.add(rect(6, 4, 88, 142, g, rx=3, stroke="#15181a", sw=3))
@@ -447,15 +516,24 @@ def kelppile(w=120, h=70):
     return d
 
 
-def dicecrate(w=100, h=85):
+def dicecrate(open_=False, w=100, h=139):
     d = Doc(w, h)
     g = wood(d, light="#c9a06a", dark="#8a6a3a")
-    d.add(rect(4, 30, 92, 52, g, stroke=DARK, sw=2.5))
-    d.add(planks(4, 30, 92, 52, 3))
-    d.add(path("M10,30 L20,6 H80 L90,30 Z", "#2f5a3a", DARK, 2.5))
-    for i, n in enumerate((1, 3, 5, 6)):
-        cx = 30 + i * 14
-        d.add(rect(cx - 5, 14, 10, 10, "#f6f1e4", rx=2, stroke="#3b4a52", sw=1))
+    d.add(rect(4, 84, 92, 52, g, stroke=DARK, sw=2.5))
+    d.add(rect(8, 84, 84, 6, "#1a100a"))
+    if not open_:
+        # the number board standing in the crate, as its window shows it: four numbered places for
+        # the numbers, the two panels with the ring's round hole between them
+        import puzzles
+        d.add(d.embed(puzzles.board_big(), 5, 24, 0.18, prefix="bb_"))
+        d.add(d.embed(puzzles.board_panel(True), 5 + 40 * 0.18, 24 + 150 * 0.18, 0.18, prefix="pl_"))
+        d.add(d.embed(puzzles.board_panel(False), 5 + 250 * 0.18, 24 + 150 * 0.18, 0.18, prefix="pr_"))
+        d.add(rect(4, 84, 92, 52, g, stroke=DARK, sw=2.5))
+    d.add(planks(4, 84, 92, 52, 3))
+    # the lid leant against the crate's front: green, its four dice too far off to count
+    d.add(rect(14, 94, 72, 36, "#2f5a3a", rx=3, stroke=DARK, sw=2))
+    for i in range(4):
+        d.add(rect(21 + i * 15.5, 104, 11, 11, "#f6f1e4", rx=2, stroke="#3b4a52", sw=1))
     return d
 
 
@@ -468,7 +546,7 @@ def baitbox(open_=False, w=100, h=75):
     d.add(rect(4, 22, 92, 50, g, rx=3, stroke=DARK, sw=2.5))
     if not open_:
         d.add(rect(2, 14, 96, 14, "#55704a", rx=3, stroke=DARK, sw=2.5))
-    d.add(dial_row("dice", 4, 21, 40, 13, 16))
+    d.add(dial_row("dice", 4, 21, 40, 13, 16, faces=(4, 3, 2, 1) if open_ else None))
     return d
 
 
@@ -518,7 +596,7 @@ FACES = {
     "chest": (4, 24, 102, 40, 0), "strongbox": (4, 10, 102, 64, 5), "baitbox": (4, 22, 92, 50, 3),
     "coffer": (6, 26, 98, 50, 3), "tackle": (6, 26, 98, 46, 4), "locker": (6, 4, 88, 142, 3),
     "barometer": (8, 4, 64, 102, 10), "dresser": (6, 42, 138, 64, 0), "desk": (12, 62, 40, 66, 0),
-    "hatch": (8, 8, 134, 94, 0), "ballrun": (4, 4, 142, 172, 4), "dicecrate": (4, 30, 92, 52, 0),
+    "hatch": (8, 8, 134, 94, 0), "ballrun": (4, 4, 142, 172, 4), "dicecrate": (4, 84, 92, 52, 0),
     "overmantel": (2, 2, 106, 76, 4), "weatherboard": (4, 4, 92, 82, 3), "slate": (2, 2, 106, 76, 4),
 }
 
@@ -540,4 +618,4 @@ OBJECTS = {name: lit(name, fn) for name, fn in OBJECTS.items()}
 # has been solved.
 OBJECTS.update({name + "_open": (lambda fn=OBJECTS[name]: fn(True)) for name in (
     "clock", "overmantel", "lampniche", "chest", "door", "barometer", "strongbox", "wheel",
-    "hatch", "ballrun", "coffer", "locker", "baitbox", "desk")})
+    "hatch", "ballrun", "coffer", "locker", "baitbox", "desk", "dicecrate", "slate", "weatherboard")})

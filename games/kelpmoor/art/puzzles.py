@@ -253,6 +253,8 @@ def anim5_hatch():
         d.add(circle(x, y, 16, "#140c06", "#c9a46a", 3))
     for x in (40, 520):
         d.add(rect(x - 14, 10, 28, 40, "#3a3f44", rx=4))
+    # the hammer burnt into the wood over the holes, as on the hatch in its room
+    d.add(objects.hammer_mark(236, 2, 1.05))
     return d
 
 
@@ -266,8 +268,11 @@ def board_big():
     g = d.lin("b", [(0, "#9a7048"), (1, "#5e3e24")])
     d.add(rect(4, 4, 492, 332, "#2e1c10", rx=22))
     d.add(rect(12, 12, 476, 316, g, rx=18))
-    for x, y in BOARD_SLOTS:
+    for i, (x, y) in enumerate(BOARD_SLOTS):
+        # a place for each number, its number cut into its floor: the number fits where it is
         d.add(rect(x - 6, y - 6, 92, 92, "#2a1a0e", rx=8, stroke="#c9a46a", sw=3))
+        d.add(rect(x - 2, y - 2, 84, 14, "#000000", rx=6, op=0.3))
+        d.add(text(str(i + 1), x + 40, y + 64, 64, "#6a4a2a"))
     d.add(rect(40, 150, 420, 160, "#140c06", rx=10))
     # the sea pictures behind the sliding panels
     for i, n in enumerate((3, 1, 4, 2)):
@@ -368,19 +373,9 @@ def clue_p18():
     d = Doc(560, 300)
     d.add(rect(4, 4, 552, 292, "#8a5e3a", rx=12, stroke=DARK, sw=5))
     d.add(rect(24, 24, 512, 252, "#2e3a3c", rx=4))
-    for i in range(6):
-        x = 44 + i * 82
-        if i < 3:
-            d.add(tile_at("shape", i + 1, x, 110, 72))
-        else:
-            d.add(rect(x + 4, 114, 64, 64, None, rx=8, stroke="#d8dcd0", sw=3))
-            d.add(path(f"M{x + 24},{146} q12,-14 24,0", None, "#d8dcd0", 2, 0.6))
-    # a chalk tin over the empty places, a chalk strongbox over the whole row
-    d.add(rect(330, 52, 124, 40, None, rx=8, stroke="#d8dcd0", sw=3))
-    d.add(rect(336, 44, 112, 14, None, rx=6, stroke="#d8dcd0", sw=3))
-    d.add(path("M60,230 H500", None, "#d8dcd0", 3))
-    for i in range(6):
-        d.add(circle(80 + i * 82, 230, 4, "#d8dcd0"))
+    # the strongbox it belongs to; its first three shapes; in each of the last three places the
+    # red tin, which holds them (drawn the same, small, on the slate in its room)
+    d.add(objects.slate_chalk(d, 0, 0, 1))
     return d
 
 

@@ -258,18 +258,21 @@ def boat():
 
 
 def oilskin():
-    # hung low on its peg, below the clock and above the room's left arrow
-    d = piece(2, 90, 76, 104)
+    # hung on its peg right of the window, where the kelp shed has no arrow, clear of the menu
+    # button above it and the desk below; drawn at 0.78 of its first size
+    d = piece(736, 108, 62, 104)
+    parts = []
     coat = d.lin("oil", [(0, "#f0c23a"), (0.6, "#d9a21e"), (1, "#a8780e")], 0, 0, 1, 0)
     # shoulders and sleeves, the hood hung over the peg, the front with its toggles
-    d.add(path("M24,104 Q40,96 56,104 L70,118 L76,176 L66,178 L64,132 L66,186 Q40,192 14,186 "
+    parts.append(path("M24,104 Q40,96 56,104 L70,118 L76,176 L66,178 L64,132 L66,186 Q40,192 14,186 "
                "L16,132 L14,178 L4,176 L10,118 Z", coat, "#7a5a10", 2.5))
-    d.add(path("M28,104 Q40,122 52,104 Q46,94 40,94 Q34,94 28,104 Z", "#c8921a", "#7a5a10", 2))
-    d.add(line(40, 118, 40, 186, "#7a5a10", 2))
+    parts.append(path("M28,104 Q40,122 52,104 Q46,94 40,94 Q34,94 28,104 Z", "#c8921a", "#7a5a10", 2))
+    parts.append(line(40, 118, 40, 186, "#7a5a10", 2))
     for y in (134, 152, 170):
-        d.add(rect(42, y, 8, 3, "#5a3a22", rx=1))
-    d.add(path("M18,128 Q22,160 20,184", None, "#fff2b0", 2, 0.5))
-    d.add(circle(40, 96, 4, "#5a3a22"))
+        parts.append(rect(42, y, 8, 3, "#5a3a22", rx=1))
+    parts.append(path("M18,128 Q22,160 20,184", None, "#fff2b0", 2, 0.5))
+    parts.append(circle(40, 96, 4, "#5a3a22"))
+    d.add(group("".join(parts), 736.4, 108 - 90 * 0.78 + 6, 0.78))
     return d
 
 
