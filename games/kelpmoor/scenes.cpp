@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <string>
 
 #include "pictures.h"
 #include "engine/decor.h"
@@ -275,13 +276,30 @@ SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::st
   return s;
 }
 
+// What a close-up stands against: the wall and a surface by default ("close<room>"); the wall
+// alone for what hangs on it or is set in it ("wall<room>"); the floor for what stands on it
+// ("floor<room>").
+// clang-format off
+const std::map<int, std::string_view> kBackdrops = {
+    {11, "wall"}, {14, "wall"}, {16, "wall"}, {18, "wall"}, {24, "wall"}, {26, "wall"}, {28, "wall"}, {30, "wall"},
+    {33, "wall"},
+    { 9, "floor"}, {10, "floor"}, {12, "floor"}, {13, "floor"}, {20, "floor"}, {21, "floor"}, {22, "floor"},
+    {23, "floor"},
+};
+// clang-format on
+
+std::string backdropOf(int scene) {
+  const auto it = kBackdrops.find(scene);
+  return std::string(it == kBackdrops.end() ? "close" : it->second) + std::to_string(roomOf(scene));
+}
+
 SceneDef closeUp(int number, std::vector<std::string> pickUps = {}, std::vector<std::string> onEntry = {}) {
   SceneDef s;
   s.number = number;
   s.kind = SceneKind::CloseUp;
   s.pickUps = pickUps;
   s.onEntry = onEntry;
-  s.layout.push_back(pictureAt("backdrop", "close" + std::to_string(roomOf(number)), lw::Rect::of(0, 0, 800, 480)));
+  s.layout.push_back(pictureAt("backdrop", backdropOf(number), lw::Rect::of(0, 0, 800, 480)));
   for (const auto& v : kNearViews) {
     // the object itself holds nothing but what lies on it: a tap beside its items is answered
     if (v.scene == number) s.layout.push_back(decorAt("near", v.art, v.box));

@@ -102,16 +102,30 @@ def overmantel(open_=False, w=110, h=80):
 
 def basket(w=70, h=70):
     d = Doc(w, h)
-    d.add(path("M8,26 H62 L56,66 H14 Z", "#b08848", "#5a3e1a", 3))
-    for i in range(1, 4):
-        y = 26 + i * 10
-        d.add(line(9 + i * 1.5, y, 61 - i * 1.5, y, "#7a5a2a", 2.5))
+    body = d.lin("bsk", [(0, "#9a7438"), (0.35, "#c9a060"), (1, "#6e4e22")], 0, 0, 1, 0)
+    d.add(path("M8,26 H62 L56,66 H14 Z", body, "#5a3e1a", 2.5))
+    # the weave: rows of willow passing over and under the uprights, each lit on its upper edge
+    for r in range(4):
+        y = 29 + r * 9.5
+        inset = 8 + (y - 26) * 0.15
+        bw = (70 - 2 * inset) / 6
+        for c in range(6):
+            x = inset + c * bw
+            d.add(rect(x + 0.4, y, bw - 0.8, 7.5, "#d0a868" if (r + c) % 2 else "#a07840", rx=1.5,
+                       stroke="#5a3e1a", sw=0.7))
+            d.add(line(x + 1.5, y + 1.4, x + bw - 1.5, y + 1.4, "#f2d49a", 0.9, 0.6))
     for i in range(1, 6):
         x = 8 + i * 9
-        d.add(line(x, 27, x + (35 - x) * 0.1, 65, "#8a6a3a", 1.5))
-    d.add(ellipse(35, 26, 27, 6, "#c9a060", "#5a3e1a", 2.5))
-    d.add(line(18, 22, 30, 2, "#6e4628", 5))
-    d.add(line(28, 22, 44, 6, "#8a5a30", 5))
+        d.add(line(x, 27, x + (35 - x) * 0.1, 65, "#5a3e1a", 1.2, 0.7))
+    d.add(path("M14,66 H56 L57,60 H13 Z", "#000000", op=0.2))
+    # sticks inside the dark mouth, the rim plaited round it
+    d.add(ellipse(35, 26, 27, 6, "#3a2a14"))
+    d.add(line(18, 24, 30, 2, "#6e4628", 5))
+    d.add(line(28, 24, 44, 6, "#8a5a30", 5))
+    d.add(line(27, 22, 42, 7, "#c08a58", 1.2, 0.7))
+    d.add(ellipse(35, 26, 27, 6, None, "#5a3e1a", 4))
+    d.add(ellipse(35, 26, 27, 6, None, "#d8b070", 2))
+    d.add(path("M10,25 Q20,21 32,20", None, "#fff0c0", 1.2, 0.6))
     return d
 
 
@@ -323,21 +337,54 @@ def strongbox(open_=False, w=110, h=78):
 def rope(w=90, h=70):
     d = Doc(w, h)
     for i in range(5):
-        d.add(ellipse(45, 44 - i * 4, 40 - i * 3, 22 - i * 2.5, None, "#7a5a2a", 7))
-        d.add(ellipse(45, 44 - i * 4, 40 - i * 3, 22 - i * 2.5, None, "#c9a46a", 4.5))
-    d.add(ellipse(45, 30, 10, 5, "#3a2a1a"))
+        cy, rx, ry = 44 - i * 4, 40 - i * 3, 22 - i * 2.5
+        # each turn of the coil: a dark edge, the strand's body, the light along its top, and the
+        # lay of its strands as short slanting ticks around it
+        d.add(ellipse(45, cy + 1.5, rx, ry, None, "#3a2a12", 7.5, 0.7))
+        d.add(ellipse(45, cy, rx, ry, None, "#7a5a2a", 7))
+        d.add(ellipse(45, cy, rx, ry, None, ("#b08a50", "#bd965a", "#c9a46a", "#d2ae74", "#dcb880")[i], 4.5))
+        for k in range(18):
+            a = math.radians(k * 20 + i * 9)
+            x, y = 45 + rx * math.cos(a), cy + ry * math.sin(a)
+            d.add(line(x - 1.6, y - 1.8, x + 1.6, y + 1.8, "#6a4a20", 1, 0.8))
+        d.add(path(f"M{45 - rx * 0.8:.1f},{cy - ry * 0.6:.1f} Q45,{cy - ry - 1.5:.1f} {45 + rx * 0.5:.1f},"
+                   f"{cy - ry * 0.85:.1f}", None, "#fff0c8", 1.2, 0.55))
+    d.add(ellipse(45, 30, 10, 5, "#2a1e10"))
+    # the rope's end, whipped, hanging over the side of the coil
+    d.add(path("M80,40 Q88,52 84,64", None, "#7a5a2a", 6))
+    d.add(path("M80,40 Q88,52 84,64", None, "#c9a46a", 3.5))
+    d.add(rect(80.5, 60, 7, 5, "#3a2a12", rx=1.5))
     return d
 
 
 def net(w=150, h=110):
     d = Doc(w, h)
-    d.add(line(4, 6, 146, 6, "#6e4628", 6))
+    def mesh(dx, dy, col, sw, op=None):
+        out = []
+        for i in range(9):
+            x = 8 + i * 16.5
+            out.append(path(f"M{x + dx},{6 + dy} Q{x + 6 + dx},{60 + dy} {x - 2 + (i - 4) * 2 + dx},{104 + dy}", None, col, sw, op))
+        for j in range(6):
+            y = 18 + j * 16
+            out.append(path(f"M{6 + dx},{y + dy} Q{75 + dx},{y + 14 + dy} {144 + dx},{y + dy}", None, col, sw, op))
+        return "".join(out)
+    # the net's shadow on the wall behind it, then the twine, dark under and lit over, knotted
+    # where its strands cross
+    d.add(mesh(3, 4, "#000000", 2, 0.25))
+    d.add(mesh(0, 0, "#6a5a3a", 2.6))
+    d.add(mesh(-0.4, -0.5, "#d8c89a", 1.3))
     for i in range(9):
-        x = 8 + i * 16.5
-        d.add(path(f"M{x},6 Q{x + 6},60 {x - 2 + (i - 4) * 2},104", None, "#b8a478", 1.8))
-    for j in range(6):
-        y = 18 + j * 16
-        d.add(path(f"M6,{y} Q75,{y + 14} 144,{y}", None, "#b8a478", 1.8))
+        for j in range(6):
+            t = (18 + j * 16 - 6) / 98
+            x0 = 8 + i * 16.5
+            x1 = x0 - 2 + (i - 4) * 2
+            x = (1 - t) ** 2 * x0 + 2 * t * (1 - t) * (x0 + 6) + t * t * x1
+            u = x / 150
+            y = 18 + j * 16 + 2 * u * (1 - u) * 14
+            d.add(circle(x, y, 1.8, "#8a7a52", "#4a3a22", 0.6))
+    d.add(line(4, 8, 146, 8, "#000000", 6, 0.3))
+    d.add(line(4, 6, 146, 6, "#6e4628", 6))
+    d.add(line(4, 4.5, 146, 4.5, "#a8784a", 1.5, 0.7))
     # cork floats along the net's edge
     for cx, cy in ((30, 12), (75, 12), (120, 12)):
         d.add(ellipse(cx, cy, 9, 6, "#b8925a", "#5a3e1a", 2))

@@ -3,7 +3,7 @@
 # drawn by the engine over the bottom band.
 import math
 
-from svgkit import Doc, circle, ellipse, group, line, path, poly, rect, soft_shadow, star, strokes, text
+from svgkit import Doc, circle, ellipse, group, highlight, line, path, poly, rect, soft_shadow, star, strokes, text
 
 W, H = 800, 480
 
@@ -93,21 +93,52 @@ def room1():
     return d
 
 
+def plank_wall(d, x0, y0, y1, n, pitch, seed):
+    """Upright boards, each with its own weathering: a rounded face (lit left, shaded right), wavy
+    grain, a knot or two, a butt joint where two lengths meet, nail heads, dark seams."""
+    face = d.lin(f"board{seed}", [(0, "#ffffff", 0.1), (0.25, "#ffffff", 0.03), (0.8, "#000000", 0.06),
+                                  (1, "#000000", 0.18)], 0, 0, 1, 0)
+    out = []
+    for i in range(n):
+        x = x0 + i * pitch
+        tone = ("#ffffff", "#000000", None, "#000000", "#ffffff", None, "#b8a070")[(i * 3 + seed) % 7]
+        if tone:
+            out.append(rect(x, y0, pitch, y1 - y0, tone, op=0.06))
+        out.append(rect(x, y0, pitch, y1 - y0, face))
+        for k in range(3):
+            gx = x + pitch * (0.25 + 0.25 * k)
+            wob = 3 + (i + k) % 3
+            out.append(path(f"M{gx:.1f},{y0} C{gx + wob:.1f},{y0 + (y1 - y0) * 0.3:.1f} {gx - wob:.1f},"
+                            f"{y0 + (y1 - y0) * 0.6:.1f} {gx + 1:.1f},{y1}", None, "#1e2c2e", 1, 0.28))
+        ky = y0 + 40 + ((i * 97 + seed * 31) % (y1 - y0 - 80))
+        if (i + seed) % 3 != 1:
+            kx = x + pitch * (0.35 + 0.3 * ((i * 7) % 3) / 2)
+            out.append(ellipse(kx, ky, 3.5, 6, "#22302f", op=0.55))
+            out.append(ellipse(kx, ky, 6.5, 10, None, "#22302f", 1, 0.3))
+        if i % 4 == (seed % 4):
+            jy = y0 + 90 + (i * 53) % 140
+            out.append(line(x, jy, x + pitch, jy, "#1e2a2c", 2))
+            out.append(line(x, jy + 1.5, x + pitch, jy + 1.5, "#9fc0c2", 1, 0.25))
+        out.append(rect(x + 1.5, y0, 2, y1 - y0, "#9fc0c2", op=0.2))
+        for y in (y0 + 14, y1 - 14):
+            out.append(circle(x + pitch / 2, y, 2.2, "#1a2426"))
+            out.append(circle(x + pitch / 2 - 0.6, y - 0.6, 0.9, "#b8d0d2", op=0.6))
+    for i in range(n + 1):
+        out.append(line(x0 + i * pitch, y0, x0 + i * pitch, y1, "#1a2628", 3))
+    return "".join(out)
+
+
+def hung_from(x, y, to, cord="#2e2418"):
+    """A nail in the wall at (x, y) and the cord from it to each point of `to`."""
+    return ("".join(line(x, y, tx, ty, cord, 1.6) for tx, ty in to)
+            + circle(x, y, 3, "#1a1a1a") + circle(x - 0.8, y - 0.8, 1.1, "#c0c8c8", op=0.7))
+
+
 def room2():
     d = Doc(W, H)
-    wall = d.lin("wall2", [(0, "#4e6a6e"), (1, "#34494c")])
+    wall = d.lin("wall2", [(0, "#55757a"), (0.6, "#3e5558"), (1, "#2e4144")])
     d.add(rect(0, 0, W, H, wall))
-    # planks of slightly different weathering, each lit along its left edge, with nail heads
-    for i in range(20):
-        tone = ("#ffffff", "#000000", None, "#000000", "#ffffff")[(i * 3) % 5]
-        if tone:
-            d.add(rect(i * 40, 30, 40, 300, tone, op=0.05))
-        d.add(rect(i * 40 + 2.5, 30, 2, 300, "#9fc0c2", op=0.18))
-        for y in (44, 316):
-            d.add(circle(i * 40 + 20, y, 2, "#22302f"))
-            d.add(circle(i * 40 + 19.4, y - 0.6, 0.8, "#9fc0c2", op=0.6))
-    for i in range(21):
-        d.add(line(i * 40, 30, i * 40, 330, "#2a3a3c", 2.5))
+    d.add(plank_wall(d, 0, 30, 330, 20, 40, 2))
     d.add(rect(0, 300, W, 30, d.lin("skirt2", [(0, "#000000", 0), (1, "#000000", 0.22)])))
     d.add(rect(0, 330, W, 150, d.lin("floor2", [(0, "#7a5a3a"), (1, "#4a3420")])))
     d.add(rect(0, 330, W, 12, d.lin("edge2", [(0, "#000000", 0.3), (1, "#000000", 0)])))
@@ -119,11 +150,31 @@ def room2():
         d.add(path(f"M{x - 60},30 L{x},0 L{x + 60},30", None, "#3e2e20", 10))
     # the lantern's cord (the lantern itself is a piece of decor)
     d.add(line(270, 30, 270, 60, "#2a2a2a", 2))
+    # a batten across the boards at waist height, the loft's frame showing through
+    d.add(rect(0, 262, W, 12, "#3e2c1c", stroke="#1a0e06", sw=1.5))
+    d.add(rect(0, 262, W, 2.5, "#a8845a", op=0.45))
+    d.add(rect(0, 274, W, 6, "#000000", op=0.18))
+    # what hangs on the wall hangs from something: the barometer and the slate on cords from a
+    # nail, the weather board on its nail, the net's batten on two brackets, the wheel on its
+    # axle block, the hatch set in a frame of its own
+    d.add(hung_from(102, 90, [(80, 106), (124, 106)]))
+    d.add(hung_from(215, 86, [(190, 102), (240, 102)]))
+    d.add(hung_from(670, 66, [(670, 72)]))
+    for x in (300, 442):
+        d.add(rect(x - 4, 50, 10, 18, "#3b2414", rx=2, stroke="#1a0e06", sw=1.2))
+    d.add(rect(520, 100, 30, 30, "#3b2414", rx=3, op=0.85))
+    d.add(rect(552, 188, 166, 126, "#2a1c12", rx=4))
+    d.add(rect(552, 188, 166, 126, None, rx=4, stroke="#5a3e26", sw=3))
+    d.add(line(555, 190, 715, 190, "#8a6a44", 1.5, 0.6))
     # grain on the boards, the lantern's light on the wall, shadows on the floor
     d.add(strokes(21, 0, 30, W, 300, 160, "#2a3a3c", sw=1.2, length=(10, 26), angle=(85, 95), op=0.35))
     d.add(strokes(22, 0, 334, W, 140, 70, "#3a2818", sw=1.5, length=(14, 30), op=0.45))
     d.add(circle(270, 90, 170, d.rad("lamp2", [(0, "#ffe29a", 0.22), (1, "#ffe29a", 0)])))
-    d.add(shadows([(85, 377, 58), (210, 382, 52), (345, 376, 58), (465, 378, 48), (680, 396, 120)]))
+    d.add(shadows([(85, 377, 58), (210, 382, 52), (345, 376, 58), (465, 378, 48), (672, 394, 112)]))
+    # the wall things' shadows, cast down and to the right by the lantern
+    for x, y, w, h in ((70, 110, 80, 110), (166, 106, 110, 80), (626, 76, 100, 90)):
+        d.add(rect(x, y, w, h, "#000000", rx=8, op=0.16))
+    d.add(circle(543, 121, 51, "#000000", op=0.16))
     d.add(vignette(d, "vig2", 0.45))
     return d
 
@@ -191,6 +242,67 @@ def closeup(n):
     return d
 
 
+def wall_closeup(n):
+    """A near view of a stretch of wall alone, for the things that hang on it or are set in it:
+    the room's boards or stones seen close, large, in the room's light."""
+    d = Doc(W, H)
+    if n == 2:
+        d.add(rect(0, 0, W, H, d.lin("ww2", [(0, "#55757a"), (1, "#2e4144")])))
+        d.add(plank_wall(d, -30, 0, H, 9, 95, 5))
+    else:
+        a, b, seam = {1: ("#ddd6c2", "#b0a68c", "#a89e84"), 3: ("#838a7a", "#575f50", "#464e40")}[n]
+        d.add(rect(0, 0, W, H, d.lin(f"ww{n}", [(0, a), (1, b)])))
+        for r in range(5):
+            for c in range(5):
+                x = c * 190 + (95 if r % 2 else 0) - 60
+                y = r * 104 - 20
+                d.add(rect(x + 3, y + 4, 180, 94, "#000000", rx=26, op=0.1))
+                d.add(rect(x, y, 180, 94, None, rx=26, stroke=seam, sw=4))
+                d.add(rect(x + 8, y + 6, 150, 10, "#ffffff", rx=5, op=0.12))
+        d.add(strokes(60 + n, 0, 0, W, H, 160, seam, sw=1.4, length=(8, 22), op=0.35))
+    d.add(ellipse(400, 150, 420, 260, d.rad(f"wl{n}", [(0, "#fff2d0", 0.26), (1, "#fff2d0", 0)])))
+    d.add(rect(0, 0, W, H, d.rad(f"wv{n}", [(0.55, "#000000", 0), (1, "#000000", 0.5)], 0.5, 0.45, 0.75)))
+    return d
+
+
+def floor_closeup(n):
+    """A near view down at the floor, for the things that stand on it: the foot of the wall at
+    the top, the room's floor coming towards the player, and the object's shadow on it."""
+    d = Doc(W, H)
+    walls = {1: ("#d9d2bd", "#b8ae94"), 2: ("#4e6a6e", "#34494c"), 3: ("#7d8474", "#5e6656")}
+    a, b = walls[n]
+    d.add(rect(0, 0, W, 130, d.lin(f"fw{n}", [(0, a), (1, b)])))
+    if n == 2:
+        d.add(plank_wall(d, -30, 0, 130, 9, 95, 7))
+    d.add(rect(0, 100, W, 30, d.lin(f"fs{n}", [(0, "#000000", 0), (1, "#000000", 0.3)])))
+    floor = {1: ("#8a8478", "#4a463e"), 2: ("#8a6a48", "#4a3420"), 3: ("#d0bc92", "#8a7a58")}[n]
+    d.add(rect(0, 130, W, 350, d.lin(f"ff{n}", [(0, floor[0]), (1, floor[1])])))
+    if n == 1:
+        # stone flags in perspective, wider as they come near
+        for r, (y0, y1) in enumerate(((130, 190), (190, 270), (270, 380), (380, 480))):
+            wdt = 150 + r * 70
+            for c in range(-1, 8):
+                x0 = 400 + (c - 3.5) * wdt * 0.9 + (wdt * 0.45 if r % 2 else 0)
+                d.add(rect(x0, y0 + 3, wdt * 0.9 - 6, y1 - y0 - 6, None, rx=8 + r * 3, stroke="#3a362f", sw=2 + r))
+        d.add(strokes(71, 0, 140, W, 330, 120, "#2e2a24", sw=1.5, length=(8, 24), op=0.35))
+    elif n == 2:
+        # floorboards running away from the player, meeting at the wall
+        for i in range(-6, 15):
+            xb = i * 90
+            d.add(line(400 + (xb - 400) * 0.45, 130, xb, 480, "#2a1a0e", 3))
+        d.add(strokes(72, 0, 140, W, 330, 140, "#3a2818", sw=1.5, length=(16, 34), angle=(-70, -110), op=0.4))
+    else:
+        for i in range(60):
+            x = (i * 97) % 800
+            y = 140 + (i * 53) % 330
+            d.add(ellipse(x, y, 4 + i % 4 + (y - 130) / 60, 2 + (y - 130) / 140, "#a8946a", op=0.8))
+        d.add(strokes(73, 0, 140, W, 330, 60, "#8a7a58", sw=1.2, length=(6, 14), op=0.5))
+    d.add(ellipse(400, 200, 420, 180, d.rad(f"fl{n}", [(0, "#fff2d0", 0.2), (1, "#fff2d0", 0)])))
+    d.add(soft_shadow(400, 368, 230, 26, strength=0.45))
+    d.add(rect(0, 0, W, H, d.rad(f"fv{n}", [(0.55, "#000000", 0), (1, "#000000", 0.5)], 0.5, 0.45, 0.75)))
+    return d
+
+
 def zoom():
     d = Doc(W, H)
     d.add(rect(0, 0, W, H, d.rad("zm", [(0, "#2d4a56"), (1, "#0e1c24")], 0.5, 0.45, 0.7)))
@@ -248,11 +360,19 @@ def porthole():
 
 
 def boat():
-    # the oar leans low, clear of the room's right arrow
+    # an upturned dinghy, whole between the hatch's wall and the room's right edge, the oar leant
+    # low against it, clear of the room's right arrow
     d = piece(556, 290, 242, 106)
-    d.add(path("M560,392 Q600,344 700,340 Q770,338 796,360 L796,392 Z", "#2f5666", "#15303a", 3))
-    d.add(path("M580,380 Q640,352 790,356", None, "#e8efe6", 3))
-    d.add(line(716, 340, 756, 318, "#8a5e3a", 6))
+    hull = d.lin("hull", [(0, "#4a7a8a"), (0.5, "#2f5666"), (1, "#1a3440")], 0, 0, 0, 1)
+    d.add(soft_shadow(676, 392, 116, 7, strength=0.45))
+    d.add(path("M566,388 Q572,352 630,342 Q700,332 752,342 Q784,350 788,388 Z", hull, "#10242c", 2.5))
+    for k, y in enumerate((356, 368, 380)):
+        d.add(path(f"M{574 + k * 2},{y + 4} Q680,{y - 12} {782 - k},{y + 2}", None, "#15303a", 1.5, 0.8))
+    d.add(path("M578,384 Q600,352 650,346 Q700,340 748,346", None, "#bcd8e0", 2, 0.45))
+    d.add(path("M566,388 Q676,378 788,388", None, "#e8efe6", 3))
+    d.add(rect(566, 386, 222, 6, "#8a5e3a", rx=2, stroke="#3b2414", sw=1))
+    d.add(line(720, 344, 758, 318, "#8a5e3a", 6))
+    d.add(line(720, 342, 756, 317, "#c08a58", 1.5, 0.6))
     d.add(ellipse(766, 310, 12, 18, "#8a5e3a", "#3b2414", 2))
     return d
 
@@ -310,5 +430,7 @@ DECOR = {"window1": window1, "window3": window3, "fire": fire, "rug": rug, "lant
 
 ROOMS = {"room1": room1, "room2": room2, "room3": room3,
          "close1": lambda: closeup(1), "close2": lambda: closeup(2), "close3": lambda: closeup(3),
+         "wall1": lambda: wall_closeup(1), "wall2": lambda: wall_closeup(2), "wall3": lambda: wall_closeup(3),
+         "floor1": lambda: floor_closeup(1), "floor2": lambda: floor_closeup(2), "floor3": lambda: floor_closeup(3),
          "zoombg": zoom}
 ROOMS.update({f"decor_{name}": fn for name, fn in DECOR.items()})

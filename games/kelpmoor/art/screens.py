@@ -88,8 +88,8 @@ def gover():
     d = Doc(W, H)
     landscape(d, dusk=False, cottage=(-101, 278, 0.62))
     # a plain panel right of home, its corner and border nowhere near the button
-    d.add(rect(200, 56, 450, 380, "#2a1a10", op=0.9))
-    d.add(rect(210, 66, 430, 360, None, stroke="#c99a3b", sw=3))
+    d.add(rect(194, 56, 460, 380, "#2a1a10", op=0.9))
+    d.add(rect(202, 64, 444, 364, None, stroke="#c99a3b", sw=3))
     return d
 
 
