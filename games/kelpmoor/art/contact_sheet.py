@@ -50,6 +50,8 @@ def steps():
             clip, frame = SOLVED_AT[n]
             out += [f"goto {clip} {frame}", "wait 100"]
         out.append(f"shot p{n}-solved.png")
+    # the hammer at the top of its lift over the first peg
+    out += ["goto p30", "wait 300", "goto anim5 13", "wait 100", "shot p30-hammer.png"]
     return out
 
 
@@ -83,6 +85,15 @@ REVIEW = {
     "lids-open": ("grid", ["p6-solved", "p27-solved", "p29-solved", "p31-solved"]),
     "p31-compass-dials": ("shot", "p31"),
     "p10-tackle-box": ("shot", "p10"),
+    "agree-slate": ("crop", "p2-solved", "400x240+40+40", "p18"),
+    "agree-weather-board": ("crop", "p2-solved", "400x240+400+40", "p24"),
+    "agree-niche": ("crop", "p1-solved", "400x240+380+40", "p26-solved"),
+    "agree-locker": ("crop", "p3-solved", "400x240+300+40", "p19-solved"),
+    "agree-ball-run": ("crop", "p3-solved", "400x240+40+80", "p28-solved"),
+    "crate-and-board": ("crop", "p3", "400x240+200+160", "p36"),
+    "hatch-and-hammer": ("crop", "p2", "400x240+400+120", "p30"),
+    "hammer-lift": ("shot", "p30-hammer"),
+    "closeups-wall-and-floor": ("grid", ["p22", "p21", "p14", "p9"]),
 }
 
 
