@@ -55,6 +55,13 @@ def room1():
         for c in range(12):
             x = c * 70 + (35 if r % 2 else 0) - 20
             y = 50 + r * 42
+            # each stone a little lighter or darker than the next, lit along its top, shaded at
+            # its foot, in a bed of mortar
+            tone = ("#ffffff", None, "#7a6a50", None, "#ffffff", "#7a6a50", None)[(r * 5 + c * 3) % 7]
+            if tone:
+                d.add(rect(x, y, 64, 36, tone, rx=10, op=0.1))
+            d.add(rect(x + 6, y + 2, 52, 4, "#ffffff", rx=2, op=0.22))
+            d.add(rect(x + 4, y + 29, 56, 5, "#5a5040", rx=2, op=0.16))
             d.add(rect(x, y, 64, 36, None, rx=10, stroke="#c4bba2", sw=2))
     d.add(rect(0, 300, W, 30, d.lin("skirt1", [(0, "#000000", 0), (1, "#000000", 0.22)])))
     d.add(rect(0, 330, W, 150, floor))
@@ -186,7 +193,14 @@ def room3():
     for r in range(7):
         for c in range(11):
             x = c * 78 + (39 if r % 2 else 0) - 30
-            d.add(path(f"M{x},{48 + r * 42} q36,-6 70,0 q4,18 0,36 q-36,6 -70,0 q-4,-18 0,-36 Z", None, "#4e5648", 2))
+            y = 48 + r * 42
+            tone = ("#ffffff", None, "#2a3024", None, "#ffffff", "#2a3024", None)[(r * 3 + c * 5) % 7]
+            stone = f"M{x},{y} q36,-6 70,0 q4,18 0,36 q-36,6 -70,0 q-4,-18 0,-36 Z"
+            if tone:
+                d.add(path(stone, tone, op=0.08))
+            d.add(path(f"M{x + 6},{y + 1} q30,-5 58,0", None, "#c8d0b8", 2, 0.3))
+            d.add(path(f"M{x + 4},{y + 33} q32,5 62,0", None, "#2a3024", 3, 0.3))
+            d.add(path(stone, None, "#4e5648", 2))
     d.add(rect(0, 300, W, 30, d.lin("skirt3", [(0, "#000000", 0), (1, "#000000", 0.22)])))
     d.add(rect(0, 330, W, 150, d.lin("floor3", [(0, "#c9b48a"), (1, "#8a7a58")])))
     d.add(rect(0, 330, W, 12, d.lin("edge3", [(0, "#000000", 0.3), (1, "#000000", 0)])))
