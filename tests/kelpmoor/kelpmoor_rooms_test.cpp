@@ -102,6 +102,26 @@ TEST_F(KelpmoorRooms, PiecesStandInTheirBoardsUntilTheBoardGoesWithThem) {
   for (int n = 1; n <= 4; ++n) EXPECT_FALSE(placedShown(2, "round" + std::to_string(n))) << n;
 }
 
+// The board stands in the dice crate until its window opens on it. A number pressed after the
+// paper's window has been closed opens it empty: closed again, it goes into the bar with nothing
+// on it, and the crate must stand empty all the same.
+TEST_F(KelpmoorRooms, TheCrateStandsEmptyOnceTheBoardHasLeftItEvenWithNoNumberOnIt) {
+  constexpr int kCrate = 27;
+  play();
+  takeIn(17, "paper1");
+  h.press(barItem("paper1"));
+  h.release(inScene("paper").stageBounds().center());
+  closeWindow();
+  tiles();
+  EXPECT_EQ(looks().at(kCrate).symbol, "kelpmoor/obj_dicecrate.svg") << "the board is not in its crate";
+  h.click(barItem("num2"));
+  ASSERT_EQ(scene(), "p36");
+  closeWindow();
+  ASSERT_EQ(countInBar("board"), 1);
+  ASSERT_FALSE(flag("num2Hitted"));
+  EXPECT_EQ(looks().at(kCrate).symbol, "kelpmoor/obj_dicecrate_open.svg") << "the board is in the bar and in its crate";
+}
+
 TEST_F(KelpmoorRooms, TheLampNicheHidesItsMoonsUntilTheLampIsLit) {
   play();
   go(26);
