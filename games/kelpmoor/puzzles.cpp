@@ -486,9 +486,9 @@ PuzzleArt tinArt() {
     c.place(2, 3, pictureAt("lid", "tin_lid", lw::Rect::of(2.5, 27.5, 295, 50)));
   };
   art.onFrame = [](lw::Clip& c, int frame) {
-    // the lid lifts off and is put aside
+    // the lid lifts off and is put aside, above the tin's inside and below the banner band
     if (auto* lid = c.find("lid")) {
-      lid->setY(frame == 2 ? -14 : -34);
+      lid->setY(frame == 2 ? -10 : -24);
       lid->setAlpha(frame == 2 ? 1 : 0.5);
     }
   };

@@ -203,12 +203,6 @@ TEST_P(Clearance, NoPanelPassesUnderTheBannerOrHomeWhileItSlides) {
 // What the games' art does in motion against the rules above, as the check found it; the game's
 // developers take each one. A line is "p<N> <clip>: what", as the check's message gives it.
 const std::map<std::string, std::vector<std::string>> kKnownInMotion = {
-    // The clue box's lid and the hammer of the staged clip rise into the band as they open.
-    {"kelpmoor",
-     {
-         "p17 cluebox: drawn moving into the banner band",
-         "p30 anim5: drawn moving into the banner band",
-     }},
     // Each opened dial lock flies up off the stage through the band, its dials still listening
     // as they pass it; the axe and the globe plate swing or slide into it.
     {"dunwhistle",

@@ -339,7 +339,11 @@ def tin(open_):
     for i in range(6):
         x = 26 + i * 33
         if i < 3:
+            # the first three are on the slate: a small slate in each of their places
             d.add(rect(x, 78, 28, 28, None, rx=4, stroke="#8a7a5a", sw=2))
+            d.add(rect(x + 3, 84, 22, 16, "#8a5e3a", rx=2, stroke=DARK, sw=1))
+            d.add(rect(x + 5.5, 86.5, 17, 11, "#2e3a3c", rx=1))
+            d.add(line(x + 8, 92, x + 20, 91, "#d8dcd0", 1.2))
         else:
             d.add(tile_at("shape", (4, 5, 1)[i - 3], x - 1, 77, 30))
     for i in range(6):
