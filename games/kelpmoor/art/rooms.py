@@ -240,7 +240,14 @@ def closeup(n):
         for r in range(5):
             for c in range(7):
                 x = c * 140 + (70 if r % 2 else 0) - 40
-                d.add(rect(x, 10 + r * 78, 130, 70, None, rx=18, stroke=seam, sw=3))
+                y = 10 + r * 78
+                # the stones seen close: each its own tone, lit along its top, shaded at its foot
+                tone = ("#ffffff", None, "#000000", None, "#ffffff", "#000000", None)[(r * 5 + c * 3) % 7]
+                if tone:
+                    d.add(rect(x, y, 130, 70, tone, rx=18, op=0.06))
+                d.add(rect(x + 12, y + 4, 106, 6, "#ffffff", rx=3, op=0.16))
+                d.add(rect(x + 8, y + 60, 114, 8, "#000000", rx=4, op=0.1))
+                d.add(rect(x, y, 130, 70, None, rx=18, stroke=seam, sw=3))
     # texture on the wall, and the light of the room falling on it from above
     d.add(strokes(40 + n, 0, 0, W, 340, 110, seam, sw=1.2, length=(8, 20), op=0.35))
     d.add(ellipse(400, 150, 380, 210, d.rad(f"cl{n}", [(0, "#fff2d0", 0.28), (1, "#fff2d0", 0)])))
