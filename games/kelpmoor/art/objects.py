@@ -95,8 +95,10 @@ def overmantel(open_=False, w=110, h=80):
     else:
         d.add(rect(30, 34, 50, 38, "#6e4628", rx=3, stroke=DARK, sw=2.5))
         d.add(line(55, 36, 55, 70, DARK, 2))
-        d.add(circle(51, 54, 2.5, BRASS))
-        d.add(circle(59, 54, 2.5, BRASS))
+        # the bar across the doors with its four tile marks, as in the close-up
+        d.add(rect(30, 49, 50, 7, "#4a2e1a", stroke=DARK, sw=1))
+        for i in range(4):
+            d.add(rect(33.5 + i * 11.5, 50.5, 4.5, 4.5, "#6e4a2c", stroke="#c9a46a", sw=0.7))
     return d
 
 

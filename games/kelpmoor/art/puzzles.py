@@ -111,7 +111,14 @@ def anim1_door(left):
     g = d.lin("d", [(0, "#7a5030"), (1, "#5a3a22")], 0, 0, 1, 0)
     d.add(rect(0, 0, 120, 150, g, rx=4, stroke=DARK, sw=3))
     d.add(rect(14, 14, 92, 122, None, rx=3, stroke="#3b2414", sw=2.5))
-    d.add(circle(106 if left else 14, 75, 6, BRASS, "#6a4a10", 2))
+    # half of the bar that holds the doors shut, with two of the four tile marks along it: the
+    # doors open once the four tiles are in their beds above
+    d.add(rect(0, 62, 120, 26, "#4a2e1a", stroke=DARK, sw=2))
+    d.add(rect(0, 62, 120, 3, "#a8784a", op=0.5))
+    for i in range(2):
+        x = (18 if left else 66) + i * 22
+        d.add(rect(x, 67, 16, 16, "#6e4a2c", rx=2, stroke="#c9a46a", sw=1.5))
+    d.add(circle(110 if left else 10, 75, 6, BRASS, "#6a4a10", 2))
     return d
 
 
