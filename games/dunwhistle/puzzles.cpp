@@ -165,15 +165,18 @@ lw::Clip::Factory lockFactory(const LockRow& row) {
                        kPlateCentre, 52));
     }
   };
-  // The opening: the plate and its dials slide up and out of sight, uncovering the compartment.
+  // The opening: the plate and its dials fold down on the plate's lower hinge and fade,
+  // uncovering the compartment; nothing rises above the plate's own top edge on the way.
   art.onFrame = [n, end](lw::Clip& c, int frame) {
     if (frame < 2 || frame >= end) return;
     double t = progress(frame, 1, end - 1);
+    const double hinge = kPlate.y + kPlate.h, k = 1 - 0.9 * t * t;
     std::vector<lw::DisplayObject*> parts{child(c, "plate")};
     for (int i = 1; i <= n; ++i) parts.push_back(child(c, "d" + std::to_string(i)));
     for (auto* p : parts) {
       if (!p) continue;
-      p->setY(-230 * t * t);
+      p->setScaleY(k);
+      p->setY(hinge * (1 - k));
       p->setAlpha(1 - t);
     }
   };
@@ -255,13 +258,14 @@ lw::Clip::Factory hatchAnim() {
   art.onFrame = [](lw::Clip& c, int frame) {
     auto* axe = child(c, "axe");
     if (!axe) return;
+    // It swings and lifts below the clock and home, over the hatch.
     if (frame <= 12) {
       double t = progress(frame, 2, 12);
-      axe->setPosition(20 + 60 * t, 20 + 140 * t * t);
+      axe->setPosition(140 - 60 * t, 108 + 62 * t * t);
       axe->setAlpha(1);
     } else {
       double t = progress(frame, 13, 24);
-      axe->setPosition(80 - 70 * t, 160 - 150 * t);
+      axe->setPosition(80 + 60 * t, 170 - 62 * t);
       axe->setAlpha(1 - t);
     }
   };
@@ -388,7 +392,7 @@ lw::Clip::Factory globeBox() {
   art.onFrame = [](lw::Clip& c, int frame) {
     if (auto* plate = child(c, "box3")) {
       double t = progress(frame, 1, 7);
-      plate->setY(-90 * t);
+      plate->setY(-50 * t);
       plate->setAlpha(1 - t);
     }
     if (auto* cap = child(c, "cap1_in")) cap->setAlpha(frame >= 17 ? 1 : progress(frame, 9, 17));

@@ -202,43 +202,7 @@ TEST_P(Clearance, NoPanelPassesUnderTheBannerOrHomeWhileItSlides) {
 
 // What the games' art does in motion against the rules above, as the check found it; the game's
 // developers take each one. A line is "p<N> <clip>: what", as the check's message gives it.
-const std::map<std::string, std::vector<std::string>> kKnownInMotion = {
-    // Each opened dial lock flies up off the stage through the band, its dials still listening
-    // as they pass it; the axe and the globe plate swing or slide into it.
-    {"dunwhistle",
-     {
-         "p10 lock1: drawn moving into the banner band",
-         "p10 lock1: offered under the banner band",
-         "p10 lock1: offered under the stage's edge",
-         "p12 lock9: drawn moving into the banner band",
-         "p12 lock9: offered under the banner band",
-         "p12 lock9: offered under the stage's edge",
-         "p13 lock2: drawn moving into the banner band",
-         "p13 lock2: offered under the banner band",
-         "p13 lock2: offered under the stage's edge",
-         "p14 lock3: drawn moving into the banner band",
-         "p14 lock3: offered under the banner band",
-         "p14 lock3: offered under the stage's edge",
-         "p15 lock4: drawn moving into the banner band",
-         "p15 lock4: offered under the banner band",
-         "p15 lock4: offered under the stage's edge",
-         "p16 lock5: drawn moving into the banner band",
-         "p16 lock5: offered under the banner band",
-         "p16 lock5: offered under the stage's edge",
-         "p17 anim2: drawn moving into the banner band",
-         "p18 lock6: drawn moving into the banner band",
-         "p18 lock6: offered under the banner band",
-         "p18 lock6: offered under the stage's edge",
-         "p23 lock7: drawn moving into the banner band",
-         "p23 lock7: offered under the banner band",
-         "p23 lock7: offered under the stage's edge",
-         "p24 lock8: drawn moving into the banner band",
-         "p24 lock8: offered under the banner band",
-         "p24 lock8: offered under the stage's edge",
-         "p29 board2: drawn moving into the banner band",
-         "p29 board2: offered under the banner band",
-     }},
-};
+const std::map<std::string, std::vector<std::string>> kKnownInMotion = {};
 
 TEST_P(Clearance, NothingInMotionHidesWhatAPlayerMustSeeOrPress) {
   ASSERT_NE(game, nullptr);
