@@ -186,17 +186,23 @@ def obj_cupboard(opened=False):
     return d
 
 
+# The door to the tower stair, standing ajar: daylight from the stair beyond falls through the
+# gap and across the floor, and a brass arrow over it points up the stair, the way on.
 def obj_door():
     d = Doc(105, 285)
     d.add(path('M0,285 L0,50 C0,10 105,10 105,50 L105,285 Z', fill=P.STONE_DARK))
-    d.add(path('M10,285 L10,56 C10,24 95,24 95,56 L95,285 Z', fill=P.WOOD, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(line(30, 34, 30, 282, stroke=P.WOOD_DARK, stroke_width=2, stroke_linecap='round'))
-    d.add(line(52, 34, 52, 282, stroke=P.WOOD_DARK, stroke_width=2, stroke_linecap='round'))
-    d.add(line(74, 34, 74, 282, stroke=P.WOOD_DARK, stroke_width=2, stroke_linecap='round'))
-    d.add(rect(10, 90, 85, 8, fill='#4a5058'))
-    d.add(rect(10, 210, 85, 8, fill='#4a5058'))
-    d.add(circle(80, 160, 7, fill=P.BRASS, stroke='#9c7426', stroke_width=2))
-    d.add(path('M30,70 L52,50 L74,70', fill='none', stroke='#e0d0a0', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M10,285 L10,56 C10,24 95,24 95,56 L95,285 Z', fill=d.lin('stair_light', [(0, '#fff2c8'), (1, '#c9b487')])))
+    # The stair's steps climbing away in the light.
+    d.add(path(' '.join(f'M{58 + k * 3},{270 - k * 30} L95,{270 - k * 30}' for k in range(7)), fill='none', stroke='#8a7a5a', stroke_width=3, stroke_linecap='round'))
+    # The door leaf swung in, seen edge-on narrower, its planks and bands.
+    d.add(path('M10,285 L10,56 C10,30 40,26 58,36 L58,282 Z', fill=P.WOOD, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M26,34 L26,283 M42,30 L42,282', fill='none', stroke=P.WOOD_DARK, stroke_width=2, stroke_linecap='round'))
+    d.add(rect(10, 90, 48, 8, fill='#4a5058'), rect(10, 210, 48, 8, fill='#4a5058'))
+    d.add(circle(50, 160, 6, fill=P.BRASS, stroke='#9c7426', stroke_width=2))
+    d.add(path('M58,282 L95,282 L105,285 L52,285 Z', fill='#fff2c8', opacity=0.5))
+    # The arrow over the door, up the stair.
+    d.add(circle(76, 60, 15, fill=P.IRON_DARK, stroke=P.BRASS, stroke_width=2.5))
+    d.add(path('M76,70 L76,51 M68,58 L76,50 L84,58', fill='none', stroke=P.BRASS, stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
 
@@ -281,7 +287,6 @@ def obj_locker(opened=False):
     if opened:
         d.add(rect(10, 12, 55, 182, fill='#1c120a', rx=4))
         d.add(rect(60, 12, 13, 182, fill='#7e5a44', rx=3, stroke=P.WOOD_DARK, stroke_width=2))
-        d.add(*_lock(37, 150, 4, 'sky', opened=True))
     else:
         d.add(rect(10, 12, 55, 182, fill='#7e5a44', rx=4, stroke=P.WOOD_DARK, stroke_width=2))
         d.add(path('M18,60 C30,40 50,40 58,30 L62,36 C52,48 34,52 24,68 Z', fill='#e8dcc0', stroke='#8a7a5a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
@@ -417,17 +422,28 @@ def obj_strongbox(opened=False):
     return d
 
 
+# The signal table with the swap board lying on it as its close-up shows it: two three by three
+# grids of places, gold up and left, blue down and right, meeting at the dark centre place; a
+# cream stone on every place but the centre.
+SWAP_CELLS = ((2, 0), (1, 0), (0, 0), (0, 1), (0, 2), (2, 1), (1, 1), (1, 2),
+              (4, 2), (4, 3), (4, 4), (3, 4), (2, 4), (3, 2), (3, 3), (2, 3))
+
+
 def obj_table():
     d = Doc(115, 95)
     d.add(rect(10, 50, 10, 45, fill=P.WOOD_DARK))
     d.add(rect(95, 50, 10, 45, fill=P.WOOD_DARK))
     d.add(path('M0,50 L15,20 L100,20 L115,50 Z', fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M20,46 L28,24 L88,24 L96,46 Z', fill='#d8c89a'))
-    d.add(circle(40, 30, 4, fill='#c8402e'))
-    d.add(circle(56, 34, 4, fill='#2f64b0'))
-    d.add(circle(72, 30, 4, fill='#2f64b0'))
-    d.add(circle(48, 40, 4, fill='#c8402e'))
-    d.add(circle(64, 40, 4, fill='#2f64b0'))
+    d.add(rect(2, 49, 111, 4, fill=P.INK, opacity=0.35))
+    d.add(path('M27,47 L35,21 L80,21 L88,47 Z', fill='#5e4a36', stroke='#2e2216', stroke_width=1.5, stroke_linejoin='round'))
+    at = lambda i, j: (57.5 + (i - 2) * (7.4 + j * 0.9), 25 + j * 5.2)
+    d.add(path('M31,26 L52,26 L51,36 L30,36 Z', fill='#b8902e', opacity=0.8))
+    d.add(path('M62,37 L82,37 L85,46 L64,46 Z', fill='#3a5a8a', opacity=0.9))
+    for k, (i, j) in enumerate(SWAP_CELLS):
+        x, y = at(i, j)
+        d.add(circle(round(x, 2), round(y, 2), 2.3, fill='#efe6d2', stroke='#2e2216', stroke_width=0.6))
+    x, y = at(2, 2)
+    d.add(circle(round(x, 2), round(y, 2), 2.6, fill='#2e2a26', stroke='#a29d94', stroke_width=0.8))
     return d
 
 
@@ -503,23 +519,25 @@ def _face(d, key, x, y, w, h, rx=4, grain='#2a1a0e', seed=1, count=10):
 
 
 # The lock on an object as the lock it is: a plate with one small dial per dial of its close-up,
-# each showing the kind of sign its dials turn through, and a brass shackle, lifted free once the
-# lock is open.
+# each showing the sign its close-up's dial starts on (the first of its set: the digit 1, the red
+# circle, the sun, the north wind, one tally stroke), and a brass shackle. Opened, the close-up's
+# plate folds away, so the room shows only the dark recess it stood in.
 def _dial_glyph(kind, i, x, y, r):
     if kind == 'digit':
-        return line(x, y - r * 0.55, x, y + r * 0.55, stroke=P.INK, stroke_width=max(1.2, r * 0.35), stroke_linecap='round')
+        return path(f'M{x - r * 0.3:.2f},{y - r * 0.3:.2f} L{x + r * 0.05:.2f},{y - r * 0.6:.2f} L{x + r * 0.05:.2f},{y + r * 0.6:.2f}',
+                    fill='none', stroke=P.INK, stroke_width=max(1.2, r * 0.3), stroke_linecap='round', stroke_linejoin='round')
     if kind == 'shape':
-        # The same small triangle on every dial: the room shows what kind of lock it is, never
-        # which shapes open it.
-        return path(f'M{x},{y - r * 0.55} L{x + r * 0.55},{y + r * 0.4} L{x - r * 0.55},{y + r * 0.4} Z', fill=P.INK)
+        return circle(x, y, r * 0.56, fill='#c8402e', stroke='#6e1d12', stroke_width=max(0.6, r * 0.1))
     if kind == 'wind':
-        return path(f'M{x - r * 0.55},{y} L{x + r * 0.5},{y} M{x + r * 0.1},{y - r * 0.4} L{x + r * 0.55},{y} L{x + r * 0.1},{y + r * 0.4}',
+        return path(f'M{x},{y + r * 0.6:.2f} L{x},{y - r * 0.5:.2f} M{x - r * 0.4:.2f},{y - r * 0.1:.2f} L{x},{y - r * 0.6:.2f} L{x + r * 0.4:.2f},{y - r * 0.1:.2f}',
                     fill='none', stroke=P.INK, stroke_width=max(1, r * 0.25), stroke_linecap='round', stroke_linejoin='round')
     if kind == 'sky':
-        return circle(x, y, r * 0.45, fill='#f0b82a')
+        rays = ' '.join(f'M{x + r * 0.5 * c:.2f},{y + r * 0.5 * s:.2f} L{x + r * 0.82 * c:.2f},{y + r * 0.82 * s:.2f}'
+                        for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)))
+        return g(path(rays, fill='none', stroke='#d88a12', stroke_width=max(0.8, r * 0.16), stroke_linecap='round'),
+                 circle(x, y, r * 0.36, fill='#e8b52a', stroke='#b06a0a', stroke_width=max(0.5, r * 0.08)))
     if kind == 'tally':
-        return path(f'M{x - r * 0.25},{y - r * 0.5} L{x - r * 0.25},{y + r * 0.5} M{x + r * 0.25},{y - r * 0.5} L{x + r * 0.25},{y + r * 0.5}',
-                    fill='none', stroke=P.INK, stroke_width=max(1, r * 0.22), stroke_linecap='round')
+        return line(x, y - r * 0.55, x, y + r * 0.55, stroke='#3a2414', stroke_width=max(1, r * 0.28), stroke_linecap='round')
     raise ValueError(kind)
 
 
@@ -528,23 +546,19 @@ def _lock(cx, cy, n, kind, r=4.5, opened=False):
     w = n * pitch + 5
     h = 2 * r + 7
     x0 = cx - w / 2
-    face = '#a8c0d0' if kind == 'sky' else '#efe6d2'
-    parts = []
-    sw = max(1.5, r * 0.45)
     if opened:
-        # The shackle lifted and turned aside: one leg free of the plate.
-        parts.append(path(f'M{cx - r},{cy - h / 2} L{cx - r},{cy - h / 2 - r * 1.6} C{cx - r},{cy - h / 2 - r * 3.2} {cx + r * 1.8},{cy - h / 2 - r * 3.2} {cx + r * 1.8},{cy - h / 2 - r * 1.9}',
-                          fill='none', stroke=P.BRASS, stroke_width=sw, stroke_linecap='round'))
-    else:
-        parts.append(path(f'M{cx - r},{cy - h / 2} L{cx - r},{cy - h / 2 - r * 1.2} C{cx - r},{cy - h / 2 - r * 2.8} {cx + r},{cy - h / 2 - r * 2.8} {cx + r},{cy - h / 2 - r * 1.2} L{cx + r},{cy - h / 2}',
-                          fill='none', stroke=P.BRASS_DARK, stroke_width=sw, stroke_linecap='round'))
-    parts.append(rect(x0, cy - h / 2, w, h, fill=P.IRON_DARK, rx=2.5, stroke=P.BRASS, stroke_width=1.5))
+        # The plate folded away: its recess, dark, with the two screw holes it hung on.
+        return [rect(x0, cy - h / 2, w, h, fill='#120c08', rx=2.5, opacity=0.55),
+                circle(x0 + 3, cy, 1.2, fill='#000000'), circle(x0 + w - 3, cy, 1.2, fill='#000000')]
+    face = '#a8c0d0' if kind == 'sky' else '#efe6d2'
+    sw = max(1.5, r * 0.45)
+    parts = [path(f'M{cx - r},{cy - h / 2} L{cx - r},{cy - h / 2 - r * 1.2} C{cx - r},{cy - h / 2 - r * 2.8} {cx + r},{cy - h / 2 - r * 2.8} {cx + r},{cy - h / 2 - r * 1.2} L{cx + r},{cy - h / 2}',
+                  fill='none', stroke=P.BRASS_DARK, stroke_width=sw, stroke_linecap='round'),
+             rect(x0, cy - h / 2, w, h, fill=P.IRON_DARK, rx=2.5, stroke=P.BRASS, stroke_width=1.5)]
     for i in range(n):
         x = x0 + 2.5 + pitch / 2 + i * pitch
         parts.append(circle(x, cy, r, fill=face, stroke=P.BRASS, stroke_width=1))
         parts.append(_dial_glyph(kind, i, x, cy, r))
-    if opened:
-        parts.append(rect(x0, cy - h / 2, w, h, fill='#7ac070', rx=2.5, opacity=0.25))
     return parts
 
 
