@@ -415,14 +415,14 @@ lw::Clip::Factory slideBoard() {
 
 std::vector<lw::Clip::Factory> tapestryClue() {
   std::vector<lw::Clip::Factory> out;
-  out.push_back([] { return picture("tapestry", "tapestry", lw::Rect::of(25, 50, 420, 330)); });
+  out.push_back([] { return picture("tapestry", "tapestry", lw::Rect::of(20, 102, 430, 290)); });
   // The signal mast's nine pennants, hanging from its yard as the lock's nine toggles must stand.
   const auto& targets = pathLocks().front().spec.targets;
   for (int i = 0; i < 9; ++i) {
     int v = targets[std::size_t(i)];
     out.push_back([i, v] {
       return symbolPicture("clue_" + std::to_string(i + 1), symbolSet("pennant"), v,
-                           lw::Rect::of(48 + i * 40, 199, 36, 64));
+                           lw::Rect::of(66 + i * 38, 190, 32, 56));
     });
   }
   return out;

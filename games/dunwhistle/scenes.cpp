@@ -268,8 +268,8 @@ std::vector<SceneDef> scenes() {
   s.push_back(lockCloseUp(10));                          // coloropen1
   std::vector<Factory> p11 = tapestryClue();             // the nine-dial lock's clue
   // The swap board's rule and goal, on the tapestry beside it.
-  p11.push_back(pic("legend", "swap_legend", lw::Rect::of(62, 282, 346, 68)));
-  for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(120, 100, 230, 72)))
+  p11.push_back(pic("legend", "swap_legend", lw::Rect::of(50, 250, 370, 116)));
+  for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 130, 220, 56)))
     p11.push_back(std::move(f));
   p11.push_back(swapBoard());
   s.push_back(closeUp(11, std::move(p11), {}, {"clueseen9"}));

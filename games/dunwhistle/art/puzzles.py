@@ -504,20 +504,45 @@ def _arrow(x1, x2, y, both=False):
     return path(d, fill='none', stroke='#f6e8c8', stroke_width=4, stroke_linecap='round', stroke_linejoin='round')
 
 
+def _cell(x, y, ground, size=52):
+    """A place of the board, on gold or blue ground, or the dark centre place."""
+    if ground == 'centre':
+        return circle(x, y, size * 0.5, fill='#2e2a26', stroke='#a29d94', stroke_width=3)
+    return rect(x - size / 2, y - size / 2, size, size, rx=9, fill='#b8902e' if ground == 'sun' else '#3a5a8a')
+
+
+def _hole(x, y, r=20):
+    """The free place: an empty ring."""
+    return circle(x, y, r, fill='#1c140c', stroke='#f6e8c8', stroke_width=2.5, stroke_opacity=0.8)
+
+
+def _down(x, y):
+    return path(f'M{x - 9},{y - 4} L{x},{y + 5} L{x + 9},{y - 4}', fill='none', stroke='#f6e8c8', stroke_width=3.5,
+                stroke_linecap='round', stroke_linejoin='round')
+
+
 def swap_legend():
-    d = Doc(560, 110)
-    sun_ground, moon_ground = '#b8902e', '#3a5a8a'
-    panel = dict(rx=12, fill='#3a1018', opacity=0.55)
-    d.add(rect(0, 0, 180, 110, **panel), rect(190, 0, 180, 110, **panel), rect(380, 0, 180, 110, **panel))
-    # A slide: the sun stone enters the free place on moon ground and shows a moon.
-    d.add(rect(10, 25, 60, 60, rx=8, fill=sun_ground), rect(110, 25, 60, 60, rx=8, fill=moon_ground))
-    d.add(*_stone(40, 55, 22, False), _arrow(70, 104, 55), *_stone(140, 55, 22, True))
-    # A swap: the stone on the dark centre place trades places with its neighbour, signs and all.
-    d.add(circle(230, 55, 27, fill='#2e2a26', stroke='#a29d94', stroke_width=3))
-    d.add(*_stone(230, 55, 20, True), _arrow(256, 304, 55, both=True), *_stone(330, 55, 20, False))
-    # Done: every stone shows the sign on its badge.
-    d.add(*_stone(430, 60, 22, True, badge=True), *_stone(500, 60, 22, False, badge=False))
-    d.add(path('M460,98 L470,106 L490,88', fill='none', stroke='#7ac070', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    """Three panels, each a move before (above) and after (below): a stone beside the free place
+    slides into it and takes the sign of that ground; the stone on the dark centre trades places
+    with a stone beside it and both keep their signs; done when each stone shows its badge's
+    sign."""
+    d = Doc(540, 170)
+    panel = dict(rx=12, fill='#3a1018', opacity=0.6)
+    d.add(rect(0, 0, 176, 170, **panel), rect(182, 0, 176, 170, **panel), rect(364, 0, 176, 170, **panel))
+    r = 21
+    # A slide: only the stone next to the free place moves, and takes the sign of its new ground.
+    d.add(_cell(40, 40, 'sun'), _cell(136, 40, 'moon'), *_stone(40, 40, r, False), _hole(136, 40), _arrow(66, 108, 40))
+    d.add(_down(88, 86))
+    d.add(_cell(40, 130, 'sun'), _cell(136, 130, 'moon'), _hole(40, 130), *_stone(136, 130, r, True))
+    # A swap: the stone on the centre and a stone beside it trade places, and keep their signs.
+    d.add(_cell(222, 40, 'centre'), _cell(318, 40, 'sun'), *_stone(222, 40, r, True), *_stone(318, 40, r, False),
+          _arrow(248, 292, 40, both=True))
+    d.add(_down(270, 86))
+    d.add(_cell(222, 130, 'centre'), _cell(318, 130, 'sun'), *_stone(222, 130, r, False), *_stone(318, 130, r, True))
+    # Done: every stone shows the sign of its badge (a tick); a stone that does not, a cross.
+    d.add(*_stone(420, 44, r, True, badge=True), *_stone(420, 128, r, False, badge=True))
+    d.add(path('M472,46 L486,60 L512,28', fill='none', stroke='#7ac070', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M476,112 L508,144 M508,112 L476,144', fill='none', stroke='#e0533a', stroke_width=7, stroke_linecap='round'))
     return d
 
 
