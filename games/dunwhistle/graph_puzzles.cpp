@@ -61,13 +61,14 @@ GraphLayout slideLayout() {
                                        {0, 3},  {-3, -3}, {-2, -2}, {2, 2},  {3, 3}, {-3, 0},
                                        {-2, 0}, {-1, 0},  {1, 0},   {2, 0},  {3, 0}, {-3, 3},
                                        {-2, 2}, {2, -2},  {3, -3},  {0, 0}};
+  // The board stands below the banner band and a finger's width clear of the menu button.
   GraphLayout l;
-  l.board = lw::Rect::of(260, 40, 480, 350);
+  l.board = lw::Rect::of(270.5, 52, 439, 336);
   l.boardArt = "dunwhistle/gp_board_slide.svg";
   l.nodeSize = 48;
   l.tokenSize = 44;
   l.nodes.resize(22);
-  for (int n = 1; n <= 21; ++n) l.nodes[n] = {500.0 + kUnit[n][0] * 70, 215.0 + kUnit[n][1] * 50};
+  for (int n = 1; n <= 21; ++n) l.nodes[n] = {490.0 + kUnit[n][0] * 64, 220.0 + kUnit[n][1] * 48};
   l.valueArt = {"dunwhistle/gp_sun.svg", "dunwhistle/gp_leaf.svg", "dunwhistle/gp_wave.svg",
                 "dunwhistle/gp_flame.svg"};
   l.rewardAt = l.nodes[21];

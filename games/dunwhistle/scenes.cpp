@@ -8,6 +8,7 @@
 #include "engine/game_timeline.h"
 #include "engine/scene_rows.h"
 #include "game.h"
+#include "graph_puzzles.h"
 #include "pictures.h"
 
 namespace dunwhistle {
@@ -102,6 +103,9 @@ const OnHotspotRow kOnHotspots[] = {
     {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
     {3, "room_slideboard", "oval_board_small", lw::Rect::of(184, 322, 66, 48), nullptr, nullptr},
+    // Each stone board marked found in the room once its tile is found, as its close-up marks it.
+    {3, "room_slideboard_found", "found_mark", lw::Rect::of(222, 318, 22, 22), "rect2Taken", nullptr},
+    {3, "room_swapboard_found", "found_mark", lw::Rect::of(384, 282, 22, 22), "rect3Taken", nullptr},
 };
 // clang-format on
 
@@ -236,11 +240,23 @@ std::vector<Factory> rewardCard(const std::string& board, const std::string& til
           pic("reward_found", "found_mark", lw::Rect::of(box.x + 46 + s * 1.9, y + 4, s * 0.6, s * 0.6))};
 }
 
+// Over a stone board whose tile is found: a veil that dims it and, on its middle place, the tile
+// it gave with the found mark, so the board reads as spent before a move is made. Neither takes
+// a press; the board under them plays on as before.
+std::vector<Factory> boardFound(const std::string& tile, const std::string& veil, lw::Rect board,
+                                lw::Point middle) {
+  return {pic("board_veil", veil, board),
+          pic("board_found_tile", "item_" + tile, lw::Rect::of(middle.x - 30, middle.y - 30, 60, 60)),
+          pic("board_found", "found_mark", lw::Rect::of(middle.x + 4, middle.y - 40, 40, 40))};
+}
+
 std::function<void(GameTimeline&)> showRewardFound(std::string tile) {
   return [tile](GameTimeline& game) {
     const bool found = game.Var.flag(tile + "Taken");
     if (auto* t = game.find("reward_tile")) t->setAlpha(found ? 0.45 : 1);
-    if (auto* m = game.find("reward_found")) m->setVisible(found);
+    for (const char* name : {"reward_found", "board_veil", "board_found", "board_found_tile"})
+      if (auto* m = game.find(name)) m->setVisible(found);
+    if (auto* t = game.find("board_found_tile")) t->setAlpha(0.6);
   };
 }
 
@@ -272,12 +288,16 @@ std::vector<SceneDef> scenes() {
   for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 130, 220, 56)))
     p11.push_back(std::move(f));
   p11.push_back(swapBoard());
+  for (auto& f : boardFound("rect3", "board_veil_square", swapLayout().board, swapLayout().nodes[swapgraph::kCrossing]))
+    p11.push_back(std::move(f));
   s.push_back(closeUp(11, std::move(p11), {}, {"clueseen9"}));
   s.back().onEnter = showRewardFound("rect3");
   for (int n : {12, 13, 14, 15, 16}) s.push_back(lockCloseUp(n));
   std::vector<Factory> p17 = rewardCard("gp_board_slide", "rect2", lw::Rect::of(22, 306, 210, 72));
   p17.push_back(hatchAnim());  // anim2 beside the slide board
   p17.push_back(slideBoard());
+  for (auto& f : boardFound("rect2", "board_veil_oval", slideLayout().board, slideLayout().nodes[slidegraph::kHub]))
+    p17.push_back(std::move(f));
   s.push_back(closeUp(17, std::move(p17)));
   s.back().onEnter = showRewardFound("rect2");
   s.push_back(lockCloseUp(18));                           // coloropen6
