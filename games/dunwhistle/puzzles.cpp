@@ -376,14 +376,15 @@ lw::Clip::Factory globeBox() {
   spec.end = clueFlag("clueseen8");
   PuzzleArt art;
   art.build = [](lw::Clip& c) {
-    const lw::Rect globe = lw::Rect::of(220, 30, 360, 360);
+    // The globe stands below the band; each cap's picture sits in the vent it fits.
+    const lw::Rect globe = lw::Rect::of(230, 46, 340, 340);
     c.place(1, 46, [globe] { return std::make_shared<lw::Art>("globe", asset("globe"), globe); });
     c.place(47, 47, [globe] { return std::make_shared<lw::Art>("globe", asset("globe_open"), globe); });
     c.place(1, 7, [] {
-      return std::make_shared<lw::Art>("box3", asset("globe_plate"), lw::Rect::of(280, 100, 240, 110));
+      return std::make_shared<lw::Art>("box3", asset("globe_plate"), lw::Rect::of(280, 102, 240, 110));
     });
-    c.place(9, 47, [] { return picture("cap1_in", "item_cap1", lw::Rect::of(292, 111, 72, 72)); });
-    c.place(19, 47, [] { return picture("cap2_in", "item_cap2", lw::Rect::of(436, 111, 72, 72)); });
+    c.place(9, 47, [] { return picture("cap1_in", "item_cap1", lw::Rect::of(298, 122, 68, 68)); });
+    c.place(19, 47, [] { return picture("cap2_in", "item_cap2", lw::Rect::of(434, 122, 68, 68)); });
     placeAll(c, 47, 47,
              clueRow("strongbox", symbolSet("shape"), {3, 2, 1, 1, 2, 3}, {400, 300}, 36));
   };

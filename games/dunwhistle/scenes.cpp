@@ -310,26 +310,26 @@ std::vector<SceneDef> scenes() {
   s.push_back(closeUp(25, {gateAnim()}));    // anim3 and boy1
   // paper1: the pot by the hearth holds the sea chest's four numbers.
   s.push_back(zoom(27, {pic("note", "zoom_paper1", lw::Rect::of(0, 0, 800, 480)),
-                        pic("hint_hearth", "obj_hearth", lw::Rect::of(140, 110, 150, 110)),
-                        pic("hint_pot", "pot", lw::Rect::of(300, 130, 110, 99)),
-                        pic("hint_arrow", "arrow_pic", lw::Rect::of(430, 150, 90, 45)),
-                        pic("hint_chest", "obj_seachest", lw::Rect::of(540, 120, 150, 100)),
-                        pic("hint_d1", "dial", lw::Rect::of(540, 250, 34, 34)),
-                        pic("hint_d2", "dial", lw::Rect::of(578, 250, 34, 34)),
-                        pic("hint_d3", "dial", lw::Rect::of(616, 250, 34, 34)),
-                        pic("hint_d4", "dial", lw::Rect::of(654, 250, 34, 34))}));
+                        pic("hint_hearth", "obj_hearth", lw::Rect::of(140, 136, 150, 110)),
+                        pic("hint_pot", "pot", lw::Rect::of(300, 156, 110, 99)),
+                        pic("hint_arrow", "arrow_pic", lw::Rect::of(430, 176, 90, 45)),
+                        pic("hint_chest", "obj_seachest", lw::Rect::of(540, 146, 150, 100)),
+                        pic("hint_d1", "dial", lw::Rect::of(540, 270, 34, 34)),
+                        pic("hint_d2", "dial", lw::Rect::of(578, 270, 34, 34)),
+                        pic("hint_d3", "dial", lw::Rect::of(616, 270, 34, 34)),
+                        pic("hint_d4", "dial", lw::Rect::of(654, 270, 34, 34))}));
   // paper2: the birch box in the crows' nest holds the horn locker's signs; the slide board's
   // stones go home to the ground of their own sign.
   s.push_back(zoom(28, {pic("note", "zoom_paper2", lw::Rect::of(0, 0, 800, 480)),
-                        pic("hint_nest", "obj_nest", lw::Rect::of(130, 90, 150, 105)),
-                        pic("hint_box", "birchbox", lw::Rect::of(290, 110, 110, 75)),
-                        pic("hint_arrow", "arrow_pic", lw::Rect::of(420, 120, 90, 45)),
-                        pic("hint_locker", "obj_locker", lw::Rect::of(540, 70, 60, 164)),
-                        pic("hint_board", "gp_board_slide", lw::Rect::of(150, 240, 200, 130)),
-                        pic("hint_sun", "gp_sun", lw::Rect::of(390, 280, 50, 50)),
-                        pic("hint_leaf", "gp_leaf", lw::Rect::of(450, 280, 50, 50)),
-                        pic("hint_wave", "gp_wave", lw::Rect::of(510, 280, 50, 50)),
-                        pic("hint_flame", "gp_flame", lw::Rect::of(570, 280, 50, 50))}));
+                        pic("hint_nest", "obj_nest", lw::Rect::of(130, 126, 150, 105)),
+                        pic("hint_box", "birchbox", lw::Rect::of(290, 146, 110, 75)),
+                        pic("hint_arrow", "arrow_pic", lw::Rect::of(420, 156, 90, 45)),
+                        pic("hint_locker", "obj_locker", lw::Rect::of(548, 116, 54, 146)),
+                        pic("hint_board", "gp_board_slide", lw::Rect::of(150, 262, 180, 118)),
+                        pic("hint_sun", "gp_sun", lw::Rect::of(390, 296, 50, 50)),
+                        pic("hint_leaf", "gp_leaf", lw::Rect::of(450, 296, 50, 50)),
+                        pic("hint_wave", "gp_wave", lw::Rect::of(510, 296, 50, 50)),
+                        pic("hint_flame", "gp_flame", lw::Rect::of(570, 296, 50, 50))}));
   s.push_back(zoom(29, {pic("cloth", "zoom_ball1", lw::Rect::of(0, 0, 800, 480)), globeBox()}));
   return s;
 }

@@ -156,17 +156,26 @@ def zoom_ball1():
     return d
 
 
+# A note's page, below the clock and home and left of the menu and close buttons: parchment with
+# its light falling from the upper left, darker along its edges.
+def _page(d):
+    outline = 'M104,110 C300,98 500,118 700,106 L706,388 C500,400 300,380 98,394 Z'
+    return [path('M110,118 C300,106 500,126 708,114 L714,396 C500,408 300,388 104,402 Z', fill='#000000', opacity=0.35),
+            path(outline, fill='#f1e3bd', stroke='#cdb886', stroke_width=8, stroke_linecap='round', stroke_linejoin='round'),
+            path(outline, fill=d.rad('page_light', [(0, '#fffaf0', 0.45), (0.7, '#fffaf0', 0), (1, '#8a6a3a', 0.3)], cx=0.35, cy=0.3, r=0.8))]
+
+
 def zoom_paper1():
     d = Doc(800, 480)
     d.add(rect(0, 0, 800, 480, fill='#2a211a'))
-    d.add(path('M110,50 C300,36 500,60 690,46 L700,380 C500,396 300,372 100,386 Z', fill='#f1e3bd', stroke='#cdb886', stroke_width=8, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(*_page(d))
     return d
 
 
 def zoom_paper2():
     d = Doc(800, 480)
     d.add(rect(0, 0, 800, 480, fill='#2a211a'))
-    d.add(path('M110,50 C300,36 500,60 690,46 L700,380 C500,396 300,372 100,386 Z', fill='#f1e3bd', stroke='#cdb886', stroke_width=8, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(*_page(d))
     return d
 
 

@@ -105,15 +105,37 @@ def gateway():
     return d
 
 
+# The wind globe, lit from the upper left, with its two vents. Under each vent the shape of the
+# cap it takes is engraved (the dome on the left, the cone on the right), and the clasp that
+# covers the vents carries the same two shapes and a grip with an arrow: it slides up.
+def _dome(x, y, w, colour, fill='none', sw=3):
+    return path(f'M{x - w / 2},{y} C{x - w / 2},{y - w * 0.62} {x + w / 2},{y - w * 0.62} {x + w / 2},{y} Z', fill=fill, stroke=colour,
+                stroke_width=sw, stroke_linejoin='round')
+
+
+def _cone(x, y, w, colour, fill='none', sw=3):
+    return path(f'M{x - w / 2},{y} L{x},{y - w * 0.85} L{x + w / 2},{y} Z', fill=fill, stroke=colour, stroke_width=sw, stroke_linejoin='round')
+
+
+def _globe_body(d):
+    d.define('glb', G.GLB)
+    return [circle(200, 200, 170, fill='url(#glb)', stroke='#4a2e08', stroke_width=6),
+            path('M30,200 C100,250 300,250 370,200', fill='none', stroke='#4a2e08', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'),
+            path('M200,30 C140,100 140,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'),
+            path('M200,30 C260,100 260,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'),
+            ellipse(140, 110, 70, 44, fill=P.WHITE, opacity=0.16),
+            circle(120, 130, 36, fill='#f0cf7a', opacity=0.5),
+            circle(120, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4),
+            circle(280, 130, 36, fill='#f0cf7a', opacity=0.5),
+            circle(280, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4),
+            _dome(120, 200, 40, '#4a2e08', fill='#f0cf7a'), _cone(280, 202, 40, '#4a2e08', fill='#f0cf7a'),
+            path('M120,176 L120,166 M114,172 L120,166 L126,172 M280,176 L280,166 M274,172 L280,166 L286,172', fill='none',
+                 stroke='#4a2e08', stroke_width=3, stroke_linecap='round', stroke_linejoin='round')]
+
+
 def globe():
     d = Doc(400, 400)
-    d.define('glb', G.GLB)
-    d.add(circle(200, 200, 170, fill='url(#glb)', stroke='#4a2e08', stroke_width=6))
-    d.add(path('M30,200 C100,250 300,250 370,200', fill='none', stroke='#4a2e08', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M200,30 C140,100 140,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M200,30 C260,100 260,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(circle(120, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4))
-    d.add(circle(280, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4))
+    d.add(*_globe_body(d))
     return d
 
 
@@ -127,20 +149,20 @@ def globe_lid():
 
 def globe_open():
     d = Doc(400, 400)
-    d.define('glb', G.GLB)
-    d.add(circle(200, 200, 170, fill='url(#glb)', stroke='#4a2e08', stroke_width=6))
-    d.add(path('M30,200 C100,250 300,250 370,200', fill='none', stroke='#4a2e08', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M200,30 C140,100 140,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M200,30 C260,100 260,300 200,370', fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(circle(120, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4))
-    d.add(circle(280, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4))
+    d.add(*_globe_body(d))
     d.add(ellipse(200, 290, 110, 56, fill='#1c1208', stroke='#4a2e08', stroke_width=5))
     return d
 
 
 def globe_plate():
+    """The clasp over the two vents: a brass band with the two cap shapes where the vents lie
+    under it, and a grip in the middle with an arrow up: it slides off."""
     d = Doc(240, 110)
-    d.add(ellipse(120, 55, 116, 52, fill='#f1e3bd', stroke='#4a2e08', stroke_width=5))
+    d.add(rect(4, 14, 232, 82, rx=40, fill=d.lin('clasp', [(0, '#f0cf7a'), (1, '#a8782a')]), stroke='#4a2e08', stroke_width=5))
+    d.add(rect(14, 20, 212, 18, rx=9, fill=P.WHITE, opacity=0.3))
+    d.add(_dome(52, 72, 44, '#4a2e08', fill='#2a1a06'), _cone(188, 74, 44, '#4a2e08', fill='#2a1a06'))
+    d.add(rect(96, 30, 48, 56, rx=10, fill='#5a3a12', stroke='#f6e08a', stroke_width=3))
+    d.add(path('M120,76 L120,42 M108,54 L120,41 L132,54', fill='none', stroke='#f6e08a', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
 
