@@ -5,7 +5,8 @@
 namespace dunwhistle {
 
 const char* const kInstructions =
-    "The wind has locked you inside the hill fort of Dunwhistle. Tap things in the yard, the "
+    "The wind has locked you inside the hill fort of Dunwhistle: find the key of the great gate "
+    "in the yard and open it to escape. Tap things in the yard, the "
     "hall and the signal tower to look closer; tap an item to pick it up, then drag it from the "
     "bar onto where it belongs. Some items open when you tap them in the bar. Every lock's "
     "code is shown somewhere in the fort, beside a picture of what it opens.";

@@ -49,13 +49,17 @@ def item_cap2():
     return d
 
 
+# The great gate's key, in bright steel with a brass bow, so it stands out in the dark of the
+# strongbox and in the bar.
 def item_key1():
     d = Doc(100, 100)
-    d.add(circle(28, 50, 18, fill='none', stroke=P.IRON_DARK, stroke_width=10))
-    d.add(circle(28, 50, 18, fill='none', stroke='#6e7680', stroke_width=5))
-    d.add(rect(44, 45, 46, 10, fill='#5a626c', rx=3, stroke=P.IRON_DARK, stroke_width=2))
-    d.add(rect(70, 55, 8, 16, fill='#5a626c', rx=2, stroke=P.IRON_DARK, stroke_width=2))
-    d.add(rect(82, 55, 8, 12, fill='#5a626c', rx=2, stroke=P.IRON_DARK, stroke_width=2))
+    d.add(circle(28, 50, 18, fill='none', stroke=P.IRON_DARK, stroke_width=11))
+    d.add(circle(28, 50, 18, fill='none', stroke=P.BRASS, stroke_width=6))
+    d.add(path('M16,40 C20,34 28,32 34,34', fill='none', stroke='#fff2c0', stroke_width=2.5, stroke_linecap='round'))
+    d.add(rect(44, 45, 46, 10, fill='#c9ced4', rx=3, stroke=P.IRON_DARK, stroke_width=2))
+    d.add(rect(70, 55, 8, 16, fill='#c9ced4', rx=2, stroke=P.IRON_DARK, stroke_width=2))
+    d.add(rect(82, 55, 8, 12, fill='#c9ced4', rx=2, stroke=P.IRON_DARK, stroke_width=2))
+    d.add(line(47, 47.5, 86, 47.5, stroke=P.WHITE, stroke_width=2, stroke_linecap='round', opacity=0.6))
     return d
 
 

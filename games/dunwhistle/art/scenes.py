@@ -691,7 +691,19 @@ def title():
     # It lies under the name itself, between the banner band and the lessons' cards.
     d.add(rect(188, 44, 424, 78, fill=P.BARK, rx=39, opacity=0.82))
     d.add(rect(195, 51, 410, 64, fill='none', rx=32, stroke=P.BRASS, stroke_width=2, opacity=0.8))
+    # The goal, beside the play button: the key, turned in the great gate, opens it onto the hills.
+    d.add(rect(16, 336, 258, 112, fill=P.BARK, rx=16, opacity=0.85, stroke=P.BRASS, stroke_width=2))
+    d.add(d.embed(items_key(), 20, 362, 0.6, prefix='goal_key_'))
+    d.add(path('M80,392 L96,392 M90,386 L96,392 L90,398', fill='none', stroke=P.GOLD_LIGHT, stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(d.embed(objects.obj_gate(), 102, 344, 0.34, prefix='goal_shut_'))
+    d.add(path('M180,392 L194,392 M188,386 L194,392 L188,398', fill='none', stroke=P.GOLD_LIGHT, stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(d.embed(objects.obj_gate(opened=True), 196, 344, 0.34, prefix='goal_open_'))
     return d
+
+
+def items_key():
+    import items
+    return items.item_key1()
 
 
 def instructions():
@@ -704,7 +716,8 @@ def instructions():
 def gover():
     d = Doc(800, 480)
     ridge(d)
-    d.add(rect(170, 50, 460, 390, fill='#2a1c10', rx=18, stroke=P.BRASS, stroke_width=4, fill_opacity=0.88))
+    # The score card stands clear of the shell's home button at the top left.
+    d.add(rect(194, 50, 412, 390, fill='#2a1c10', rx=18, stroke=P.BRASS, stroke_width=4, fill_opacity=0.88))
     return d
 
 
