@@ -219,18 +219,19 @@ lw::Clip::Factory stoneBoard() {
                      "paper2", lastFrame(13)};
   PuzzleArt art;
   art.build = [](lw::Clip& c) {
-    const lw::Rect stone = lw::Rect::of(250, 20, 300, 370);
+    // The stone stands below the banner band, its foot on the turf above the bar.
+    const lw::Rect stone = lw::Rect::of(262, 50, 276, 340);
     c.place(1, 12, [stone] { return std::make_shared<lw::Art>("stone", asset("sb_stone"), stone); });
     c.place(13, 13, [stone] { return std::make_shared<lw::Art>("stone", asset("sb_stone_open"), stone); });
-    const lw::Point hollows[] = {{400, 100}, {400, 195}, {400, 290}};
+    const lw::Point hollows[] = {{400, 124}, {400, 211}, {400, 298}};
     for (int k = 1; k <= 3; ++k) {
       lw::Point p = hollows[k - 1];
       c.place(1, 12, [k, p] {
         return picture("round" + std::to_string(k), "item_round" + std::to_string(k),
-                       lw::Rect::of(p.x - 44, p.y - 44, 88, 88));
+                       lw::Rect::of(p.x - 40, p.y - 40, 80, 80));
       });
     }
-    c.place(2, 12, [] { return picture("shine", "gp_shine", lw::Rect::of(330, 40, 140, 330)); });
+    c.place(2, 12, [] { return picture("shine", "gp_shine", lw::Rect::of(336, 64, 128, 304)); });
     c.place(13, 13, [] { return itemClip("paper2", {400, 250}, 100); });
   };
   // The three stones light the standing stone from the top down, and it splits open.

@@ -197,8 +197,8 @@ SceneDef closeUp(int number, std::vector<Factory> layout, std::vector<std::strin
 const PickUpRow kPickUps[] = {
     { 5, "rect1",  {400,  96}, 80},  // on the rain barrel's lid
     { 6, "rect2",  {400, 112}, 80},  // in the basket
-    { 7, "rect3",  {540, 340}, 80},  // under the loom
-    { 8, "rect4",  {560, 318}, 72},  // on the lower shelf
+    { 7, "rect3",  {400, 362}, 56},  // on the loom's base
+    { 8, "rect4",  {523, 318}, 68},  // on the lower shelf
     {19, "round1", {400, 262}, 80},  // in the crows' nest, beside the birch box
     {20, "round2", {250, 348}, 64},  // in the hearth, beside the clay pot
     {21, "round3", {400, 150}, 80},  // on the hay cart

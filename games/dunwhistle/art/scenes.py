@@ -366,6 +366,21 @@ def stone_wall(d):
     d.add(L.pool(d, 'daylight', 400, 40, 520, 260, P.WHITE, 0.22))
 
 
+def sun_and_shade(d):
+    """The yard's close-ups in the afternoon sun: its warmth from the upper left, the palisade's
+    shade deepening to the right."""
+    return [L.pool(d, 'sun_warm', 170, 120, 420, 260, '#fff0c0', 0.3),
+            rect(0, 0, 800, 400, fill=d.lin('fence_shade', [(0, P.INK, 0), (0.55, P.INK, 0), (1, P.INK, 0.28)], x2=1, y2=0))]
+
+
+def arrow_slit(d, x):
+    """A slit in the tower wall: the sky beyond it, and its daylight falling in a soft beam
+    down and across the wall."""
+    return d.add(path(f'M{x + 10},60 L{x + 40},60 L{x + 120},390 L{x - 60},390 Z', fill=d.lin('beam', [(0, '#fff6d8', 0.3), (1, '#fff6d8', 0)])),
+                 rect(x, 50, 50, 130, rx=25, fill='#2e2a26'),
+                 rect(x + 12, 62, 26, 106, rx=13, fill=d.lin('slit_sky', [(0, P.SKY), (1, P.SKY_PALE)])))
+
+
 def cu_hall():
     d = Doc(800, 480)
     hall_wall(d)
@@ -443,15 +458,18 @@ def cu_p14():
 
 
 def cu_p15():
+    """The wind-rose box: its front fills the view, the wind rose set in it above the lock's
+    plate, as the hall shows it above the lock."""
     d = Doc(800, 480)
     hall_wall(d)
-    d.add(g(
-        path('M0,110 L0,30 C0,8 100,8 100,30 L100,110 Z', fill=P.STONE_DARK),
-        rect(10, 40, 80, 62, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3),
-        circle(50, 71, 24, fill='#efe6d2', stroke=P.WOOD_DARK, stroke_width=3),
-        polygon('50,50 56,71 50,92 44,71', fill='#3b4450'),
-        polygon('29,71 50,66 71,71 50,76', fill='#8a8070'),
-        transform='translate(150,30) scale(5.0,3.227272727272727)'))
+    d.add(path('M90,400 L90,80 C90,44 710,44 710,80 L710,400 Z', fill=P.STONE_DARK))
+    d.add(rect(130, 50, 540, 345, fill=P.WOOD_LIGHT, rx=16, stroke=P.WOOD_DARK, stroke_width=6))
+    d.add(L.grain('windbox_face', 140, 60, 520, 320, 40, P.WOOD_DARK, sw=1.4, length=(12, 30), angle=(-4, 4), op=0.35))
+    d.add(rect(134, 54, 532, 120, rx=14, fill=d.lin('windbox_sheen', [(0, P.WHITE, 0.22), (1, P.WHITE, 0)])))
+    d.add(circle(400, 86, 34, fill='#efe6d2', stroke=P.WOOD_DARK, stroke_width=4))
+    d.add(polygon('400,56 406,86 400,116 394,86', fill='#3b4450'))
+    d.add(polygon('370,86 400,81 430,86 400,91', fill='#8a8070'))
+    d.add(L.shade(d, 'windbox_foot', 134, 320, 532, 72, 0.4))
     return d
 
 
@@ -474,6 +492,7 @@ def cu_p17():
     d = Doc(800, 480)
     stone_wall(d)
     d.add(rect(0, 385, 800, 95, fill=P.STONE_DARK))
+    d.add(L.vignette(d, strength=0.3))
     return d
 
 
@@ -531,8 +550,13 @@ def cu_p20():
 def cu_p21():
     d = Doc(800, 480)
     yard_fence(d)
-    d.add(ellipse(400, 385, 280, 18, fill='#000000', fill_opacity=0.25))
+    d.add(*sun_and_shade(d))
+    # Hay spilled on the turf under it, and a pitchfork leant on the palisade.
+    d.add(path('M120,388 L60,150 M60,150 L50,112 M60,150 L66,110 M60,150 L78,114', fill='none', stroke=P.WOOD_DARK, stroke_width=6, stroke_linecap='round'))
+    d.add(soft_shadow(400, 388, 300, 18, strength=0.45))
+    d.add(L.grain('hay_spill', 170, 372, 460, 22, 40, '#d9b45e', sw=2.5, length=(10, 22), angle=(-20, 20), op=0.8))
     d.add(g(*objects.cart_parts(d), transform='translate(190.0,62.0) scale(3.0)'))
+    d.add(L.vignette(d, strength=0.32))
     return d
 
 
@@ -589,17 +613,33 @@ def cu_p25():
 def cu_p5():
     d = Doc(800, 480)
     yard_fence(d)
-    d.add(ellipse(400, 380, 170, 18, fill='#000000', fill_opacity=0.25))
+    d.add(*sun_and_shade(d))
+    # The rain it catches: a puddle of sky beside it on the turf, and a bucket left by it.
+    d.add(ellipse(600, 380, 120, 16, fill=d.lin('puddle', [(0, '#c8dae4'), (1, '#7a98a8')]), opacity=0.85))
+    d.add(path('M560,378 C590,372 630,374 660,378', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', opacity=0.6))
+    d.add(path('M130,390 L140,320 L210,320 L220,390 Z', fill=P.WOOD, stroke=P.WOOD_DARK, stroke_width=4, stroke_linejoin='round'))
+    d.add(rect(132, 340, 86, 7, fill='#4a5058'))
+    d.add(path('M140,320 L140,320 L220,390 L130,390 Z', fill=L.round_light(d)))
+    d.add(soft_shadow(400, 386, 180, 16, strength=0.45))
     d.add(g(*objects.barrel_parts(d), transform='translate(257.0,55.0) scale(4.4)'))
+    d.add(L.vignette(d, strength=0.32))
     return d
 
 
 def cu_p6():
     d = Doc(800, 480)
     stone_wall(d)
+    arrow_slit(d, 640)
     d.add(rect(0, 385, 800, 95, fill=P.STONE_DARK))
-    d.add(ellipse(400, 382, 150, 18, fill='#000000', fill_opacity=0.25))
+    # A coil of rope and a sack left beside it on the tower floor.
+    d.add(ellipse(150, 370, 90, 26, fill='none', stroke='#b89a5a', stroke_width=14))
+    d.add(ellipse(150, 362, 64, 18, fill='none', stroke='#d8c08a', stroke_width=10))
+    d.add(path('M560,390 C540,330 580,290 620,300 C660,290 700,330 680,390 Z', fill='#a8905e', stroke='#5e4a2a', stroke_width=4))
+    d.add(path('M600,304 C612,296 628,296 640,304', fill='none', stroke='#5e4a2a', stroke_width=5, stroke_linecap='round'))
+    d.add(path('M560,390 C540,330 580,290 620,300 C660,290 700,330 680,390 Z', fill=L.round_light(d)))
+    d.add(soft_shadow(400, 386, 160, 16, strength=0.45))
     d.add(g(*objects.basket_parts(d), transform='translate(261.33333333333337,65.0) scale(4.266666666666667)'))
+    d.add(L.vignette(d, strength=0.32))
     return d
 
 
@@ -607,14 +647,17 @@ def cu_p7():
     d = Doc(800, 480)
     hall_wall(d)
     d.add(soft_shadow(400, 402, 90, 12, strength=0.4))
-    d.add(g(*objects.loom_parts(d), transform='translate(335.47169811320754,20.0) scale(1.4339622641509433)'))
+    # The loom below the banner band, on the floor; the wave tile lies on its base, as in the hall.
+    d.add(g(*objects.loom_parts(d), transform='translate(340.9,50.0) scale(1.3132)'))
     return d
 
 
 def cu_p8():
     d = Doc(800, 480)
     hall_wall(d)
-    d.add(g(*objects.shelf_parts(d), transform='translate(120,60) scale(4.3076923076923075,2.4615384615384617)'))
+    # The shelf at one scale both ways, so the pots keep the round bellies they have in the hall.
+    d.add(soft_shadow(400, 396, 210, 10, strength=0.3))
+    d.add(g(*objects.shelf_parts(d), transform='translate(205,0) scale(3.0)'))
     return d
 
 
