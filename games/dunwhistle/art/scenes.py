@@ -287,7 +287,15 @@ def _room3_drawing():
     d.add(rect(630, 350, 58, 28, fill='none', rx=2, stroke=P.STONE_DARK, stroke_width=1.5))
     d.add(rect(690, 350, 58, 28, fill='none', rx=2, stroke=P.STONE_DARK, stroke_width=1.5))
     d.add(rect(750, 350, 58, 28, fill='none', rx=2, stroke=P.STONE_DARK, stroke_width=1.5))
-    d.add(rect(0, 375, 800, 105, fill=P.STONE_DARK))
+    # The tower wall in the afternoon: tooling on its stones, the sun warm on its left, the shade
+    # the battlements cast along its top and gathering at its foot, moss where the rain runs.
+    d.add(L.grain('tower_wall', 0, 214, 800, 158, 80, P.STONE_DARK, sw=1.5, length=(5, 12), angle=(-35, 35), op=0.35))
+    d.add(L.pool(d, 'tower_sun', 200, 260, 420, 150, '#fff0c0', 0.28))
+    d.add(rect(0, 210, 800, 30, fill=d.lin('merlon_shade', [(0, P.INK, 0.35), (1, P.INK, 0)])))
+    d.add(L.shade(d, 'tower_foot', 0, 318, 800, 58, 0.38))
+    d.add(path('M0,375 C20,350 40,362 60,345 C80,360 96,352 110,375 Z M740,375 C752,356 770,364 784,348 C794,360 800,356 800,375 Z',
+               fill=P.MOSS, opacity=0.55))
+    d.add(rect(0, 375, 800, 105, fill=d.lin('tower_floor', [(0, '#6a665e'), (1, P.STONE_DARK)])))
     d.add(line(0, 375, -30, 480, stroke='#3a3834', stroke_width=2, stroke_linecap='round'))
     d.add(line(50, 375, 20, 480, stroke='#3a3834', stroke_width=2, stroke_linecap='round'))
     d.add(line(100, 375, 70, 480, stroke='#3a3834', stroke_width=2, stroke_linecap='round'))
