@@ -240,13 +240,11 @@ std::vector<Factory> rewardCard(const std::string& board, const std::string& til
           pic("reward_found", "found_mark", lw::Rect::of(box.x + 46 + s * 1.9, y + 4, s * 0.6, s * 0.6))};
 }
 
-// Over a stone board whose tile is found: a veil that dims it and, on its middle place, the tile
-// it gave with the found mark, so the board reads as spent before a move is made. Neither takes
-// a press; the board under them plays on as before.
-std::vector<Factory> boardFound(const std::string& tile, const std::string& veil, lw::Rect board,
-                                lw::Point middle) {
-  return {pic("board_veil", veil, board),
-          pic("board_found_tile", "item_" + tile, lw::Rect::of(middle.x - 30, middle.y - 30, 60, 60)),
+// Over a stone board whose tile is found: on its middle place the tile it gave, faded, with the
+// found mark, so the board reads as spent before a move is made. Neither takes a press; the
+// board under them plays on as before.
+std::vector<Factory> boardFound(const std::string& tile, lw::Point middle) {
+  return {pic("board_found_tile", "item_" + tile, lw::Rect::of(middle.x - 30, middle.y - 30, 60, 60)),
           pic("board_found", "found_mark", lw::Rect::of(middle.x + 4, middle.y - 40, 40, 40))};
 }
 
@@ -254,7 +252,7 @@ std::function<void(GameTimeline&)> showRewardFound(std::string tile) {
   return [tile](GameTimeline& game) {
     const bool found = game.Var.flag(tile + "Taken");
     if (auto* t = game.find("reward_tile")) t->setAlpha(found ? 0.45 : 1);
-    for (const char* name : {"reward_found", "board_veil", "board_found", "board_found_tile"})
+    for (const char* name : {"reward_found", "board_found", "board_found_tile"})
       if (auto* m = game.find(name)) m->setVisible(found);
     if (auto* t = game.find("board_found_tile")) t->setAlpha(0.6);
   };
@@ -288,7 +286,7 @@ std::vector<SceneDef> scenes() {
   for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 130, 220, 56)))
     p11.push_back(std::move(f));
   p11.push_back(swapBoard());
-  for (auto& f : boardFound("rect3", "board_veil_square", swapLayout().board, swapLayout().nodes[swapgraph::kCrossing]))
+  for (auto& f : boardFound("rect3", swapLayout().nodes[swapgraph::kCrossing]))
     p11.push_back(std::move(f));
   s.push_back(closeUp(11, std::move(p11), {}, {"clueseen9"}));
   s.back().onEnter = showRewardFound("rect3");
@@ -296,7 +294,7 @@ std::vector<SceneDef> scenes() {
   std::vector<Factory> p17 = rewardCard("gp_board_slide", "rect2", lw::Rect::of(22, 306, 210, 72));
   p17.push_back(hatchAnim());  // anim2 beside the slide board
   p17.push_back(slideBoard());
-  for (auto& f : boardFound("rect2", "board_veil_oval", slideLayout().board, slideLayout().nodes[slidegraph::kHub]))
+  for (auto& f : boardFound("rect2", slideLayout().nodes[slidegraph::kHub]))
     p17.push_back(std::move(f));
   s.push_back(closeUp(17, std::move(p17)));
   s.back().onEnter = showRewardFound("rect2");

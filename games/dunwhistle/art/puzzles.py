@@ -585,23 +585,6 @@ def oval_board_small():
     return d
 
 
-def _veil(oval):
-    """A shade over a spent board, dark at its rim, lighter in its middle: in the slide board's
-    oval or the swap board's square."""
-    d = Doc(100, 100)
-    fill = d.rad('veil', [(0, P.INK, 0.25), (1, P.INK, 0.55)], cx=0.5, cy=0.5, r=0.7)
-    d.add(ellipse(50, 50, 50, 50, fill=fill) if oval else rect(0, 0, 100, 100, rx=7, fill=fill))
-    return d
-
-
-def board_veil_oval():
-    return _veil(True)
-
-
-def board_veil_square():
-    return _veil(False)
-
-
 def found_mark():
     d = Doc(64, 64)
     d.add(circle(32, 32, 28, fill='#2e5a2a', stroke='#f6e8c8', stroke_width=4))
@@ -680,8 +663,6 @@ def sb_tablet_open():
 
 
 PICTURES = {
-    'board_veil_oval': board_veil_oval,
-    'board_veil_square': board_veil_square,
     'oval_board_small': oval_board_small,
     'found_mark': found_mark,
     'swap_legend': swap_legend,

@@ -500,7 +500,6 @@ def cu_p17():
     d = Doc(800, 480)
     stone_wall(d)
     d.add(rect(0, 385, 800, 95, fill=P.STONE_DARK))
-    d.add(L.vignette(d, strength=0.3))
     return d
 
 
