@@ -382,7 +382,7 @@ lw::Clip::Factory globeBox() {
     c.place(1, 46, [globe] { return std::make_shared<lw::Art>("globe", asset("globe"), globe); });
     c.place(47, 47, [globe] { return std::make_shared<lw::Art>("globe", asset("globe_open"), globe); });
     c.place(1, 7, [] {
-      return std::make_shared<lw::Art>("box3", asset("globe_plate"), lw::Rect::of(280, 102, 240, 110));
+      return std::make_shared<lw::Art>("box3", asset("globe_plate"), lw::Rect::of(280, 100, 240, 110));
     });
     c.place(9, 47, [] { return picture("cap1_in", "item_cap1", lw::Rect::of(298, 122, 68, 68)); });
     c.place(19, 47, [] { return picture("cap2_in", "item_cap2", lw::Rect::of(434, 122, 68, 68)); });
