@@ -1,6 +1,6 @@
 # What the player carries (item_*) and the close views of items (zoom_*).
 from palette import P
-from svgkit import Doc
+from svgkit import Doc, soft_shadow
 from tags import circle, ellipse, line, linear, path, polygon, radial, rect, stop
 
 
@@ -155,7 +155,9 @@ def item_round3():
 def zoom_ball1():
     d = Doc(800, 480)
     d.add(rect(0, 0, 800, 480, fill='#2c2430'))
-    d.add(ellipse(400, 400, 260, 40, fill='#000', fill_opacity=0.35))
+    # A lamp's light on the cloth behind the globe, and the globe's soft shadow under it.
+    d.add(ellipse(400, 230, 330, 230, fill=d.rad('cloth_light', [(0, '#f0cf7a', 0.22), (1, '#f0cf7a', 0)])))
+    d.add(soft_shadow(400, 392, 200, 22, strength=0.5))
     d.add(path('M0,0 L800,0 L800,60 C600,90 200,90 0,60 Z', fill='#3a2e40'))
     return d
 
