@@ -55,7 +55,7 @@ const RoomPictureRow kRoomPictures[] = {
     {"rect1", 1, around({492, 322}, 30)},   // on the rain barrel's lid
     {"round3", 1, around({173, 287}, 30)},  // on the hay cart
     {"rect4", 2, around({168, 200}, 30)},   // on the pot shelf
-    {"rect3", 2, around({624, 343}, 30)},   // under the loom
+    {"rect3", 2, around({624, 343}, 30)},   // on the loom's base
     {"round2", 2, around({420, 342}, 30)},  // in the hearth
     {"rect2", 3, around({656, 318}, 30)},   // in the basket
     {"round1", 3, around({355, 117}, 30)},  // in the crows' nest
