@@ -45,6 +45,15 @@ lw::DisplayObject* child(lw::Clip& c, const std::string& name) {
   return c.childByName(name);
 }
 
+// A board's socket shows, faintly, the piece it takes: a piece dragged onto the board goes to
+// its own socket, and the sockets say which that is.
+std::shared_ptr<lw::DisplayObject> ghost(const std::string& file, lw::Point centre, double size) {
+  auto g = picture("socket_" + file, file,
+                   lw::Rect::of(centre.x - size / 2, centre.y - size / 2, size, size));
+  g->setAlpha(0.3);
+  return g;
+}
+
 }  // namespace
 
 namespace {
@@ -195,6 +204,7 @@ lw::Clip::Factory tabletBoard() {
     const lw::Point sockets[] = {{340, 160}, {460, 160}, {340, 270}, {460, 270}};
     for (int k = 1; k <= 4; ++k) {
       lw::Point p = sockets[k - 1];
+      c.place(1, 12, [k, p] { return ghost("item_rect" + std::to_string(k), p, 90); });
       c.place(1, 12, [k, p] {
         return picture("rect" + std::to_string(k), "item_rect" + std::to_string(k),
                        lw::Rect::of(p.x - 45, p.y - 45, 90, 90));
@@ -226,6 +236,7 @@ lw::Clip::Factory stoneBoard() {
     const lw::Point hollows[] = {{400, 124}, {400, 211}, {400, 298}};
     for (int k = 1; k <= 3; ++k) {
       lw::Point p = hollows[k - 1];
+      c.place(1, 12, [k, p] { return ghost("item_round" + std::to_string(k), p, 80); });
       c.place(1, 12, [k, p] {
         return picture("round" + std::to_string(k), "item_round" + std::to_string(k),
                        lw::Rect::of(p.x - 40, p.y - 40, 80, 80));
