@@ -57,10 +57,10 @@ def obj_board(opened=False):
         d.add(rect(10, 20, 60, 74, fill='#1c120a', rx=4))
         d.add(rect(70, 20, 8, 74, fill=P.WOOD_LIGHT, rx=2, stroke=P.WOOD_DARK, stroke_width=2))
     else:
-        d.add(rect(10, 20, 28, 34, fill='#3a2414', rx=3))
-        d.add(rect(42, 20, 28, 34, fill='#3a2414', rx=3))
-        d.add(rect(10, 60, 28, 34, fill='#3a2414', rx=3))
-        d.add(rect(42, 60, 28, 34, fill='#3a2414', rx=3))
+        # Each socket tinted faintly with the tile it takes, as the close-up shows them.
+        for (x, y), tint in zip(((10, 20), (42, 20), (10, 60), (42, 60)), ('#d2553d', '#4f9e4a', '#3a6fb8', '#e0b030')):
+            d.add(rect(x, y, 28, 34, fill='#3a2414', rx=3))
+            d.add(rect(x + 5, y + 6, 18, 22, fill=tint, rx=2, opacity=0.35))
     return d
 
 
@@ -209,8 +209,11 @@ def obj_door():
 def obj_gate(opened=False):
     d = Doc(220, 280)
     d.add(rect(0, 20, 220, 260, fill='#77736c', rx=6))
-    d.add(rect(8, 0, 30, 280, fill='#9a958c', rx=4))
-    d.add(rect(182, 0, 30, 280, fill='#9a958c', rx=4))
+    # The gatehouse's dressed stone, tooled, lit from the upper left; its posts rounded.
+    d.add(L.grain('gate_stone', 2, 24, 216, 250, 40, P.STONE_DARK, sw=1.2, length=(4, 9), angle=(-35, 35), op=0.35))
+    d.add(rect(8, 0, 30, 280, fill=d.lin('gate_post', [(0, '#b4afa5'), (1, '#858076')], x2=1, y2=0), rx=4))
+    d.add(rect(182, 0, 30, 280, fill=d.lin('gate_post_r', [(0, '#a29d94'), (1, '#6e6a63')], x2=1, y2=0), rx=4))
+    d.add(rect(0, 20, 220, 260, fill=d.lin('gate_shade', [(0, P.WHITE, 0.12), (0.5, P.WHITE, 0), (1, P.INK, 0.25)], x2=1, y2=0), rx=6))
     d.add(path('M38,280 L38,70 C38,30 182,30 182,70 L182,280 Z', fill='#2a1c10'))
     if opened:
         # The two leaves swung back against the posts, the bar and the lock gone: the hills
@@ -230,6 +233,10 @@ def obj_gate(opened=False):
         d.add(rect(40, 110, 140, 12, fill='#4a5058', rx=2))
         d.add(rect(40, 210, 140, 12, fill='#4a5058', rx=2))
         d.add(line(110, 50, 110, 280, stroke='#2a1c10', stroke_width=3, stroke_linecap='round'))
+        # The arch's shade falling over the top of the leaves, and light along their left edges.
+        d.add(path('M40,280 L40,70 C40,34 180,34 180,70 L180,100 C150,70 70,70 40,100 Z', fill=P.INK, opacity=0.3))
+        d.add(path(' '.join(f'M{x + 1},{62 if i in (0, 7) else 50} L{x + 1},{280}' for i, x in enumerate(range(44, 164, 17))),
+                   fill='none', stroke=P.WHITE, stroke_width=1.5, opacity=0.18))
         d.add(rect(96, 150, 28, 36, fill=P.IRON_DARK, rx=4, stroke=P.BRASS, stroke_width=2))
         d.add(circle(110, 162, 5, fill='#111'))
         d.add(rect(108, 164, 4, 12, fill='#111'))
@@ -396,9 +403,10 @@ def obj_stone(opened=False):
     d.add(L.grain('room_stone', 10, 10, 68, 225, 22, P.STONE_DARK, sw=1.4, length=(4, 10), angle=(-40, 40), op=0.3))
     d.add(path('M14,245 L6,60 C8,20 30,4 48,4 C70,6 84,30 82,70 L78,245 Z', fill=L.round_light(d)))
     d.add(path('M10,200 C18,194 24,210 18,222 C12,226 8,214 10,200 Z', fill=P.MOSS, opacity=0.55))
-    d.add(circle(45, 70, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
-    d.add(circle(45, 120, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
-    d.add(circle(45, 170, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
+    # The three hollows, each tinted faintly with the stone it takes, as the close-up shows them.
+    for y, tint in ((70, '#6a8fb0'), (120, '#d48a2c'), (170, '#eeeadf')):
+        d.add(circle(45, y, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
+        d.add(circle(45, y, 9, fill=tint, opacity=0.35))
     d.add(path('M22,40 L30,50 M60,30 L66,40 M24,210 L34,220', fill='none', stroke=P.STONE_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
     if opened:
         d.add(path('M30,245 L34,80 C38,62 52,62 56,80 L60,245 Z', fill='#1c1a18'))
