@@ -347,6 +347,52 @@ TEST_F(NumberBoard, CompletesOnlyOnAnEntryAfterTheFourthNumber) {
   EXPECT_TRUE(flag("coloropen4"));
 }
 
+// Each number fits its own opening whatever order the numbers come in, dragged onto its opening
+// or chosen in the bar with a tap and tapped onto it; the board completes on the next entry.
+struct NumberOrder {
+  std::array<int, 4> order;
+  bool byTap;
+  bool leaveBetween = false;
+};
+
+class NumbersInAnyOrder : public NumberBoard, public testing::WithParamInterface<NumberOrder> {};
+
+TEST_P(NumbersInAnyOrder, EachFitsItsOwnOpening) {
+  go(20);
+  for (int k : GetParam().order) {
+    const std::string num = "num" + std::to_string(k);
+    const std::string opening = "anim3.open" + std::to_string(k);
+    if (GetParam().byTap) {
+      // Where a player taps each number drawn in its opening.
+      constexpr double kNumberX[] = {268, 385, 503, 620};
+      h.click(barItem(num));
+      h.click({kNumberX[k - 1], 180});
+    } else {
+      drop(num, opening);
+    }
+    settle();
+    if (GetParam().leaveBetween) {
+      go(3);
+      go(20);
+    }
+    EXPECT_TRUE(flag(num + "Hitted")) << num;
+    EXPECT_FALSE(inBar(num)) << num;
+    EXPECT_EQ(clip(opening).currentFrame(), clip(opening).totalFrames()) << opening;
+  }
+  go(3);
+  go(20);
+  EXPECT_EQ(clip("anim3").currentFrame(), 2);
+  EXPECT_TRUE(flag("clueseen4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, NumbersInAnyOrder,
+                         testing::Values(NumberOrder{{2, 1, 3, 4}, false}, NumberOrder{{2, 1, 3, 4}, true},
+                                         NumberOrder{{4, 3, 2, 1}, false}, NumberOrder{{4, 3, 2, 1}, true},
+                                         NumberOrder{{2, 4, 1, 3}, true}, NumberOrder{{3, 1, 4, 2}, false},
+                                         NumberOrder{{1, 2, 3, 4}, true},
+                                         NumberOrder{{2, 1, 3, 4}, true, true}, NumberOrder{{2, 1, 3, 4}, false, true},
+                                         NumberOrder{{2, 4, 3, 1}, true, true}));
+
 // --- Zoom windows and the root gate ---------------------------------------------------------
 
 class Twigs : public Pogwarren {
