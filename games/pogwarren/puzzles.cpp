@@ -371,6 +371,9 @@ struct LockLook {
   int frames;
   std::vector<lw::Point> dials;
   double dialDiameter;
+  // Where the opened box offers its reward, in fractions of its height: the middle of its
+  // hollow, above the sill its dials have dropped to (make_art.py's REWARD_SPOTS).
+  double rewardCy, rewardSize;
 };
 
 struct LockRow {
@@ -398,38 +401,38 @@ std::vector<LockRow> locks() {
       // gives paper1; needs clueseen1 (the sampler in p15)
       {{.scene = "p17", .name = "lock1", .dials = 3, .targets = {9, 8, 4}, .clues = {"clueseen1"},
         .openFlag = "coloropen1", .removes = "", .end = reward("paper1"), .frames = lastFrame(16)},
-       {"obj/strongbox.svg", "obj/strongbox_open.svg", 260, 190, 1.7, {179, 58}, "digit", 9, row(70, 60, 95, 3), 48}},
+       {"obj/strongbox.svg", "obj/strongbox_open.svg", 260, 190, 1.7, {179, 58}, "digit", 9, row(70, 60, 95, 3), 48, 0.342, 0.371}},
       // gives num3 and takes paper1 out of the bar; needs clueseen2 (the tin beside it)
       {{.scene = "p27", .name = "lock2", .dials = 24,
         .targets = {3, 2, 4, 3, 1, 4, 3, 2, 2, 1, 4, 2, 2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3},
         .clues = {"clueseen2"}, .openFlag = "coloropen2", .removes = "paper1",
         .end = reward("num3"), .frames = lastFrame(17)},
-       {"part/chest_front.svg", "part/chest_front_open.svg", 520, 340, 0.94, {240, 52}, "shape", 4, chestGrid(), 58}},
+       {"part/chest_front.svg", "part/chest_front_open.svg", 520, 340, 0.94, {240, 52}, "shape", 4, chestGrid(), 58, 0.294, 0.405}},
       // gives num4; needs clueseen3 (the moon window in p18)
       {{.scene = "p16", .name = "lock3", .dials = 3, .targets = {1, 2, 3}, .clues = {"clueseen3"},
         .openFlag = "coloropen3", .removes = "", .end = reward("num4"), .frames = lastFrame(15)},
-       {"obj/moonbox.svg", "obj/moonbox_open.svg", 260, 190, 1.7, {179, 58}, "moon", 4, row(66, 64, 100, 3), 48}},
+       {"obj/moonbox.svg", "obj/moonbox_open.svg", 260, 190, 1.7, {179, 58}, "moon", 4, row(66, 64, 100, 3), 48, 0.382, 0.349}},
       // gives key1; needs clueseen4 (the finished number board in p20)
       {{.scene = "p25", .name = "lock4", .dials = 4, .targets = {3, 4, 1, 2}, .clues = {"clueseen4"},
         .openFlag = "coloropen4", .removes = "", .end = reward("key1"), .frames = lastFrame(14)},
-       {"obj/cupboard.svg", "obj/cupboard_open.svg", 240, 300, 1.15, {262, 42}, "picture", 4, row(52, 45, 150, 4), 42}},
+       {"obj/cupboard.svg", "obj/cupboard_open.svg", 240, 300, 1.15, {262, 42}, "picture", 4, row(52, 45, 150, 4), 42, 0.327, 0.413}},
       // gives stick1; needs clueseen5 (the portrait in p22)
       {{.scene = "p21", .name = "lock5", .dials = 8, .targets = {1, 2, 2, 1, 2, 1, 1, 2},
         .clues = {"clueseen5"}, .openFlag = "coloropen5", .removes = "", .end = reward("stick1"),
         .frames = lastFrame(15)},
-       {"obj/earbox.svg", "obj/earbox_open.svg", 400, 180, 1.7, {56, 80}, "ears", 2, row(46, 44, 95, 8), 40}},
+       {"obj/earbox.svg", "obj/earbox_open.svg", 400, 180, 1.7, {56, 80}, "ears", 2, row(46, 44, 95, 8), 40, 0.386, 0.339}},
       // gives tor1; needs clueseen6 (the jars in p24)
       {{.scene = "p23", .name = "lock6", .dials = 4, .targets = {3, 8, 6, 7}, .clues = {"clueseen6"},
         .openFlag = "coloropen6", .removes = "", .end = reward("tor1"), .frames = lastFrame(16)},
-       {"obj/spicebox.svg", "obj/spicebox_open.svg", 280, 180, 1.7, {190, 60}, "digit", 9, row(60, 54, 95, 4), 44}},
+       {"obj/spicebox.svg", "obj/spicebox_open.svg", 280, 180, 1.7, {190, 60}, "digit", 9, row(60, 54, 95, 4), 44, 0.381, 0.349}},
       // gives tor2; needs clueseen7 (the almanac in p26)
       {{.scene = "p19", .name = "lock7", .dials = 3, .targets = {1, 2, 3}, .clues = {"clueseen7"},
         .openFlag = "coloropen7", .removes = "", .end = reward("tor2"), .frames = lastFrame(14)},
-       {"obj/weatherbox.svg", "obj/weatherbox_open.svg", 260, 190, 1.7, {179, 58}, "weather", 4, row(66, 64, 105, 3), 48}},
+       {"obj/weatherbox.svg", "obj/weatherbox_open.svg", 260, 190, 1.7, {179, 58}, "weather", 4, row(66, 64, 105, 3), 48, 0.418, 0.321}},
       // gives ring1; needs clueseen8 (the end of the root gate in p28)
       {{.scene = "p29", .name = "lock8", .dials = 3, .targets = {3, 8, 5}, .clues = {"clueseen8"},
         .openFlag = "coloropen8", .removes = "", .end = reward("ring1"), .frames = lastFrame(15)},
-       {"obj/pipbox.svg", "obj/pipbox_open.svg", 280, 190, 1.7, {190, 50}, "pips", 9, row(70, 70, 100, 3), 52}},
+       {"obj/pipbox.svg", "obj/pipbox_open.svg", 280, 190, 1.7, {190, 50}, "pips", 9, row(70, 70, 100, 3), 52, 0.382, 0.349}},
   };
 }
 
@@ -456,7 +459,7 @@ PuzzleArt lockArt(const LockRow& r) {
       });
     }
     c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
-      return makeItem(item, {w / 2, h * 0.55}, std::min(130.0, h * 0.5));
+      return makeItem(item, {w / 2, h * look.rewardCy}, std::min(130.0, h * look.rewardSize));
     });
   };
   // The front and the dials lift and fade while the lock opens, never up into the banner's band.

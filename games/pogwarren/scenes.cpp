@@ -57,7 +57,7 @@ Factory clue(int scene) {
 // its pieces with it, while pieces listed after it stay drawn over it.
 // A flag written "!name" must be clear. A row with a size draws an item's icon as a square of that
 // fraction of the box's height, centred at (cx, cy) in fractions of the box: the reward still
-// waiting in an opened box, where its close-up offers it.
+// waiting in an opened box's hollow, where its close-up offers it (above the dials' sill).
 struct RoomStateRow {
   int hotspot;
   std::string_view art;
@@ -70,16 +70,16 @@ struct RoomStateRow {
 constexpr RoomStateRow kRoomStates[] = {
     // "p1", the burrow hall
     {1, "obj/chest_open.svg", {"coloropen2"}},                      // the chest's 24 dials opened
-    {1, "item/num3.svg", {"coloropen2", "!num3Taken"}, false, 0.4, 0.6, 0.62},
+    {1, "item/num3.svg", {"coloropen2", "!num3Taken"}, false, 0.32, 0.593, 0.45},
     {1, "obj/chest_tin_open.svg", {"tf1"}, false},                  // the tin beside it opened
     {4, "obj/cupboard_open.svg", {"coloropen4"}},
-    {4, "item/key1.svg", {"coloropen4", "!key1Taken"}, false, 0.36},
+    {4, "item/key1.svg", {"coloropen4", "!key1Taken"}, false, 0.413, 0.5, 0.327},
     {5, "obj/strongbox_open.svg", {"coloropen1"}},
-    {5, "item/paper1.svg", {"coloropen1", "!paper1Taken"}, false, 0.5},
+    {5, "item/paper1.svg", {"coloropen1", "!paper1Taken"}, false, 0.371, 0.5, 0.342},
     {6, "obj/sampler_read.svg", {"clueseen1"}},                     // its digits, once read near
     // "p2", the larder
     {10, "obj/spicebox_open.svg", {"coloropen6"}},
-    {10, "item/tor1.svg", {"coloropen6", "!tor1Taken"}, false, 0.5},
+    {10, "item/tor1.svg", {"coloropen6", "!tor1Taken"}, false, 0.349, 0.5, 0.381},
     {11, "obj/tileboard_rect1.svg", {"rect1Hitted"}, false},
     {11, "obj/tileboard_rect2.svg", {"rect2Hitted"}, false},
     {11, "obj/tileboard_rect3.svg", {"rect3Hitted"}, false},
@@ -90,7 +90,7 @@ constexpr RoomStateRow kRoomStates[] = {
     {12, "obj/portrait_read.svg", {"clueseen5"}},                   // the ears, once seen near
     {13, "obj/jars_read.svg", {"clueseen6"}},                       // the labels, once read near
     {15, "obj/earbox_open.svg", {"coloropen5"}},
-    {15, "item/stick1.svg", {"coloropen5", "!stick1Taken"}, false, 0.5},
+    {15, "item/stick1.svg", {"coloropen5", "!stick1Taken"}, false, 0.339, 0.5, 0.386},
     // "p3", the root den
     {17, "obj/pebbleboard_round1.svg", {"round1Hitted"}, false},
     {17, "obj/pebbleboard_round2.svg", {"round2Hitted"}, false},
@@ -100,7 +100,7 @@ constexpr RoomStateRow kRoomStates[] = {
     {17, "item/num2.svg", {"round1Hitted", "round2Hitted", "round3Hitted", "round4Hitted", "!num2Taken"}, false, 0.4,
      0.5, 0.5},
     {18, "obj/pipbox_open.svg", {"coloropen8"}},
-    {18, "item/ring1.svg", {"coloropen8", "!ring1Taken"}, false, 0.5},
+    {18, "item/ring1.svg", {"coloropen8", "!ring1Taken"}, false, 0.349, 0.5, 0.382},
     // The number board: its shutter comes loose with the fourth number, and is gone (its pictures
     // showing) once the board has been seen complete; the tablets stand in their openings.
     {19, "obj/numberboard_ajar.svg", {"num1Hitted", "num2Hitted", "num3Hitted", "num4Hitted"}},
@@ -110,13 +110,13 @@ constexpr RoomStateRow kRoomStates[] = {
     {19, "obj/numberboard_num3.svg", {"num3Hitted"}, false},
     {19, "obj/numberboard_num4.svg", {"num4Hitted"}, false},
     {20, "obj/moonbox_open.svg", {"coloropen3"}},
-    {20, "item/num4.svg", {"coloropen3", "!num4Taken"}, false, 0.5},
+    {20, "item/num4.svg", {"coloropen3", "!num4Taken"}, false, 0.349, 0.5, 0.382},
     {21, "obj/rootgate_parted.svg", {"key1Hitted"}},                 // the roots parted
     {21, "obj/rootgate_done.svg", {"clueseen8"}},                   // the slab risen off the pips
     {23, "obj/window_read.svg", {"clueseen3"}},                     // the moons, once seen near
     {25, "obj/almanac_read.svg", {"clueseen7"}},                    // the weathers, once read near
     {26, "obj/weatherbox_open.svg", {"coloropen7"}},
-    {26, "item/tor2.svg", {"coloropen7", "!tor2Taken"}, false, 0.5},
+    {26, "item/tor2.svg", {"coloropen7", "!tor2Taken"}, false, 0.321, 0.5, 0.418},
 };
 // clang-format on
 

@@ -231,11 +231,12 @@ def dial_face(setname, n):
             + SYMBOL_SETS[setname][1](n) + path("M22 34 C28 20 40 12 54 10", stroke="#ffffff", sw=4, op=0.45))
 
 
-def dials_at(setname, points, r):
+def dials_at(setname, points, r, faces=None):
     """Dials drawn in a box's picture where its lock's dials stand, each at rest on its first
-    symbol as the lock shows them whenever its close-up is entered."""
-    return "".join(soft_shadow_disc(x, y + r * 0.12, r) + g(dial_face(setname, 1), x - r, y - r, r / 50.0)
-                   for x, y in points)
+    symbol as the lock shows them whenever its close-up is entered, or on the faces given."""
+    faces = faces or [1] * len(points)
+    return "".join(soft_shadow_disc(x, y + r * 0.12, r) + g(dial_face(setname, n), x - r, y - r, r / 50.0)
+                   for (x, y), n in zip(points, faces))
 
 
 def soft_shadow_disc(x, y, r):
@@ -690,15 +691,47 @@ def hollow(x, y, w, h, rx=10):
             + rect(x, y, w, h * 0.18, "#000000", rx, op=0.3))
 
 
-def lock_pair(name, w, h, shell, plate, setname, points, r, extra="", defs="", open_extra=None):
+# How much of an opened lock's plate is its hollow; the rest is the sill its dials have dropped to.
+HOLLOW_PART = 0.58
+# Where each opened box offers its reward, as fractions of the box's height (its centre and its
+# size): the middle of its hollow, so that the dials on the sill stay in sight. The room and the
+# close-up read these same figures (kRoomStates in scenes.cpp, the locks' rows in puzzles.cpp).
+REWARD_SPOTS = {}
+
+
+def opened_front(x, y, w, h, rx, setname, points, r, faces):
+    """An opened lock's front: the hollow in the upper part of its plate, and below it the sill
+    its dials have dropped onto, each standing on the face that opened it. The room and the
+    close-up show this same picture, so an opened lock reads as solved, not as a blank box."""
+    hh = round(h * HOLLOW_PART)
+    sy, sh = y + hh, h - hh
+    xs = [px for px, _ in points]
+    small = min(r * 0.62, sh * 0.4)
+    # The dials keep their order and spacing, squeezed onto the sill if they stood wider apart.
+    span = max(xs) - min(xs)
+    room_for = w - 2 * small - 12
+    k = 1.0 if span <= room_for or span == 0 else room_for / span
+    mid = (max(xs) + min(xs)) / 2
+    sill_points = [(x + w / 2 + (px - mid) * k, sy + sh / 2 + 1) for px in xs]
+    return (hollow(x, y, w, hh, rx)
+            + rect(x, sy, w, sh, "#3a2a1e", min(rx, 8), INK, 3) + recess(x, sy, w, sh, min(rx, 8))
+            + path(f"M{x + 4} {sy + 2} L{x + w - 4} {sy + 2}", stroke="#ffffff", sw=2, op=0.25)
+            + dials_at(setname, sill_points, small, faces))
+
+
+def lock_pair(name, w, h, shell, plate, setname, points, r, faces, extra="", defs="", open_extra=None):
     """A dial lock's box closed, its dials at rest on their first symbols, and open, its plate
-    gone and its hollow showing: the room and the close-up draw the same two pictures."""
+    gone, its hollow showing and its dials on the faces that opened it: the room and the close-up
+    draw the same two pictures."""
     px, py, pw, ph, prx, pc = plate
     closed = (shell + rect(px, py, pw, ph, pc, prx) + recess(px, py, pw, ph, prx) + sheen(px, py, pw, ph, prx)
               + dials_at(setname, points, r) + extra)
-    opened = shell + hollow(px, py, pw, ph, prx) + (extra if open_extra is None else open_extra)
+    opened = (shell + opened_front(px, py, pw, ph, prx, setname, points, r, faces)
+              + (extra if open_extra is None else open_extra))
+    hh = round(ph * HOLLOW_PART)
+    REWARD_SPOTS[name] = ((py + hh / 2) / h, hh * 0.86 / h)
     write(f"{name}.svg", w, h, closed, defs + SHADE + SHEEN + FACE_DEFS)
-    write(f"{name}_open.svg", w, h, opened, defs + SHADE + SHEEN + HOLLOW)
+    write(f"{name}_open.svg", w, h, opened, defs + SHADE + SHEEN + HOLLOW + FACE_DEFS)
 
 
 def dial_row(x0, dx, y, n):
@@ -706,6 +739,7 @@ def dial_row(x0, dx, y, n):
 
 
 CHEST_DIALS = [(89 + 70 * c, 61 + 70 * r) for r in range(4) for c in range(6)]
+CHEST_SILL = [(180 + 32 * c, 204 + 32 * r) for r in range(4) for c in range(6)]
 
 
 def chest_front(open_):
@@ -713,7 +747,12 @@ def chest_front(open_):
     b = rect(4, 4, 512, 332, "url(#wood)", 16, INK, 6) + grain(27, 40, 14, 440, 310, 60)
     b += sheen(4, 4, 512, 332, 16)
     if open_:
-        b += hollow(44, 20, 432, 300, 12)
+        # The hollow above, and the 24 dials dropped six by four onto the sill below it, on the
+        # pattern that opened them.
+        b += hollow(44, 20, 432, 160, 12)
+        b += rect(44, 184, 432, 136, "#3a2a1e", 10, INK, 3) + recess(44, 184, 432, 136, 10)
+        b += "".join(rect(x - 15, y - 15, 30, 30, "#1e140c", 6, INK, 1.5) for x, y in CHEST_SILL)
+        b += dials_at("shape", CHEST_SILL, 13.5, CHEST_PATTERN)
     else:
         for x, y in CHEST_DIALS:
             b += rect(x - 31, y - 31, 62, 62, "#1e140c", 10, INK, 2)
@@ -752,10 +791,10 @@ def objects():
 
     # p1 objects.
     write("obj/chest.svg", 300, 200, chest_room(False), defs_wood + SHEEN + SHADE + FACE_DEFS)
-    write("obj/chest_open.svg", 300, 200, chest_room(True), defs_wood + SHEEN + SHADE + HOLLOW)
+    write("obj/chest_open.svg", 300, 200, chest_room(True), defs_wood + SHEEN + SHADE + HOLLOW + FACE_DEFS)
     write("obj/chest_tin_open.svg", 300, 200, chest_tin_open())
     write("part/chest_front.svg", 520, 340, chest_front(False), defs_wood + SHEEN + FACE_DEFS)
-    write("part/chest_front_open.svg", 520, 340, chest_front(True), defs_wood + SHEEN + HOLLOW)
+    write("part/chest_front_open.svg", 520, 340, chest_front(True), defs_wood + SHEEN + HOLLOW + FACE_DEFS)
 
     sack_base = (soft_shadow(100, 184, 80, 10)
                  + path("M30 180 C0 120 20 60 60 50 L140 50 C180 60 200 120 170 180 Z", "#c9a877", INK, 4)
@@ -782,7 +821,7 @@ def objects():
     cup_emblem = g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
                    + circ(-10, 3, 10, "none", BRASS, 5), 100, 62)
     lock_pair("obj/cupboard", 240, 300, cup_shell, (26, 26, 188, 248, 8, "#7a5430"), "picture",
-              dial_row(52, 45, 150, 4), 21, cup_emblem, defs_wood,
+              dial_row(52, 45, 150, 4), 21, (3, 4, 1, 2), cup_emblem, defs_wood,
               # Open, its door's key emblem goes with the door: a key drawn in the hollow would
               # look like one still to take.
               open_extra="")
@@ -791,7 +830,7 @@ def objects():
                 + "".join(circ(x, y, 4, BRASS_DARK, INK, 1.5) + circ(x - 1, y - 1, 1.5, "#fff4c8")
                           for x, y in ((22, 22), (238, 22), (22, 168), (238, 168))))
     lock_pair("obj/strongbox", 260, 190, sb_shell, (24, 24, 212, 142, 10, "#b08a3a"), "digit",
-              dial_row(70, 60, 95, 3), 24, carrot(222, 34, 0.45), defs_brass)
+              dial_row(70, 60, 95, 3), 24, (9, 8, 4), carrot(222, 34, 0.45), defs_brass)
 
     # The sampler: its stitched border and the strongbox's carrot; the digits it is stitched with
     # show in the room once it has been looked at near.
@@ -848,7 +887,7 @@ def objects():
                    + svg_strokes(41, 16, 26, 248, 138, 24, "#3a5a6a", 1.2, (4, 10), (-6, 6), 0.4)
                    + path("M120 20 L120 6 L160 6 L160 20", stroke=INK, sw=5))
     lock_pair("obj/spicebox", 280, 180, spice_shell, (22, 32, 236, 126, 10, "#6a8a9a"), "digit",
-              dial_row(60, 54, 95, 4), 22, g(jar_body("#c0587a"), 236, 150, 0.3))
+              dial_row(60, 54, 95, 4), 22, (3, 8, 6, 7), g(jar_body("#c0587a"), 236, 150, 0.3))
 
     tb_front = rect(10, 10, 300, 200, "url(#wood)", 12, INK, 5) + grain(11, 16, 16, 288, 188, 40)
     tb_front += rect(26, 26, 268, 168, "#6a4a2c", 8) + sheen(10, 10, 300, 200, 12)
@@ -904,7 +943,7 @@ def objects():
 
     ear_shell = boxed(10, 20, 380, 150, "#c9b6a0", 16) + grain(42, 16, 26, 368, 138, 30, "#8a7660")
     lock_pair("obj/earbox", 400, 180, ear_shell, (24, 34, 352, 122, 10, "#b8a48c"), "ears",
-              dial_row(46, 44, 95, 8), 20, rabbit_head(True, 360, 52, 0.35))
+              dial_row(46, 44, 95, 8), 20, PORTRAIT_EARS, rabbit_head(True, 360, 52, 0.35))
 
     drawer = (rect(10, 10, 240, 130, "url(#wood)", 8, INK, 5) + grain(13, 14, 14, 232, 122, 30)
               + rect(30, 40, 200, 80, "#7a5430", 6, INK, 3) + sheen(10, 10, 240, 130, 8)
@@ -943,7 +982,7 @@ def objects():
                  + svg_strokes(43, 16, 26, 248, 148, 40, STONE_DARK, 1.4, (4, 10), (-60, 60), 0.45)
                  + path("M30 168 C90 156 190 180 250 166", stroke=STONE_DARK, sw=3))
     lock_pair("obj/pipbox", 280, 190, pip_shell, (24, 34, 232, 132, 8, STONE_LIGHT), "pips",
-              dial_row(70, 70, 100, 3), 26)
+              dial_row(70, 70, 100, 3), 26, (3, 8, 5))
 
     # The number board as it hangs in the den: the near view's panel, openings and shutter,
     # drawn at two thirds; a tablet in each filled opening; the shutter ajar once the fourth is in;
@@ -959,7 +998,7 @@ def objects():
                   + "".join(circ(x, y, 1.6, "#f4efc8", op=0.7) for x, y in ((30, 176), (120, 174), (243, 120)))
                   + path("M212 38 A16 16 0 1 0 232 62 A13 13 0 0 1 212 38 Z", "#f4efc8"))
     lock_pair("obj/moonbox", 260, 190, moon_shell, (24, 34, 212, 132, 10, "#4a4568"), "moon",
-              dial_row(66, 64, 100, 3), 24)
+              dial_row(66, 64, 100, 3), 24, (1, 2, 3))
 
     # The root gate as it stands in the den, drawn from the same parts as near: roots over the
     # wall; the wall with its slab once the key has parted them; the carving once the slab rose.
@@ -1002,7 +1041,7 @@ def objects():
     wb_shell = (boxed(10, 30, 240, 150, "#6a8a6a", 14) + grain(44, 16, 36, 228, 138, 26, "#4a6a4a")
                 + path("M130 30 L130 6 M112 12 L148 12", stroke=INK, sw=4))
     lock_pair("obj/weatherbox", 260, 190, wb_shell, (24, 44, 212, 122, 10, "#7a9a7a"), "weather",
-              dial_row(66, 64, 105, 3), 24)
+              dial_row(66, 64, 105, 3), 24, (1, 2, 3))
 
 
 def in_hollow(body, hollow_box, part):
@@ -1070,6 +1109,7 @@ def backdrops():
 # last twelve.
 CHEST_TOP = (3, 2, 4, 3, 1, 4, 3, 2, 2, 1, 4, 2)
 CHEST_BOTTOM = (2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3)
+CHEST_PATTERN = CHEST_TOP + CHEST_BOTTOM
 
 
 def clues():
