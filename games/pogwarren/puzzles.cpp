@@ -374,6 +374,11 @@ struct LockLook {
   // Where the opened box offers its reward, in fractions of its height: the middle of its
   // hollow, above the sill its dials have dropped to (make_art.py's REWARD_SPOTS).
   double rewardCy, rewardSize;
+  // A lid above the box (the chest's), drawn over the strip of lidHeight above it, shut and then
+  // raised; none when empty. It only fades while the front lifts, so that it stays below the band.
+  const char* lid = "";
+  const char* lidOpen = "";
+  double lidHeight = 0;
 };
 
 struct LockRow {
@@ -407,7 +412,8 @@ std::vector<LockRow> locks() {
         .targets = {3, 2, 4, 3, 1, 4, 3, 2, 2, 1, 4, 2, 2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3},
         .clues = {"clueseen2"}, .openFlag = "coloropen2", .removes = "paper1",
         .end = reward("num3"), .frames = lastFrame(17)},
-       {"part/chest_front.svg", "part/chest_front_open.svg", 520, 340, 0.94, {240, 52}, "shape", 4, chestGrid(), 58, 0.294, 0.405}},
+       {"part/chest_front.svg", "part/chest_front_open.svg", 520, 340, 0.82, {272, 94}, "shape", 4, chestGrid(), 58, 0.294, 0.405,
+        "part/chest_lid.svg", "part/chest_lid_open.svg", 50}},
       // gives num4; needs clueseen3 (the moon window in p18)
       {{.scene = "p16", .name = "lock3", .dials = 3, .targets = {1, 2, 3}, .clues = {"clueseen3"},
         .openFlag = "coloropen3", .removes = "", .end = reward("num4"), .frames = lastFrame(15)},
@@ -446,6 +452,11 @@ PuzzleArt lockArt(const LockRow& r) {
   art.at = look.at;
   art.build = [=](lw::Clip& c) {
     c.place(1, last, [=] { return still("hollow", look.opened, lw::Rect::of(0, 0, w, h)); });
+    if (*look.lid) {
+      const lw::Rect strip = lw::Rect::of(0, -look.lidHeight + 2, w, look.lidHeight);
+      c.place(1, last - 1, [=] { return still("lid", look.lid, strip); });
+      c.place(last, last, [=] { return still("lid_open", look.lidOpen, strip); });
+    }
     c.place(1, last - 1, [=]() -> std::shared_ptr<lw::DisplayObject> {
       return std::make_shared<lw::Art>("front", symbol(look.box), lw::Rect::of(0, 0, w, h));
     });
@@ -469,7 +480,7 @@ PuzzleArt lockArt(const LockRow& r) {
     const double p = progress(f, 2, last - 1);
     for (auto& k : c.children()) {
       if (k->name() == "hollow") continue;
-      k->setY(k->get("baseY") - p * lift);
+      if (k->name() != "lid") k->setY(k->get("baseY") - p * lift);
       k->setAlpha(1 - p);
     }
   };

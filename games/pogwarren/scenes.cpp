@@ -247,7 +247,7 @@ constexpr HotspotRow kHotspots[] = {
     {13, 2, {560, 127, 150, 85, false}, "obj/jars.svg"},  // the jars on the shelf -> p24
     {14, 2, {340, 286, 110, 99, false}, "obj/pot.svg"},  // the cooking pot -> p12
     {15, 2, {560, 226, 160, 72, false}, "obj/earbox.svg"},  // the ear box -> p21
-    {16, 2, {520, 310, 130, 75, false}, "obj/drawer.svg"},  // the drawer -> p11
+    {16, 2, {520, 290, 130, 95, false}, "obj/drawer_open.svg"},  // the drawer, pulled open as near -> p11
     // "p3", the root den
     {17, 3, {70, 290, 130, 89, false}, "obj/pebbleboard.svg"},  // the pebble board -> p14
     {18, 3, {345, 250, 110, 75, false}, "obj/pipbox.svg"},  // the pip box -> p29
@@ -339,7 +339,7 @@ std::vector<SceneDef> scenes() {
                 wallDecor("carrots2", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {610, 42}),
                 wallDecor("carrots3", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {660, 42}),
                 roomPicture("round3", {395, 318}, 40),
-                roomPicture("rect1", {122, 306}, 42), roomPicture("round2", {600, 312}, 32))),
+                roomPicture("rect1", {122, 306}, 42), roomPicture("round2", {585, 352}, 28))),
       // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken
       room(3, HotspotHandler::hitfun5, 17, {"round4", "rect2"},
            with(concat({backdrop("room3.svg")}, hits(17, 26)),

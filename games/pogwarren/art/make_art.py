@@ -327,8 +327,11 @@ def shutter_body():
     return (rect(0, 0, 360, 84, "#6b5a48", 10, INK, 3)
             + "".join(path(f"M10 {14 + i * 14} L350 {14 + i * 14}", stroke="#4a3e32", sw=3) for i in range(5))
             + path("M10 12 L350 12", stroke="#9a8672", sw=2, op=0.7)
-            + g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
-                + circ(-10, 3, 10, "none", BRASS, 5), 172, 38))
+            # A brass plate with the hall's carved cupboard on it, its four dials in a row: what
+            # lies behind the shutter is that cupboard's business.
+            + rect(150, 14, 60, 58, "#3a2e24", 6, INK, 2)
+            + rect(162, 20, 36, 46, "none", 3, BRASS, 3.5) + path("M180 20 L180 66", stroke=BRASS, sw=2.5)
+            + "".join(circ(167 + i * 9, 44, 3.4, BRASS) for i in range(4)))
 
 
 def shutter_at(dy):
@@ -762,16 +765,23 @@ def chest_front(open_):
     return b
 
 
+def chest_lid(open_):
+    """The chest's wooden lid seen from the front, 240 x 28: shut, its edge over the front; open,
+    raised on its hinges, its dark inside showing. The hall and the close-up draw it alike."""
+    if open_:
+        return (rect(8, 0, 224, 28, "#3a2616", 8, INK, 3) + grain(29, 14, 3, 212, 22, 10, "#24170c")
+                + rect(8, 20, 224, 8, "#000000", 4, op=0.35)
+                + "".join(rect(x, 18, 14, 10, IRON, 2, INK, 1.5) for x in (34, 192)))
+    return (rect(0, 0, 240, 28, "#7a5430", 10, INK, 3) + grain(28, 6, 3, 228, 22, 14) + sheen(0, 0, 240, 28, 10)
+            + path("M6 25 L234 25", stroke="#000000", sw=4, op=0.35)
+            + "".join(rect(x, 0, 10, 28, IRON, 2, INK, 1.5) for x in (6, 224)))
+
+
 def chest_room(open_):
     """The chest as it stands in the hall, 300 x 200: its lid above the same front, scaled, and
     the little tin on the floor at its left, as the close-up shows them."""
     b = soft_shadow(178, 194, 124, 9) + soft_shadow(30, 196, 28, 4)
-    if open_:
-        # The lid stands up behind the open front.
-        b += rect(68, 0, 222, 46, "#5a3a20", 10, INK, 4) + grain(28, 74, 6, 210, 34, 12)
-    else:
-        b += rect(58, 6, 240, 40, "#7a5430", 12, INK, 4) + grain(28, 64, 10, 226, 30, 14) + sheen(58, 6, 240, 40, 12)
-        b += path("M66 44 L290 44", stroke="#000000", sw=5, op=0.35)
+    b += g(chest_lid(open_), 58, 17)
     b += g(chest_front(open_), 58, 44, 240 / 520)
     b += path("M62 196 L294 196", stroke="#000000", sw=4, op=0.35)
     b += g(tin_body() + g(tin_lid_closed(), 0, -28), 4, 166, 50 / 240)
@@ -795,6 +805,8 @@ def objects():
     write("obj/chest_tin_open.svg", 300, 200, chest_tin_open())
     write("part/chest_front.svg", 520, 340, chest_front(False), defs_wood + SHEEN + FACE_DEFS)
     write("part/chest_front_open.svg", 520, 340, chest_front(True), defs_wood + SHEEN + HOLLOW + FACE_DEFS)
+    write("part/chest_lid.svg", 240, 28, chest_lid(False), SHEEN)
+    write("part/chest_lid_open.svg", 240, 28, chest_lid(True))
 
     sack_base = (soft_shadow(100, 184, 80, 10)
                  + path("M30 180 C0 120 20 60 60 50 L140 50 C180 60 200 120 170 180 Z", "#c9a877", INK, 4)
@@ -844,7 +856,18 @@ def objects():
                + "".join(path(f"M{24 + i * 12} 152 L{30 + i * 12} 146 L{36 + i * 12} 152", stroke=MOSS, sw=2)
                          for i in range(14))
                + carrot(44, 92, 0.55))
-    write("obj/sampler.svg", 220, 180, sampler, SHADE)
+    # Before it has been looked at near, a linen cloth hangs over the sampler from a nail above
+    # it, hiding the stitching right of the carrot: the player lifts it by looking near, and from
+    # then on the room shows the digits.
+    cloth = (path("M68 26 C100 22 170 22 206 26 L208 166 C186 176 162 160 140 170 C116 178 92 162 64 170 Z",
+                  "#000000", op=0.22)
+             + path("M62 20 C100 16 170 16 204 20 L202 160 C182 170 160 154 136 164 C112 172 88 156 66 164 Z",
+                    "#e8dcc0", INK, 3)
+             + "".join(path(f"M{x} 24 C{x + 6} 70 {x - 6} 120 {x + 2} {158 + (x % 3) * 3}", stroke="#b8a680", sw=3,
+                            op=0.7) for x in (84, 114, 144, 174, 194))
+             + path("M64 24 C100 20 170 20 202 24", stroke="#ffffff", sw=3, op=0.5)
+             + circ(78, 16, 3.5, IRON, INK, 1.5) + circ(190, 16, 3.5, IRON, INK, 1.5))
+    write("obj/sampler.svg", 220, 180, sampler + cloth, SHADE)
     write("obj/sampler_read.svg", 220, 180,
           sampler + "".join(digit_centered(n, 90 + i * 42, 92, 46, RED, 2.6) for i, n in enumerate((9, 8, 4))), SHADE)
 
@@ -927,7 +950,12 @@ def objects():
 
     jars = rect(0, 150, 300, 12, "#4a3020") + "".join(g(jar_body(c), 20 + i * 70, 40, 0.9) for i, c in
                                                       enumerate(JAR_COLOURS))
-    write("obj/jars.svg", 300, 170, jars)
+    # From across the larder the lantern's light on the jars' glass lies over their labels; near,
+    # they read, and from then on the room shows them too.
+    jar_glare = "".join(rect(20 + i * 70 + 4, 40 + 30, 50, 48, "#fbf6e8", 6, op=0.92)
+                        + path(f"M{20 + i * 70 + 8} {40 + 76} L{20 + i * 70 + 50} {40 + 34}", stroke="#ffffff",
+                               sw=7, op=0.8) for i in range(4))
+    write("obj/jars.svg", 300, 170, jars + jar_glare)
     write("obj/jars_read.svg", 300, 170, jars + "".join(
         digit_centered(n, 20 + i * 70 + 27, 40 + 54, 30, INK, 3.0) for i, n in enumerate(JAR_DIGITS)))
 
@@ -945,13 +973,7 @@ def objects():
     lock_pair("obj/earbox", 400, 180, ear_shell, (24, 34, 352, 122, 10, "#b8a48c"), "ears",
               dial_row(46, 44, 95, 8), 20, PORTRAIT_EARS, rabbit_head(True, 360, 52, 0.35))
 
-    drawer = (rect(10, 10, 240, 130, "url(#wood)", 8, INK, 5) + grain(13, 14, 14, 232, 122, 30)
-              + rect(30, 40, 200, 80, "#7a5430", 6, INK, 3) + sheen(10, 10, 240, 130, 8)
-              + recess(30, 40, 200, 80, 6) + rect(10, 10, 240, 130, "url(#shade)", 8)
-              + rect(110, 70, 40, 14, "url(#brass)", 6, INK, 2) + rect(113, 84, 36, 4, "#000000", 2, op=0.3))
-    write("obj/drawer.svg", 260, 150, drawer, defs_wood + defs_brass + SHEEN + SHADE)
-
-    # The drawer seen near: pulled open, its inside showing.
+    # The drawer pulled open, its inside showing: the larder and the close-up draw it alike.
     drawer_open = (rect(10, 10, 240, 100, "url(#wood)", 8, INK, 5) + rect(30, 30, 200, 64, "#2a1c12", 6, INK, 3)
                    + path("M14 96 L246 96 L258 176 L2 176 Z", "#8a6238", INK, 4)
                    + path("M30 100 L230 100 L238 150 L22 150 Z", "#3a2818", INK, 3)
@@ -1017,7 +1039,10 @@ def objects():
     window = (circ(110, 110, 100, "#3d2a1e", INK, 5) + circ(110, 110, 84, "#1c2448")
               + "".join(circ(x, y, 2.5, "#f4efc8") for x, y in ((60, 60), (150, 56), (80, 168), (150, 160), (110, 40)))
               + rim_light(110, 110, 92, "#e0c090", 4, 0.5))
-    write("obj/window.svg", 220, 220, window + ell(110, 110, 84, 30, "#6a7aa8", op=0.35))
+    # From across the den the fungus's glow on the glass lies over the moons; near, they show.
+    window_glare = (ell(110, 96, 84, 40, "#d8f4e0", op=0.78)
+                    + path("M40 120 L180 64 M52 140 L176 90", stroke="#ffffff", sw=8, op=0.55))
+    write("obj/window.svg", 220, 220, window + window_glare)
     write("obj/window_read.svg", 220, 220, window + "".join(g(sym_moon(n), 30 + i * 55, 82, 0.55)
                                                            for i, n in enumerate((1, 2, 3))))
 
@@ -1032,9 +1057,16 @@ def objects():
                + rect(60, 176, 80, 14, "#3d2a1e", 4)
                + path("M10 40 L100 60 L190 40 L190 120 L100 140 L10 120 Z", CREAM, INK, 4)
                + path("M100 60 L100 140", stroke=INK, sw=3))
-    write("obj/almanac.svg", 200, 200, almanac + "".join(
-        path(f"M{x0} {y} L{x0 + 70} {y + (8 if x0 < 100 else -8)}", stroke="#b8a888", sw=3)
-        for x0 in (20, 110) for y in (66, 84, 102)))
+    # Until it has been read near the almanac lies shut on its lectern; once read, the room shows
+    # it open at the page of weathers the player saw.
+    shut = (soft_shadow(100, 190, 50, 6) + path("M100 180 L100 120", stroke="#5a3d22", sw=16)
+            + rect(60, 176, 80, 14, "#3d2a1e", 4)
+            + path("M26 66 L170 50 L180 112 L36 130 Z", "#5a2a22", INK, 4)
+            + path("M36 130 L180 112 L182 122 L38 140 Z", CREAM, INK, 3)
+            + path("M34 72 L166 58", stroke="#c9a070", sw=3, op=0.7)
+            + path("M70 84 L140 76 L144 100 L74 108 Z", "none", "#c9a070", 2.5)
+            + path("M80 90 L132 84 M82 98 L134 92", stroke="#c9a070", sw=2, op=0.8))
+    write("obj/almanac.svg", 200, 200, shut)
     write("obj/almanac_read.svg", 200, 200, almanac + g(sym_weather(1), 14, 58, 0.42)
           + g(sym_weather(2), 54, 66, 0.42) + g(sym_weather(3), 110, 62, 0.42))
 
