@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pictures.h"
+#include "engine/decor.h"
 #include "engine/puzzles.h"
 #include "game.h"
 #include "platform/stage.h"
@@ -108,10 +109,17 @@ PuzzleArt doorArt() {
   art.at = {230, 44};
   art.build = [=](lw::Clip& c) {
     c.place(1, last, picture("meadow", "part/meadow.svg", lw::Rect::of(0, 0, size, size)));
-    c.place(1, last, picture("leaf", "part/door_leaf.svg",
-                             lw::Rect::of(leafLeft, leafLeft, leafSize, leafSize)));
+    // The shut leaf answers a tap with a rattle and the "nothing" sound: it is locked, and the
+    // empty ring's hollow on its plate says what it wants.
+    c.place(1, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
+      auto leaf = std::make_shared<lw::Art>("leaf", symbol("part/door_leaf.svg"),
+                                            lw::Rect::of(leafLeft, leafLeft, leafSize, leafSize));
+      answerNothing(*leaf);
+      return leaf;
+    });
     c.place(2, last, icon("ring", "ring1", ringAt, 56));
-    c.place(1, last, picture("frame", "part/door_frame.svg", lw::Rect::of(0, 0, size, size)));
+    // The frame lets presses through to the leaf inside it.
+    c.place(1, last, [=] { return still("frame", "part/door_frame.svg", lw::Rect::of(0, 0, size, size)); });
   };
   // The ring is hung, knocks three times, and the door swings open on its left hinge.
   art.onFrame = [=](lw::Clip& c, int f) {
@@ -142,7 +150,12 @@ PuzzleArt bundleArt() {
     c.place(1, last - 1, picture("twig_a", "part/twig_a.svg", lw::Rect::of(100, 150, 600, 60)));
     c.place(1, last - 1, picture("twig_b", "part/twig_b.svg", lw::Rect::of(100, 205, 600, 60)));
     c.place(1, last - 1, picture("twig_c", "part/twig_c.svg", lw::Rect::of(100, 260, 600, 60)));
-    c.place(1, 70, picture("twine", "part/twine.svg", lw::Rect::of(330, 135, 120, 200)));
+    // The pitch-sealed knot will not come undone: a tap on it is heard and changes nothing.
+    c.place(1, 70, [=]() -> std::shared_ptr<lw::DisplayObject> {
+      auto twine = std::make_shared<lw::Art>("twine", symbol("part/twine.svg"), lw::Rect::of(330, 135, 120, 200));
+      answerNothing(*twine);
+      return twine;
+    });
     c.place(2, 60, icon("torch", "tor1", {390, 330}, 110));
     c.place(2, 70, picture("flame", "part/flame.svg", lw::Rect::of(350, 170, 80, 100)));
     c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {

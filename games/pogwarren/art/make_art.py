@@ -893,7 +893,9 @@ def objects():
             + svg_strokes(45, 40, 40, 320, 320, 60, "#2f5a22", 1.4, (8, 20), (-70, 70), 0.4)
             + rim_light(200, 200, 176, "#d8f0a0", 4, 0.35)
             + circ(200, 200, 40, "url(#brass)", INK, 4) + circ(200, 200, 22, "#3d2a1e", INK, 3)
-            + path("M184 186 C190 180 200 178 208 180", stroke="#fff4c8", sw=3, op=0.6))
+            + path("M184 186 C190 180 200 178 208 180", stroke="#fff4c8", sw=3, op=0.6)
+            + ring_socket(20, 20)
+            + daylight_seam(200, 200, 182))
     write("obj/frontdoor.svg", 400, 400, door,
           defs_brass + rad("doorshade", "#000000", "#000000", 0.38, 0.34, 0.7, 0, 0.45))
 
@@ -1003,8 +1005,14 @@ def objects():
     pip_shell = (boxed(10, 20, 260, 160, STONE, 12)
                  + svg_strokes(43, 16, 26, 248, 148, 40, STONE_DARK, 1.4, (4, 10), (-60, 60), 0.45)
                  + path("M30 168 C90 156 190 180 250 166", stroke=STONE_DARK, sw=3))
+    # Its emblem, as each box bears its clue's: a knot of the root gate's roots, for the pips
+    # carved behind them.
+    pip_emblem = (rect(226, 38, 30, 30, "#3a2a1e", 5, INK, 2)
+                  + "".join(path(f"M{x} 40 C{x + 4} 50 {x - 4} 56 {x + 1} 66", stroke="#8a5a32", sw=3.2)
+                            for x in (233, 241, 249))
+                  + path("M228 53 C236 49 246 57 254 52", stroke="#a06a3a", sw=3))
     lock_pair("obj/pipbox", 280, 190, pip_shell, (24, 34, 232, 132, 8, STONE_LIGHT), "pips",
-              dial_row(70, 70, 100, 3), 26, (3, 8, 5))
+              dial_row(70, 70, 100, 3), 26, (3, 8, 5), pip_emblem)
 
     # The number board as it hangs in the den: the near view's panel, openings and shutter,
     # drawn at two thirds; a tablet in each filled opening; the shutter ajar once the fourth is in;
@@ -1074,6 +1082,23 @@ def objects():
                 + path("M130 30 L130 6 M112 12 L148 12", stroke=INK, sw=4))
     lock_pair("obj/weatherbox", 260, 190, wb_shell, (24, 44, 212, 122, 10, "#7a9a7a"), "weather",
               dial_row(66, 64, 105, 3), 24, (1, 2, 3))
+
+
+def ring_socket(dx, dy):
+    """The iron plate on the front door's leaf (in the leaf's 360 units, moved by dx, dy) with the
+    round hollow the ring hangs in: an empty ring's shape that says what the door wants."""
+    x, y = 290 + dx, 150 + dy
+    return (rect(x, y, 30, 60, IRON, 6, INK, 3) + circ(x + 15, y + 36, 11, "#14100c", "#6a6a6a", 2)
+            + circ(x + 15, y + 36, 5, IRON) + rect(x + 11, y + 6, 8, 12, "#14100c", 3))
+
+
+def daylight_seam(cx, cy, r):
+    """Daylight through the gap round a round door: the way out, lit from the other side."""
+    return (circ(cx, cy, r + 6, "none", "#fff3b0", 12, op=0.18) + circ(cx, cy, r, "none", "#fff6c8", 4, op=0.85)
+            + "".join(path(f"M{cx + (r + 4) * math.cos(a):.1f} {cy + (r + 4) * math.sin(a):.1f} "
+                           f"L{cx + (r + 22) * math.cos(a):.1f} {cy + (r + 22) * math.sin(a):.1f}",
+                           stroke="#fff3b0", sw=4, op=0.5)
+                      for a in [math.pi * (0.15 + 0.7 * i / 6) for i in range(7)]))
 
 
 def in_hollow(body, hollow_box, part):
@@ -1216,9 +1241,21 @@ def clues():
     for i, v in enumerate(CHEST_TOP):
         r, c = divmod(i, 6)
         b += sym_shape(v, 12 + c * cell + cell / 2, 12 + r * cell + cell / 2, 16.5)
-    b += path("M70 90 L170 84 L176 160 L76 166 Z", PAPER, INK, 2.5)
-    b += sym_shape(2, 100, 120, 8) + sym_shape(3, 124, 118, 8) + sym_shape(1, 148, 116, 8)
-    b += path("M92 140 L160 136", stroke="#b8a888", sw=3)
+    # The scrap is scratched into the lid's enamel, not lying on it: a dashed outline of a folded
+    # paper in the cells' own brown, flat, with no fill or shadow of its own, so that it reads as a
+    # drawing that points to the paper and not as a slip to take.
+    etch = "#8a6a4a"
+    dashes = ""
+    for (x1, y1), (x2, y2) in (((66, 86), (150, 86)), ((174, 108), (174, 160)), ((174, 160), (66, 160)),
+                               ((66, 160), (66, 86))):
+        n = int(math.hypot(x2 - x1, y2 - y1) // 12)
+        for i in range(n):
+            a, z = i / n, (i + 0.6) / n
+            dashes += f"M{x1 + (x2 - x1) * a:.1f} {y1 + (y2 - y1) * a:.1f} L{x1 + (x2 - x1) * z:.1f} {y1 + (y2 - y1) * z:.1f} "
+    b += path(dashes, stroke=etch, sw=2.5)
+    b += path("M150 86 L174 108", stroke=etch, sw=2.5) + path("M150 86 L150 108 L174 108", stroke=etch, sw=2)
+    b += "".join(path(f"M{cx - 9} {y} L{cx + 9} {y}", stroke=etch, sw=2.5) for cx in (90, 116, 142)
+                 for y in (120,)) + path("M82 140 L156 140", stroke=etch, sw=2.5)
     write("clue/tin_lid.svg", 240, 180, b, SHEEN)
 
     # The paper's view: the same grid with its last two rows and a tin drawn over the first two.
@@ -1305,8 +1342,10 @@ def puzzle_parts():
           + "".join(path(f"M{180 + 170 * math.cos(a):.1f} {180 + 170 * math.sin(a):.1f} L180 180",
                          stroke="#3f6a2e", sw=4) for a in [i * math.pi / 6 for i in range(12)])
           + circ(180, 180, 40, BRASS, INK, 4) + circ(180, 180, 22, "#3d2a1e", INK, 3)
-          + rect(290, 150, 30, 60, IRON, 6, INK, 3))
-    write("part/door_frame.svg", 400, 400, circ(200, 200, 190, "none", "#3d2a1e", 22))
+          + ring_socket(0, 0))
+    # The frame, with the daylight through the gap between it and the shut leaf.
+    write("part/door_frame.svg", 400, 400, circ(200, 200, 176, "none", "#fff6c8", 4, op=0.85)
+          + circ(200, 200, 190, "none", "#3d2a1e", 22) + rim_light(200, 200, 196, "#e0c090", 3, 0.4))
 
     # The twig bundle (board1) and the waxed twig (board2), large.
     for name, c in (("twig_a", "#6b4a2a"), ("twig_b", "#8a6238"), ("twig_c", "#5a3d22")):
@@ -1316,9 +1355,15 @@ def puzzle_parts():
               + path("M30 22 L570 22", stroke=lighter(c, 0.4), sw=5, op=0.6)
               + path("M120 22 L200 24 M330 36 L420 34", stroke="#3d2a1e", sw=3)
               + ell(250, 31, 7, 5, darker(c, 0.35)) + ell(470, 29, 6, 4, darker(c, 0.35)))
+    # The twine is tied in a knot sealed hard with pitch, too tight to pick, and its ends are
+    # singed black, glowing a little: it wants burning through, not untying.
     write("part/twine.svg", 120, 200, path("M37 14 L47 194 M77 14 L87 194", stroke="#000000", sw=12, op=0.3)
           + path("M30 10 L40 190 M70 10 L80 190", stroke="#d9c27a", sw=14)
-          + path("M30 10 L40 190 M70 10 L80 190", stroke="#b8a050", sw=4))
+          + path("M30 10 L40 190 M70 10 L80 190", stroke="#b8a050", sw=4)
+          + ell(58, 104, 30, 18, "#1a1410", INK, 2.5) + ell(50, 98, 12, 5, "#6a6a6a", op=0.6)
+          + path("M38 170 L40 190 M78 170 L80 190", stroke="#1a1410", sw=14)
+          + circ(40, 188, 4, "#f6a12a", op=0.85) + circ(80, 188, 3, "#f6a12a", op=0.7)
+          + circ(40, 188, 9, GLOW, op=0.3))
     write("part/flame.svg", 80, 100, flame_shape(40, 64, 2.2))
     write("part/waxed_twig.svg", 640, 120, path("M26 76 L546 76", stroke="#000000", sw=50, op=0.3)
           + path("M20 60 L540 60", stroke=INK, sw=56) + path("M20 60 L540 60", stroke="#b88a52", sw=48)
