@@ -605,6 +605,39 @@ def name_board(word, cx, cy, size):
             + carved_word(word, cx, cy + 1, size))
 
 
+def burrow_depth(floor_dark):
+    """What makes a burrow a room rather than a wall: its sides curving away into shade on the
+    left and right, the floor's packed-earth ruts running back towards the far wall, and the
+    shade under the arch where the ceiling turns."""
+    b = path("M0 30 C60 60 96 140 96 240 C96 300 80 340 60 372 L0 392 Z", "#000000", op=0.2)
+    b += path("M0 30 C40 60 60 140 60 240 C60 300 50 340 36 376 L0 392 Z", "#000000", op=0.16)
+    b += path("M800 30 C740 60 704 140 704 240 C704 300 720 340 740 372 L800 392 Z", "#000000", op=0.2)
+    b += path("M800 30 C760 60 740 140 740 240 C740 300 750 340 764 376 L800 392 Z", "#000000", op=0.16)
+    # The edge where each side wall meets the back one, lit a little.
+    b += path("M96 90 C104 160 104 300 86 356", stroke="#ffffff", sw=2, op=0.08)
+    b += path("M704 90 C696 160 696 300 714 356", stroke="#ffffff", sw=2, op=0.08)
+    # Ruts in the floor, running back towards the middle of the far wall.
+    ruts = ""
+    for xb in range(-520, 1400, 130):
+        x0 = 400 + (xb - 400) * 0.18
+        ruts += f"M{x0:.1f} 356 L{xb} 480 "
+    b += path(ruts, stroke=floor_dark, sw=2.5, op=0.35)
+    for y, op in ((376, 0.16), (404, 0.13), (440, 0.1)):
+        b += path(f"M0 {y} C200 {y - 14} 600 {y - 14} 800 {y}", stroke=floor_dark, sw=2, op=op)
+    return b
+
+
+def shelf(x, y, w, depth=10, thick=12, wood="#5a3a22"):
+    """A shelf board seen a little from above: its lit top going back to the wall, its front
+    edge, brackets under it and its shadow on the wall below."""
+    return (rect(x + 4, y + thick, w, 14, "#000000", 3, op=0.22)
+            + path(f"M{x + 6} {y - depth} L{x + w - 6} {y - depth} L{x + w} {y} L{x} {y} Z", lighter(wood, 0.35))
+            + rect(x, y, w, thick, wood, 2, INK, 2) + path(f"M{x + 2} {y + 2} L{x + w - 2} {y + 2}",
+                                                           stroke="#ffffff", sw=1.5, op=0.3)
+            + "".join(path(f"M{bx} {y + thick} L{bx} {y + thick + 18} L{bx + 14} {y + thick} Z", wood, INK, 1.5)
+                      for bx in (x + 18, x + w - 32)))
+
+
 def rooms():
     # Things on the walls that a player may well tap, drawn apart so that they answer it.
     write("obj/lantern.svg", 32, 40, rect(4, 4, 24, 32, AMBER, 5, IRON, 3) + rect(9, 9, 14, 22, GLOW, 3, op=0.8)
@@ -620,11 +653,32 @@ def rooms():
     b += herb_cord(318, 52) + herb_cord(520, 60)
     for x, y in ((270, 392), (600, 388), (90, 400), (710, 396)):
         b += ell(x, y, 9, 5, STONE_DARK, op=0.7)
+    b += burrow_depth("#2a1c12")
+    # The strongbox stands on a shelf, the cupboard on a low table whose legs the sack stands in
+    # front of.
+    b += shelf(562, 214, 176)
+    b += (rect(326, 257, 128, 10, "#6b4a2a", 3, INK, 2) + path("M330 252 L450 252 L454 257 L326 257 Z", "#8a6238")
+          + rect(334, 267, 10, 100, "#5a3a22", 2, INK, 1.5) + rect(436, 267, 10, 100, "#5a3a22", 2, INK, 1.5)
+          + ell(390, 372, 74, 7, "#000000", op=0.25))
     b += name_board("HALL", 250, 74, 24)
     write("room1.svg", 800, 480, b, d)
     b, d = hall_backdrop("#9a7048", "#6a4830", "#7a5a3a", "#4a3424")
-    # Larder shelves along the back wall and strings of carrots.
-    b += rect(0, 200, 800, 12, "#4a3020") + rect(0, 112, 800, 10, "#4a3020", op=0.7)
+    b += burrow_depth("#2e2014")
+    # The round front door set in a ring of stones, the way out of the warren.
+    for i in range(16):
+        a = i * math.pi / 8
+        sx, sy = 410 + 100 * math.cos(a), 154 + 100 * math.sin(a)
+        b += ell(sx, sy, 15, 11, STONE_DARK, INK, 1.5) + ell(sx - 3, sy - 4, 8, 3, STONE_LIGHT, op=0.35)
+    b += rect(318, 250, 184, 14, STONE, 4, INK, 2) + rect(322, 250, 176, 4, STONE_LIGHT, 2, op=0.6)
+    b += path("M330 264 L490 264 L560 300 L260 300 Z", "#fff3b0", op=0.07)
+    # Larder shelves along the back wall, seen from a little above.
+    b += shelf(0, 200, 300) + shelf(510, 200, 290)
+    # The dresser the ear box stands on, its drawer pulled out of it.
+    b += (rect(506, 302, 228, 92, "#5a3a22", 4, INK, 2.5) + grain(61, 510, 306, 220, 84, 14, "#3d2a1e")
+          + rect(506, 302, 228, 92, "url(#floor)", 4, op=0.35)
+          + path("M500 294 L740 294 L736 302 L504 302 Z", "#8a6238", INK, 2)
+          + rect(512, 394, 12, 10, "#3d2a1e") + rect(716, 394, 12, 10, "#3d2a1e")
+          + rect(660, 318, 64, 64, "#4a3020", 4, INK, 1.5) + circ(668, 350, 3, BRASS))
     # The carrots hang clear of the clock in the corner.
     for x in (560, 610, 660):
         b += path(f"M{x} 0 L{x} 50", stroke="#d9c27a", sw=2)
@@ -641,6 +695,12 @@ def rooms():
         b += g(path("M-6 0 C-6 -10 6 -10 6 0 Z", "#b0f0c0", op=0.8) + rect(-1.5, 0, 3, 6, "#e0f8e8", op=0.7), x, y, 1.3)
     for x, y in ((210, 90), (470, 140), (620, 40), (150, 230), (540, 330)):
         b += circ(x, y, 2.2, "#f8f0a0", op=0.9)
+    b += burrow_depth("#120c08")
+    # The boxes on a shelf of root, the pip box on a block of stone.
+    b += shelf(552, 250, 240, 8, 10, "#3d2a1e")
+    b += (rect(338, 326, 124, 52, STONE_DARK, 6, INK, 2) + rect(338, 326, 124, 10, STONE, 4)
+          + svg_strokes(62, 342, 338, 116, 36, 10, "#2a2420", 1.4, (6, 14), (-20, 20), 0.4)
+          + ell(400, 380, 70, 6, "#000000", op=0.3))
     b += name_board("ROOT DEN", 253, 72, 14)
     write("room3.svg", 800, 480, b, d)
 
@@ -1144,6 +1204,12 @@ def backdrops():
         # The earth of the wall seen near: tooling strokes, dark and lit.
         b += svg_strokes(int(w1[1:3], 16), 0, 0, 800, 480, 220, darker(w2, 0.35), 1.8, (10, 26), (-14, 14), 0.3)
         b += svg_strokes(int(w1[3:5], 16), 0, 0, 800, 480, 80, lighter(w1, 0.3), 1.4, (8, 18), (-14, 14), 0.22)
+        # The floor the thing seen near stands over, going back to the wall, and the dark where
+        # they meet: the close-up is a place in the room, not a picture on a brown ground.
+        b += path("M0 366 C200 350 600 350 800 366 L800 480 L0 480 Z", darker(w2, 0.25), op=0.75)
+        b += path("M0 360 C200 344 600 344 800 360 L800 372 C600 356 200 356 0 372 Z", "#000000", op=0.3)
+        b += path("".join(f"M{400 + (xb - 400) * 0.2:.1f} 354 L{xb} 480 " for xb in range(-600, 1500, 150)),
+                  stroke=darker(w2, 0.5), sw=2.5, op=0.3)
         b += rect(0, 0, 800, 480, "url(#vign)")
         write(f"{name}.svg", 800, 480, b, d)
     # The zoom window: a work table of planks under the lantern, its light pooled in the middle.
