@@ -213,11 +213,18 @@ constexpr PickUpRow kPickUps[] = {
 };
 // clang-format on
 
+// The object seen near holds only the item lying on it: a tap on the object itself (the crate
+// once its tile is gone, the pot, the boot) is heard, with a wiggle and the "nothing" sound.
+Factory nearView(const NearViewRow& v) {
+  return lw::engine::decor({"scenery", symbol(v.art), lw::Rect::of(-v.box.w / 2, -v.box.h / 2, v.box.w, v.box.h),
+                            {v.box.x + v.box.w / 2, v.box.y + v.box.h / 2}});
+}
+
 SceneDef itemCloseUp(int number, const char* backdropFile) {
   std::vector<Factory> layout{backdrop(backdropFile)};
   std::vector<std::string> items;
   for (const NearViewRow& v : kNearViews)
-    if (v.scene == number) layout.push_back(scenery(v.art, v.box));
+    if (v.scene == number) layout.push_back(nearView(v));
   for (const PickUpRow& p : kPickUps) {
     if (p.scene != number) continue;
     layout.push_back(pickUp(std::string(p.item), p.centre, p.size));

@@ -110,5 +110,41 @@ TEST_F(Pogwarren, WallDecorAnswersATapWithNothingAndHangsClearOfTheControls) {
   }
 }
 
+// What a close-up shows that holds nothing more (the crate once its tile is gone, the pot under
+// its pebble, the shut front door before the ring) answers a tap with "nothing here" and leaves
+// the play where it was; the item lying on it is still taken with a tap.
+TEST_F(Pogwarren, CloseUpObjectsAnswerATapWithNothing) {
+  struct Case {
+    int scene;
+    const char* object;
+    const char* takenFirst;  // the item taken off it before the tap, or empty
+    const char* takenAfter;  // the item still to be taken after it, or empty
+  };
+  const Case cases[] = {
+      {5, "scenery", "rect1", ""},
+      {12, "scenery", "", "round3"},
+      {30, "anim5.leaf", "", ""},
+  };
+  play();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    go(c.scene);
+    if (*c.takenFirst) take(c.takenFirst);
+    auto& piece = inScene(c.object);
+    const auto from = mark();
+    // A corner of the object, away from any item lying on its middle.
+    const auto box = piece.stageBounds();
+    h.click({box.x + box.w * 0.12, box.y + box.h * 0.6});
+    settle();
+    const auto sounds = h.played(from);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), lw::engine::kNothingSound), 1);
+    EXPECT_EQ(scene(), "p" + std::to_string(c.scene));
+    if (*c.takenAfter) {
+      take(c.takenAfter);
+      EXPECT_TRUE(inBar(c.takenAfter));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pogwarren::test
