@@ -143,6 +143,8 @@ def sheet(shots, out):
 CHEST_TARGETS = (3, 2, 4, 3, 1, 4, 3, 2, 2, 1, 4, 2, 2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3)
 FOUR_SLATES = ["set num1Hitted", "set num2Hitted", "set num3Hitted"]
 REVIEW_SHOTS = [
+    # The hall as a new play finds it: the cloth over the sampler's digits, the chest's lid.
+    ["goto p1", "frames 2", "shot hall-start.png"],
     # The fourth slate settled: the shutter hangs loose, light at its gap, and nothing more yet.
     ["goto p20"] + ["goto anim3.open4 29", "frames 1", "shot number-board-loose.png"],
     # The den with four slates placed: the board's shutter ajar in the room too; its locks' dials.
@@ -150,7 +152,11 @@ REVIEW_SHOTS = [
     # The chest mid-way through opening, its front and dials below the banner's band.
     ["goto p27", "click tin.box1", "wait 600", "shot tin-lid.png"]
     + [f"click lock2.d{i + 1}" for i, t in enumerate(CHEST_TARGETS) for _ in range(t - 1)]
-    + ["frames 8", "shot chest-opening.png", "wait 4000"],
+    + ["frames 8", "shot chest-opening.png", "wait 4000", "shot chest-open.png"],
+    # The way out: daylight round the larder's door, the ring's empty hollow on its plate.
+    ["goto p30", "frames 2", "shot door-near.png"],
+    # The twig bundle's knot, sealed with pitch and singed at its ends.
+    ["goto p33", "frames 2", "shot bundle-near.png"],
     # The larder as a new play finds it: the portrait's glass hides the ears until looked at near.
     ["goto p2", "frames 2", "shot larder-start.png", "tap 560 70", "frames 2", "shot larder-carrots-tap.png"],
     # The walkthrough's names are the boards' names.
@@ -170,7 +176,8 @@ def review(tool, out_dir, build):
     # has begun; each room is entered from another, so that it is drawn again from the store.
     s = ["load Game3", "goto init", "goto p1", "frames 2"]
     s += [f"set {f}" for f in SOLVED_FLAGS] + [f"set {k} {v}" for k, v in SOLVED_COUNTERS.items()]
-    s += ["goto p2", "frames 2", "shot larder-solved.png", "goto p1", "frames 2", "shot hall-solved.png"]
+    s += ["goto p2", "frames 2", "shot larder-solved.png", "goto p1", "frames 2", "shot hall-solved.png",
+          "goto p3", "frames 2", "shot den-solved.png"]
     shoot(tool, "800x480", out_dir, s)
     w, h, rows = read_png(os.path.join(build, "screenshots", "pogwarren-sheet.png"))
     # The sheet brought down to the stage's size by sampling, to see it whole at a glance.
