@@ -1437,7 +1437,10 @@ def puzzle_parts():
           + path("M60 50 L500 50", stroke="#d0a870", sw=8) + path("M80 44 L420 44", stroke="#f0d8a8", sw=3, op=0.6)
           + svg_strokes(73, 40, 52, 480, 20, 18, "#8a6238", 1.6, (20, 50), (-1, 1), 0.5)
           + ell(540, 60, 14, 28, "#2a1c12") + ell(540, 60, 8, 18, "#000000", op=0.5))
-    write("part/wax.svg", 100, 100, ell(50, 50, 42, 40, "#f0e0a0", INK, 4) + ell(38, 38, 12, 8, "#ffffff", op=0.5))
+    # The wax plug has run a little at its foot, as wax does near a flame: it wants warming.
+    write("part/wax.svg", 100, 100, ell(50, 50, 42, 40, "#f0e0a0", INK, 4) + ell(38, 38, 12, 8, "#ffffff", op=0.5)
+          + path("M56 86 C60 92 60 96 56 99 C52 96 52 92 56 86 Z", "#f0e0a0", INK, 2)
+          + path("M34 84 C36 88 36 91 33 93 C30 91 31 88 34 84 Z", "#f0e0a0", INK, 1.5))
     write("part/drip.svg", 40, 60, path("M20 0 C30 20 34 40 20 56 C6 40 10 20 20 0 Z", "#f0e0a0", INK, 3))
 
 
