@@ -757,8 +757,9 @@ def hollow(x, y, w, h, rx=10):
 # How much of an opened lock's plate is its hollow; the rest is the sill its dials have dropped to.
 HOLLOW_PART = 0.58
 # Where each opened box offers its reward, as fractions of the box's height (its centre and its
-# size): the middle of its hollow, so that the dials on the sill stay in sight. The room and the
-# close-up read these same figures (kRoomStates in scenes.cpp, the locks' rows in puzzles.cpp).
+# size): the middle of its hollow, so that the dials on the sill stay in sight. kRoomStates in
+# scenes.cpp and the locks' rows in puzzles.cpp carry these figures, rounded: change them together
+# (python3 -c "import make_art as m; m.objects(); print(m.REWARD_SPOTS)" in this folder lists them).
 REWARD_SPOTS = {}
 
 
@@ -865,6 +866,7 @@ def objects():
     write("obj/chest_tin_open.svg", 300, 200, chest_tin_open())
     write("part/chest_front.svg", 520, 340, chest_front(False), defs_wood + SHEEN + FACE_DEFS)
     write("part/chest_front_open.svg", 520, 340, chest_front(True), defs_wood + SHEEN + HOLLOW + FACE_DEFS)
+    REWARD_SPOTS["part/chest_front"] = ((20 + 160 / 2) / 340, 160 * 0.86 / 340)  # its hollow, 20 to 180
     write("part/chest_lid.svg", 240, 28, chest_lid(False), SHEEN)
     write("part/chest_lid_open.svg", 240, 28, chest_lid(True))
 
