@@ -34,7 +34,17 @@ TEST_F(Pogwarren, RoomsDrawEachObjectAsTheStoreSaysItStands) {
   const std::vector<Case> cases = {
       {"a new play", {}, 1, 1, {"obj/chest.svg"}},
       {"the chest open and emptied", {"coloropen2", "num3Taken"}, 1, 1, {"obj/chest_open.svg"}},
+      // Each clue is in its room from the start under a cover (the sampler's cloth, the light on
+      // the glass, the almanac shut), and reads there only once its clue flag is set.
+      {"the sampler not yet read", {}, 1, 6, {"obj/sampler.svg"}},
       {"the sampler read", {"clueseen1"}, 1, 6, {"obj/sampler_read.svg"}},
+      {"the jars not yet read", {}, 2, 13, {"obj/jars.svg"}},
+      {"the jars read", {"clueseen6"}, 2, 13, {"obj/jars_read.svg"}},
+      {"the window not yet looked at", {}, 3, 23, {"obj/window.svg"}},
+      {"the window looked at", {"clueseen3"}, 3, 23, {"obj/window_read.svg"}},
+      {"the almanac not yet read", {}, 3, 25, {"obj/almanac.svg"}},
+      {"the almanac read", {"clueseen7"}, 3, 25, {"obj/almanac_read.svg"}},
+      {"the moon box open, its slate in its hollow", {"coloropen3"}, 3, 20, {"obj/moonbox_open.svg", "item/num4.svg"}},
       {"two tiles placed", {"rect1Hitted", "rect3Hitted"}, 2, 11,
        {"obj/tileboard.svg", "obj/tileboard_rect1.svg", "obj/tileboard_rect3.svg"}},
       {"the tile board full: lifted away with its tiles, its slate waiting",
