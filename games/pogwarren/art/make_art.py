@@ -1156,10 +1156,10 @@ def ring_socket(dx, dy):
 
 def daylight_seam(cx, cy, r):
     """Daylight through the gap round a round door: the way out, lit from the other side."""
-    return (circ(cx, cy, r + 6, "none", "#fff3b0", 12, op=0.18) + circ(cx, cy, r, "none", "#fff6c8", 4, op=0.85)
+    return (circ(cx, cy, r + 6, "none", "#fff3b0", 16, op=0.3) + circ(cx, cy, r, "none", "#fffbe0", 7, op=0.95)
             + "".join(path(f"M{cx + (r + 4) * math.cos(a):.1f} {cy + (r + 4) * math.sin(a):.1f} "
-                           f"L{cx + (r + 22) * math.cos(a):.1f} {cy + (r + 22) * math.sin(a):.1f}",
-                           stroke="#fff3b0", sw=4, op=0.5)
+                           f"L{cx + (r + 24) * math.cos(a):.1f} {cy + (r + 24) * math.sin(a):.1f}",
+                           stroke="#fff3b0", sw=6, op=0.7)
                       for a in [math.pi * (0.15 + 0.7 * i / 6) for i in range(7)]))
 
 
