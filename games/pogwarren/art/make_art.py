@@ -850,10 +850,9 @@ def chest_room(open_):
 
 
 def chest_tin_open():
-    """The tin beside the chest with its lid off and standing up: the lid's grid too small to read
-    from across the hall, as it is meant to be read near."""
-    return g(tin_body(), 4, 166, 50 / 240) + g(rect(3, 3, 234, 174, "#8a9aa8", 12, INK, 6)
-                                               + rect(10, 10, 220, 160, "#f3ead2", 8), 4, 126, 50 / 240)
+    """The tin beside the chest with its lid off and standing up: the lid's own picture, small, as
+    the close-up shows it large."""
+    return g(tin_body(), 4, 166, 50 / 240) + g(tin_lid_body(), 4, 126, 50 / 240)
 
 
 def objects():
@@ -863,7 +862,7 @@ def objects():
     # p1 objects.
     write("obj/chest.svg", 300, 200, chest_room(False), defs_wood + SHEEN + SHADE + FACE_DEFS)
     write("obj/chest_open.svg", 300, 200, chest_room(True), defs_wood + SHEEN + SHADE + HOLLOW + FACE_DEFS)
-    write("obj/chest_tin_open.svg", 300, 200, chest_tin_open())
+    write("obj/chest_tin_open.svg", 300, 200, chest_tin_open(), SHEEN)
     write("part/chest_front.svg", 520, 340, chest_front(False), defs_wood + SHEEN + FACE_DEFS)
     write("part/chest_front_open.svg", 520, 340, chest_front(True), defs_wood + SHEEN + HOLLOW + FACE_DEFS)
     REWARD_SPOTS["part/chest_front"] = ((20 + 160 / 2) / 340, 160 * 0.86 / 340)  # its hollow, 20 to 180
@@ -1296,9 +1295,24 @@ def clues():
     b += "".join(path(f"M{60 + i * 180} 270 L{170 + i * 180} 270", stroke="#b8a888", sw=4) for i in range(3))
     write("clue/almanac.svg", 600, 340, b)
 
-    # The tin's lid, open and standing up beside the chest: the first two rows of the chest's grid,
-    # large enough to read at a glance; below them the empty cells of the last two rows, with a
-    # scrap of paper sketched in them to say where the rest is.
+    # The tin's lid (tin_lid_body), the hall drawing the same picture small.
+    write("clue/tin_lid.svg", 240, 180, tin_lid_body(), SHEEN)
+
+    # The paper's view: the same grid with its last two rows and a tin drawn over the first two.
+    b = path("M40 42 L770 26 L786 452 L50 468 Z", "#000000", op=0.3)
+    b += path("M30 30 L760 14 L776 440 L40 456 Z", PAPER, INK, 5)
+    # Its folds: a crease across and one down, each with a lit side and a shaded side.
+    b += path("M36 238 L768 222", stroke="#c8b890", sw=3) + path("M36 242 L768 226", stroke="#ffffff", sw=2, op=0.5)
+    b += path("M398 24 L410 448", stroke="#c8b890", sw=3) + path("M402 24 L414 448", stroke="#ffffff", sw=2, op=0.5)
+    b += path("M30 30 L398 22 L410 448 L40 456 Z", "#000000", op=0.04)
+    b += g(grid_pattern(0, 0, 96, CHEST_BOTTOM, 12, True), 112, 40)
+    write("clue/paper.svg", 800, 480, b)
+
+
+def tin_lid_body():
+    """The tin's lid, open and standing up beside the chest: the first two rows of the chest's
+    grid, large enough to read at a glance; below them the empty cells of the last two rows, with
+    a scrap of paper sketched in them to say where the rest is. Needs SHEEN."""
     b = rect(3, 3, 234, 174, "#8a9aa8", 12, INK, 4) + rect(10, 10, 220, 160, "#f3ead2", 8)
     b += sheen(10, 10, 220, 160, 8)
     cell = 36
@@ -1324,17 +1338,7 @@ def clues():
     b += path("M150 86 L174 108", stroke=etch, sw=2.5) + path("M150 86 L150 108 L174 108", stroke=etch, sw=2)
     b += "".join(path(f"M{cx - 9} {y} L{cx + 9} {y}", stroke=etch, sw=2.5) for cx in (90, 116, 142)
                  for y in (120,)) + path("M82 140 L156 140", stroke=etch, sw=2.5)
-    write("clue/tin_lid.svg", 240, 180, b, SHEEN)
-
-    # The paper's view: the same grid with its last two rows and a tin drawn over the first two.
-    b = path("M40 42 L770 26 L786 452 L50 468 Z", "#000000", op=0.3)
-    b += path("M30 30 L760 14 L776 440 L40 456 Z", PAPER, INK, 5)
-    # Its folds: a crease across and one down, each with a lit side and a shaded side.
-    b += path("M36 238 L768 222", stroke="#c8b890", sw=3) + path("M36 242 L768 226", stroke="#ffffff", sw=2, op=0.5)
-    b += path("M398 24 L410 448", stroke="#c8b890", sw=3) + path("M402 24 L414 448", stroke="#ffffff", sw=2, op=0.5)
-    b += path("M30 30 L398 22 L410 448 L40 456 Z", "#000000", op=0.04)
-    b += g(grid_pattern(0, 0, 96, CHEST_BOTTOM, 12, True), 112, 40)
-    write("clue/paper.svg", 800, 480, b)
+    return b
 
 
 def grid_pattern(x0, y0, cell, values, first, tin_over_top=False):
