@@ -12,6 +12,8 @@
 
 #include "engine/decor.h"
 #include "engine/hint.h"
+#include "engine/walkthrough_window.h"
+#include "engine/walkthrough_window.h"
 #include "engine/steps.h"
 #include "harness/game_player.h"
 
@@ -201,6 +203,50 @@ TEST_P(Help, AUseThatFitsNothingAnswersAlikeByDragAndByTap) {
   }
   ASSERT_EQ(scene(), "gover");
   EXPECT_GT(tried, 0);
+}
+
+// Each game's walkthrough as a player reads it: the window slides in and comes to rest without
+// swinging back; the thumb dragged down as far as it goes shows the text's last line whole, with
+// its grip at the groove's end and not before; a tap above the thumb pages back.
+TEST_P(Help, TheWalkthroughReadsToItsLastLineAndPagesBothWays) {
+  play();
+  h.click("walkthrough");
+  h.advance(1100);
+  h.click(h.get("walkBg.textBtn", &game()));
+  auto& w = h.as<engine::WalkthroughWindow>("walk", &game());
+  double last = w.x();
+  for (int f = 0; f < 40; ++f) {
+    h.frames(1);
+    EXPECT_GE(w.x(), last) << "frame " << f << " of the slide";
+    last = w.x();
+  }
+  ASSERT_EQ(w.x(), engine::WalkthroughWindow::kShownX);
+
+  auto& thumb = h.get("walk.thumb", &game());
+  auto& window = h.get("walk.window", &game());
+  auto& lines = static_cast<Container&>(h.get("walk.content", &game()));
+  const Point p = h.pointOn(thumb);
+  h.press(p);
+  h.move({p.x, p.y + 40});
+  const Rect grip = h.get("walk.thumb.grip", &game()).stageBounds();
+  const Rect groove = h.get("walk.groove", &game()).stageBounds();
+  EXPECT_LT(grip.y + grip.h, groove.y + groove.h - 1) << "part way, the grip is short of the end";
+  h.move({p.x, 479});
+  h.release({p.x, 479});
+  const Rect end = h.get("walk.thumb.grip", &game()).stageBounds();
+  EXPECT_NEAR(end.y + end.h, groove.y + groove.h, 0.5) << "the grip at the groove's end";
+  const Rect view = window.stageBounds();
+  const Rect tail = lines.children().back()->stageBounds();
+  EXPECT_GE(tail.y, view.y);
+  EXPECT_LE(tail.y + tail.h, view.y + view.h + 1e-6) << "the last line shows whole";
+
+  const double atEnd = w.scrollPercent;
+  const Point above{p.x, thumb.localToGlobal({0, -60}).y};
+  h.click(above);
+  EXPECT_LT(w.scrollPercent, atEnd) << "a tap above the thumb pages back";
+  const double back = w.scrollPercent;
+  h.click(Point{p.x, thumb.localToGlobal({0, 40}).y});
+  EXPECT_GT(w.scrollPercent, back) << "a tap below it pages on";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Help, ::testing::Values("Game1", "Game2", "Game3"));
