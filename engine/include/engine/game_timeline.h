@@ -136,6 +136,9 @@ class GameTimeline : public lw::Clip {
   void startBarScroll(const lw::Event& e);
   void stopBarScroll(const lw::Event& e);
   void scrollBar(const lw::Event& e);
+  // The count on each arrow of the items out of view that holding it brings in, hidden at none;
+  // kept up every frame.
+  void showMoreSigns();
   void highlightBarItem(const lw::Event& e);
   void unhighlightBarItem(const lw::Event& e);
   void addGlow(lw::DisplayObject* clip);
