@@ -361,17 +361,17 @@ SoundData cue(std::string_view name, const Theme& theme) {
     return toSoundData(b, kCuePeak);
   }
   if (name == "rattle") {
-    // A lock that holds: its shackle knocks three times, quicker and softer each time, over a
-    // dull body, so that it is heard as something held shut rather than as a dial turning.
-    Buffer b(0.36);
-    const double at[3] = {0, 0.085, 0.155};
-    for (int i = 0; i < 3; ++i) {
-      const double level = 1.0 - 0.25 * i;
-      noise(b, at[i], 0.006, 0.55 * level, {0.0005, 0.006, 0.0, 0.006}, 0.9, std::uint32_t(13 + i));
-      tone(b, at[i], 0.03, 70 + i, 0.45 * level, Wave::Triangle, {0.001, 0.03, 0.0, 0.03});
+    // A lock that holds: its shackle knocks four times in its staple, bright and metallic, over
+    // a dull body, so that it is heard as something held shut rather than as a dial turning.
+    Buffer b(0.4);
+    for (int i = 0; i < 4; ++i) {
+      const double at = 0.07 * i;
+      const double level = 1.0 - 0.15 * i;
+      noise(b, at, 0.012, 0.7 * level, {0.0005, 0.012, 0.0, 0.01}, 1.0, std::uint32_t(13 + i));
+      tone(b, at, 0.04, 93 + (i % 2) * 3, 0.3 * level, Wave::Square, {0.001, 0.035, 0.0, 0.03});
     }
-    tone(b, 0, 0.12, double(theme.root - 24), 0.35, Wave::Triangle, {0.002, 0.1, 0.0, 0.08});
-    lowPass(b, 3500);
+    tone(b, 0, 0.3, double(theme.root - 12), 0.25, Wave::Triangle, {0.002, 0.25, 0.0, 0.08});
+    lowPass(b, 7000);
     return toSoundData(b, kCuePeak);
   }
   if (name == "collect") {
