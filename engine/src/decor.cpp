@@ -24,7 +24,7 @@ bool wiggling(const lw::DisplayObject& obj) {
   return rt && obj.get(kSwing) != 0 && rt->isTweening(&obj, kProgress);
 }
 
-void wiggle(lw::DisplayObject& obj, double swing) {
+void wiggle(lw::DisplayObject& obj, double swing, double seconds) {
   lw::Runtime& rt = lw::runtime();
   // The resting x is taken only when no wiggle runs: a wiggle that is restarted must not take
   // a swung-out x for the place to come back to.
@@ -34,7 +34,7 @@ void wiggle(lw::DisplayObject& obj, double swing) {
   std::weak_ptr<lw::DisplayObject> weak = obj.weak_from_this();
   lw::TweenSpec spec;
   spec.to = {{kProgress, 1}};
-  spec.seconds = kWiggleSeconds;
+  spec.seconds = seconds;
   spec.ease = lw::Ease::Linear;
   // Three swings, each smaller than the one before.
   spec.onUpdate = [weak](double t) {

@@ -18,6 +18,9 @@ constexpr double kCollectAfterMs = 50;
 lw::GlowFilter selectedLook(std::uint32_t color) {
   return lw::GlowFilter{color, 1, 12, 12, 6, 1, false, false};
 }
+// The look of an item that fitted nothing, while it shakes: a red ring.
+constexpr std::uint32_t kRefusedColor = 0xE0352B;
+lw::GlowFilter refusedLook() { return lw::GlowFilter{kRefusedColor, 1, 12, 12, 6, 1, false, false}; }
 
 template <class Fn>
 auto guarded(GameTimeline* self, Fn fn) {
@@ -244,9 +247,9 @@ void GameTimeline::dropHeldItem(const lw::Event* e) {
     }
     return;
   }
-  const bool wasSelected = selectedItem && selectedItem == heldItem;
+  // The selection's look goes first, so that a failure's own look is not taken with it.
+  if (selectedItem && selectedItem == heldItem) deselectItem();
   dropHeld(e != nullptr);
-  if (wasSelected) deselectItem();
 }
 
 void GameTimeline::dropHeld(bool answerFailure) {
@@ -263,10 +266,22 @@ void GameTimeline::dropHeld(bool answerFailure) {
     takeOutOfBar(item.get());
   } else {
     playSound("dropfail");
-    if (answerFailure && !hidden) wiggle(*item);
+    if (answerFailure && !hidden) answerRefusal(*item);
   }
   dragging = false;
   heldItem = nullptr;
+}
+
+void GameTimeline::answerRefusal(lw::DisplayObject& item) {
+  wiggle(item, kFailedUseSwing, kFailedUseSeconds);
+  item.setFilters({refusedLook()});
+  std::weak_ptr<lw::DisplayObject> weak = item.weak_from_this();
+  lw::runtime().setTimeout(kFailedUseSeconds * 1000, [weak] {
+    auto it = weak.lock();
+    // A hover or a selection since has put its own look on it.
+    if (it && it->filters().size() == 1 && it->filters()[0] == lw::Filter{refusedLook()})
+      it->setFilters({});
+  }, shared_from_this());
 }
 
 void GameTimeline::selectItem(lw::DisplayObject* item) {
@@ -309,8 +324,8 @@ void GameTimeline::useSelectedAt(lw::Point at) {
   item->setPosition(local.x, local.y);
   heldItem = item;
   dragging = true;
-  dropHeld(true);
   deselectItem();
+  dropHeld(true);
 }
 
 void GameTimeline::cancelDrag(const lw::Event&) {

@@ -26,6 +26,9 @@ constexpr double kBlurCap = 5;      // the flight's motion blur at its strongest
 constexpr int kBlurQuality = 2;
 // The strip's row on the stage: the bar runs along the bottom, clear of the top band.
 constexpr double kRowY = 440;
+// The strip shows this far inside the arrows' edges; the radius of the sign of more items.
+constexpr double kArrowGap = 6;
+constexpr double kBadge = 10;
 
 // Calls fn on the root while it is alive: the stage and the runtime may outlive it.
 template <class Fn>
@@ -63,22 +66,41 @@ std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& confi
     tray->setInputEnabled(false);
     return tray;
   });
-  auto arrow = [=](const char* name, const char* art, double cx) {
+  // Each arrow carries a sign of how many items lie beyond, out of view, that holding it brings
+  // in; it shows only while there are some.
+  auto arrow = [=](const char* name, const char* art, double cx, double badgeX) {
     return [=]() -> std::shared_ptr<lw::DisplayObject> {
       auto btn = std::make_shared<lw::Container>(name);
       const lw::Rect face = art::addRim(*btn, lw::Rect::of(-24, -24, 48, 48), 24, theme);
       btn->addChild(std::make_shared<lw::Art>("art", dir + "/" + art, face));
+      auto more = std::make_shared<lw::Container>("more");
+      auto disc = std::make_shared<lw::Shape>("disc", lw::Shape::Kind::Ellipse,
+                                              lw::Rect::of(-kBadge, -kBadge, 2 * kBadge, 2 * kBadge),
+                                              theme.accent);
+      disc->setStroke(theme.rimDark, 2);
+      more->addChild(disc);
+      more->addChild(art::words("count", lw::Rect::of(-kBadge, -kBadge, 2 * kBadge, 2 * kBadge),
+                                "", 13, theme.buttonText, true));
+      more->setPosition(badgeX, -20);
+      more->setInputEnabled(false);
+      more->setChildInputEnabled(false);
+      more->setVisible(false);
+      btn->addChild(more);
       btn->setPosition(cx, y);
       btn->setHandCursor(true);
       return btn;
     };
   };
-  bar->place(1, 1, arrow("Lbtn", "bar_left.svg", well - 24));
-  bar->place(1, 1, arrow("Rbtn", "bar_right.svg", wellEnd + 24));
-  // Only the visible slots show, and only they take presses.
+  // The left arrow brings in the older items, which lie right of the view, and the right arrow
+  // the newer ones: each one's sign stands on its side towards the middle of the bar.
+  bar->place(1, 1, arrow("Lbtn", "bar_left.svg", well - 24, 16));
+  bar->place(1, 1, arrow("Rbtn", "bar_right.svg", wellEnd + 24, -16));
+  // Only the slots between the arrows show, and only they take presses: an item scrolled part
+  // way out is cut off clear of the arrow's rim rather than running under it.
   bar->place(1, 1, [=] {
     auto mask = std::make_shared<lw::Shape>(
-        "slots", lw::Shape::Kind::Rect, lw::Rect::of(well, y - 34, kPitch * slots, 68), 0xFFFFFF);
+        "slots", lw::Shape::Kind::Rect,
+        lw::Rect::of(well + kArrowGap, y - 34, kPitch * slots - 2 * kArrowGap, 68), 0xFFFFFF);
     mask->setInputEnabled(false);
     return mask;
   });
@@ -278,6 +300,34 @@ void GameTimeline::scrollBar(const lw::Event&) {
     barStrip->set("vx", target);
   }
   barStrip->setX(barStrip->x() + (target - barStrip->x()) * 0.2);
+  showMoreSigns();
+}
+
+void GameTimeline::showMoreSigns() {
+  if (!barClip || !barStrip) return;
+  // An item is out of view when its middle lies outside the visible slots (a pixel's grace
+  // for the strip easing towards its target).
+  const double left = kFirstSlot - kPitch / 2 - 1;
+  const double right = left + kPitch * config().visibleSlots + 2;
+  int newer = 0, older = 0;
+  for (std::size_t k = 1; k < barItems.size(); ++k) {
+    const auto& item = barItems[k];
+    if (!item) continue;
+    const double at = item->get("vx") + barStrip->x();
+    if (at < left) ++newer;
+    if (at > right) ++older;
+  }
+  auto sign = [this](const char* arrow, int count) {
+    auto* more = barClip->find(std::string(arrow) + ".more");
+    if (!more) return;
+    more->setVisible(count > 0);
+    if (auto* text = dynamic_cast<lw::TextField*>(barClip->find(std::string(arrow) + ".more.count"));
+        text && count > 0 && text->text() != std::to_string(count)) {
+      text->setText(std::to_string(count));
+    }
+  };
+  sign("Lbtn", older);
+  sign("Rbtn", newer);
 }
 
 void GameTimeline::highlightBarItem(const lw::Event& e) {

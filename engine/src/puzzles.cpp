@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/decor.h"
 #include "engine/game_timeline.h"
 #include "platform/services.h"
 
@@ -232,15 +233,33 @@ void DialLock::arm() {
   }
 }
 
-bool DialLock::opens() const {
+bool DialLock::dialsRight() const {
   for (std::size_t i = 1; i <= spec_.targets.size(); ++i) {
     auto* dial = dynamic_cast<lw::Clip*>(find("d" + std::to_string(i)));
     if (!dial || dial->currentFrame() != spec_.targets[i - 1]) return false;
   }
+  return true;
+}
+
+bool DialLock::opens() const {
+  if (!dialsRight()) return false;
   for (const auto& clue : spec_.clues) {
     if (!flag(clue)) return false;
   }
   return true;
+}
+
+bool DialLock::test() {
+  if (opens()) return true;
+  if (dialsRight()) rattle();
+  return false;
+}
+
+void DialLock::rattle() {
+  // The right faces without the clue behind them: the lock holds, and says so. It changes no
+  // flag and locks nothing, so the player may turn on at once.
+  wiggle(*this, kRattleSwing, kRattleSeconds);
+  if (auto* h = host()) h->playSound(kRattleSound);
 }
 
 void DialLock::turn(const lw::Event& e) {
@@ -251,7 +270,7 @@ void DialLock::turn(const lw::Event& e) {
 void DialLock::dialPressed(const lw::Event& e) {
   if (currentFrame() != 1 || flag(spec_.openFlag)) return;
   turn(e);
-  if (!opens()) return;
+  if (!test()) return;
   setFlag(spec_.openFlag);
   if (!spec_.removes.empty()) {
     if (auto* h = host()) h->removeBarItem(spec_.removes);
@@ -262,7 +281,7 @@ void DialLock::dialPressed(const lw::Event& e) {
 void DialLock::dialClicked(const lw::Event& e) {
   if (currentFrame() != 1 || flag(spec_.openFlag)) return;
   turn(e);
-  if (!opens()) return;
+  if (!test()) return;
   setFlag(spec_.openFlag);
   // The click variant takes its clue item away once the opening has started.
   auto* h = host();

@@ -15,6 +15,8 @@ constexpr double kTextSize = 17;
 // A tap on the track pages the text by this share of the window's height, so that a line or two
 // of the page before stays in view.
 constexpr double kPageShare = 0.85;
+// Half the thumb's grip, which is centred on the thumb's origin.
+constexpr double kGripHalf = 28;
 constexpr const char* kHintPrompt =
     "Stuck? Tap HINT, once for where to go, again for what to look at, a third time for what "
     "to do.";
@@ -66,11 +68,19 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   window->setPosition(view.x, view.y);
   addChild(window);
 
-  auto track = std::make_shared<lw::Shape>("track", lw::Shape::Kind::RoundRect, lw::Rect::of(0, 0, 10, 170),
-                                   t.text, 0.35);
-  track->setRadius(5);
+  // The track is the path of the thumb's origin; the groove drawn is as long as the grip's own
+  // travel, so that the grip meets the groove's end exactly when the text's end is in view.
+  auto track = std::make_shared<lw::Shape>("track", lw::Shape::Kind::Rect, lw::Rect::of(0, 0, 10, 170),
+                                   t.text, 0);
   track->setPosition(711, 266);
   addChild(track);
+  auto groove = std::make_shared<lw::Shape>(
+      "groove", lw::Shape::Kind::RoundRect, lw::Rect::of(0, -kGripHalf, 10, 170 + 2 * kGripHalf),
+      t.text, 0.35);
+  groove->setRadius(5);
+  groove->setPosition(711, 266);
+  groove->setInputEnabled(false);
+  addChild(groove);
   // The track is thin; a wider strip over it, under the thumb, takes the taps that page.
   auto pad = std::make_shared<lw::Shape>("trackPad", lw::Shape::Kind::Rect, lw::Rect::of(-17, -34, 44, 238),
                                  0xFFFFFF, 0);
@@ -81,7 +91,7 @@ WalkthroughWindow::WalkthroughWindow(const std::string& text, const PlayTheme& t
   // The thumb's origin travels the whole track, so its art is centred on the origin.
   auto thumb = std::make_shared<lw::Clip>("thumb", 1);
   auto grip = std::make_shared<lw::Shape>("grip", lw::Shape::Kind::RoundRect,
-                                  lw::Rect::of(-22, -28, 44, 56), t.button);
+                                  lw::Rect::of(-22, -kGripHalf, 44, 2 * kGripHalf), t.button);
   grip->setRadius(14);
   grip->setStroke(t.buttonText, 2);
   thumb->addChild(grip);

@@ -360,6 +360,20 @@ SoundData cue(std::string_view name, const Theme& theme) {
     tone(b, 0.002, 0.018, 79, 0.35, Wave::Triangle, {0.001, 0.02, 0.0, 0.015});
     return toSoundData(b, kCuePeak);
   }
+  if (name == "rattle") {
+    // A lock that holds: its shackle knocks four times in its staple, bright and metallic, over
+    // a dull body, so that it is heard as something held shut rather than as a dial turning.
+    Buffer b(0.4);
+    for (int i = 0; i < 4; ++i) {
+      const double at = 0.07 * i;
+      const double level = 1.0 - 0.15 * i;
+      noise(b, at, 0.012, 0.7 * level, {0.0005, 0.012, 0.0, 0.01}, 1.0, std::uint32_t(13 + i));
+      tone(b, at, 0.04, 93 + (i % 2) * 3, 0.3 * level, Wave::Square, {0.001, 0.035, 0.0, 0.03});
+    }
+    tone(b, 0, 0.3, double(theme.root - 12), 0.25, Wave::Triangle, {0.002, 0.25, 0.0, 0.08});
+    lowPass(b, 7000);
+    return toSoundData(b, kCuePeak);
+  }
   if (name == "collect") {
     // A reward: a bright chime running up two octaves above the root.
     Buffer b(1.1);
@@ -393,7 +407,7 @@ SoundLibrary gameSounds(const Theme& theme) {
   auto it = made.find(key);
   if (it != made.end()) return it->second;
   SoundLibrary lib;
-  for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "collect"})
+  for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "rattle", "collect"})
     lib.add(name, cue(name, theme));
   lib.addLater("bgsnd", [theme] { return loopData(backgroundMusic(theme), 1, kMusicPeak); });
   return made.emplace(key, std::move(lib)).first->second;
@@ -401,7 +415,7 @@ SoundLibrary gameSounds(const Theme& theme) {
 
 SoundLibrary makeGameSounds(const Theme& theme) {
   SoundLibrary lib;
-  for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "collect"})
+  for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "rattle", "collect"})
     lib.add(name, cue(name, theme));
   lib.add("bgsnd", loopData(backgroundMusic(theme), 1, kMusicPeak));
   return lib;

@@ -20,11 +20,11 @@ PauseOverlay::PauseOverlay() : lw::Clip("pauseMclip", 2) {
   // What holding does, and what it does not: the game's clock is not the app's to stop.
   place(2, 2, [] {
     return words("pausedHint",
-                 {"The app is held.", lw::Rect::of(230, 240, 340, 24), 17, 0xC9D2E3});
+                 {"Tap Continue to play on.", lw::Rect::of(230, 240, 340, 24), 17, 0xC9D2E3});
   });
   place(2, 2, [] {
     return words("clockHint",
-                 {"The game's clock keeps running.", lw::Rect::of(230, 263, 340, 24), 17, 0xC9D2E3});
+                 {"Your game's clock keeps running.", lw::Rect::of(230, 263, 340, 24), 17, 0xC9D2E3});
   });
   place(2, 2, [] {
     ButtonLook s;

@@ -33,7 +33,7 @@ WaitClip::WaitClip() : lw::Clip("waitMc", kFrames) {
                  {"A short break", lw::Rect::of(0, 168, kStageW, 60), 46, kCream, true});
   });
   place(kFirst, kLast, [] {
-    return words("breakText", {"Your game is held where you left it; its clock keeps running.",
+    return words("breakText", {"Your game stays just as you left it; its clock keeps running.",
                                lw::Rect::of(0, 234, kStageW, 34), 22, 0xC9D2E3});
   });
   place(kFirst, kLast, [] {

@@ -139,7 +139,7 @@ TEST_F(TapUseTest, ATapThatFitsNothingFailsVisiblyAndTouchesNothingUnderIt) {
   EXPECT_FALSE(layerShown());
   EXPECT_EQ(rect1.parent(), &strip());
   EXPECT_TRUE(wiggling(rect1)) << "the item shakes in its slot";
-  h.advance(kWiggleSeconds * 1000 + 40);
+  h.advance(kFailedUseSeconds * 1000 + 40);
   EXPECT_DOUBLE_EQ(rect1.x(), rect1.get("vx"));
   // The pick-up answers the next tap as before.
   tapOn("round1");

@@ -153,6 +153,55 @@ TEST_F(InventoryTest, AHeldArrowScrollsTheTargetWithinTheBoundForTheItemCount) {
   EXPECT_DOUBLE_EQ(strip().get("vx"), -50);
 }
 
+// With more items than slots, the arrow that brings the rest in says how many lie beyond; the
+// strip shows and takes presses only between the arrows, clear of their rims.
+TEST_F(InventoryTest, TheArrowThatBringsInHiddenItemsCountsThemAndTheStripStopsShortOfTheArrows) {
+  auto& left = h.get("invMc.Lbtn");
+  auto& right = h.get("invMc.Rbtn");
+  auto sign = [&](DisplayObject& arrow) -> std::string {
+    auto& more = h.get("more", &arrow);
+    return more.visible() ? h.as<TextField>("more.count", &arrow).text() : "";
+  };
+  takeAll({"rect1", "rect2", "rect3", "round1"});
+  h.frames(1);
+  EXPECT_EQ(sign(left), "") << "four items, four slots";
+  EXPECT_EQ(sign(right), "");
+  takeAll({"round2", "paper1"});
+  h.frames(1);
+  EXPECT_EQ(sign(left), "2") << "the two oldest lie right of the view";
+  EXPECT_EQ(sign(right), "");
+
+  h.move(h.pointOn(left));
+  h.frames(60);
+  h.move({400, 200});
+  EXPECT_EQ(sign(left), "");
+  EXPECT_EQ(sign(right), "2") << "now the two newest lie left of it";
+
+  // Half a slot back: the items cut in two at either end count as in view.
+  h.move(h.pointOn(right));
+  h.frames(5);
+  h.move({400, 200});
+  h.frames(60);
+  EXPECT_EQ(sign(left), "");
+  EXPECT_EQ(sign(right), "1");
+
+  const Rect view = h.get("invMc.slots").stageBounds();
+  EXPECT_GE(view.x, left.stageBounds().x + left.stageBounds().w + 4);
+  EXPECT_LE(view.x + view.w, right.stageBounds().x - 4);
+  // An item half out of view is cut at the view's edge and is pressed only inside it.
+  auto& cut = inBar("rect1");
+  const Rect box = cut.stageBounds();
+  ASSERT_LT(box.x, view.x + view.w);
+  ASSERT_GT(box.x + box.w, view.x + view.w);
+  auto hits = [&](double x) {
+    for (const DisplayObject* o = h.rt().hitTest({x, box.y + box.h / 2}); o; o = o->parent())
+      if (o == &cut) return true;
+    return false;
+  };
+  EXPECT_FALSE(hits(view.x + view.w + 2));
+  EXPECT_TRUE(hits(view.x + view.w - 2));
+}
+
 TEST_F(InventoryTest, WithNoMoreItemsThanSlotsTheArrowsGlowButTheStripStays) {
   takeAll({"rect1", "rect2", "rect3", "round1"});
   auto& left = h.get("invMc.Lbtn");

@@ -1,6 +1,7 @@
 // The puzzle clip kinds, played through the fixture game: each solves, locks the game's input
 // while it plays, applies its end effect and re-derives its state when its scene is entered again.
 
+#include "engine/decor.h"
 #include "engine/puzzles.h"
 #include "play_test_support.h"
 
@@ -72,6 +73,62 @@ TEST_F(PuzzleTest, AnUnsolvedDialLockComesBackWithEveryDialAtFrameOne) {
   enter(kLock);
   EXPECT_EQ(dial("lock1", 1).currentFrame(), 1);
   EXPECT_EQ(dial("lock1", 2).currentFrame(), 1);
+}
+
+// A lock whose dials stand right before its clue was seen rattles, by either kind of input, each
+// time the dials come to the combination, and only then: it stays shut, keeps the game's input
+// and comes back to where it stood.
+TEST_F(PuzzleTest, ADialLockRightBeforeItsClueRattlesAndStaysShut) {
+  struct Case {
+    int scene;
+    const char* lock;
+    std::vector<int> toTarget;  // presses of d1, d2, ... that bring the dials to the combination
+    int turnOf;                 // presses of d1 that take it round back to its target
+    const char* clue;           // the clue flag missing
+    const char* open;
+  };
+  const Case cases[] = {
+      {kClickLock, "lock3", {3}, 9, "clueseen1", "coloropen3"},
+      {kLock, "lock1", {2, 1}, 9, "clueseen1", "coloropen1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lock);
+    enter(c.scene);
+    auto& lock = clip(c.lock);
+    const double rest = lock.x();
+    auto from = mark();
+    for (std::size_t i = 0; i < c.toTarget.size(); ++i)
+      pressDial(c.lock, int(i) + 1, c.toTarget[i] - (i + 1 == c.toTarget.size() ? 1 : 0));
+    EXPECT_EQ(plays(DialLock::kRattleSound, from), 0) << "not on the way";
+    pressDial(c.lock, int(c.toTarget.size()));
+    ASSERT_TRUE(static_cast<DialLock&>(lock).dialsRight());
+    EXPECT_EQ(plays(DialLock::kRattleSound, from), 1);
+    EXPECT_TRUE(wiggling(lock));
+    EXPECT_EQ(lock.currentFrame(), 1);
+    EXPECT_FALSE(flag(c.open));
+    EXPECT_FALSE(locked());
+    h.advance(DialLock::kRattleSeconds * 1000 + 40);
+    EXPECT_FALSE(wiggling(lock));
+    EXPECT_DOUBLE_EQ(lock.x(), rest);
+
+    // Off the combination and round to it again: one more rattle, on arrival only.
+    from = mark();
+    pressDial(c.lock, 1, c.turnOf - 1);
+    EXPECT_EQ(plays(DialLock::kRattleSound, from), 0);
+    pressDial(c.lock, 1);
+    EXPECT_EQ(plays(DialLock::kRattleSound, from), 1);
+    h.advance(1000);
+
+    // Once the clue was seen, the same entry opens it, without a rattle.
+    setFlag(c.clue);
+    from = mark();
+    pressDial(c.lock, 1, c.turnOf);
+    EXPECT_TRUE(flag(c.open));
+    EXPECT_EQ(plays(DialLock::kRattleSound, from), 0);
+    h.frames(lock.totalFrames() + 3);
+    ASSERT_FALSE(locked());
+    game().Var.flag(c.clue) = false;
+  }
 }
 
 TEST_F(PuzzleTest, ATwoClueLockStaysShutWithOneClueAndOpensWithBoth) {

@@ -274,7 +274,7 @@ class GameSounds : public ::testing::TestWithParam<Stretch> {
   const SoundLibrary* lib = nullptr;
 };
 
-constexpr const char* kCues[] = {"button", "catch", "drop", "dropfail", "click", "collect"};
+constexpr const char* kCues[] = {"button", "catch", "drop", "dropfail", "click", "rattle", "collect"};
 
 double rmsOf(const std::vector<double>& v, std::size_t from, std::size_t to) {
   double sum = 0;

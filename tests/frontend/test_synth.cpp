@@ -40,7 +40,7 @@ Theme themeOf(int root, std::vector<int> scale, double tempo, Timbre t) {
 
 TEST(Synth, AGameLibraryHoldsEveryCueAndTheMusicAtTheirLevels) {
   SoundLibrary lib = gameSounds(Theme{});
-  for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "collect"}) {
+  for (const char* name : {"button", "catch", "drop", "dropfail", "nothing", "click", "rattle", "collect"}) {
     const SoundData* d = lib.find(name);
     ASSERT_NE(d, nullptr) << name;
     EXPECT_EQ(d->sampleRate, kSampleRate) << name;

@@ -1,6 +1,7 @@
 // The player's help in every game: the next-step hint names, at every step of a play along the
-// game's order of play, the step played next; and every item can be used by tapping it and then
-// its target, with a tap that fits nothing answered as a failed use.
+// game's order of play, the step played next; every item can be used by tapping it and then
+// its target, with a tap that fits nothing answered as a failed use; and a use that fits
+// nothing answers alike whether the item was dragged or tapped.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/decor.h"
 #include "engine/hint.h"
+#include "engine/walkthrough_window.h"
+#include "engine/walkthrough_window.h"
 #include "engine/steps.h"
 #include "harness/game_player.h"
 
@@ -148,6 +152,101 @@ TEST_P(Help, EveryItemCanBeUsedByTapping) {
   }
   ASSERT_EQ(scene(), "gover");
   EXPECT_TRUE(missed) << "no scene with a use had room for a tap that fits nothing";
+}
+
+// Every item tried on its target's picture in the room (where it does not fit: the close-up
+// takes it) answers the same way by drag and by tap, where a player can see it: the failure's
+// sound, the item back in its slot shaking under a red ring, then as it was, nothing changed.
+TEST_P(Help, AUseThatFitsNothingAnswersAlikeByDragAndByTap) {
+  play();
+  const GameMap map = mapOf(game().config());
+  int tried = 0;
+  for (const Step& row : steps()) {
+    if (row.extra || engine::stepDone(row, game())) continue;
+    const auto [room, hotspot] = openerOf(map.rooms, map.firstHotspot, std::stoi(row.scene.substr(1)));
+    if (row.kind == StepKind::Use && room && inBar(row.item)) {
+      walkTo("p" + std::to_string(room));
+      if (HasFatalFailure()) return;
+      const Point at = inScene("hit" + std::to_string(hotspot)).stageBounds().center();
+      for (bool tapping : {false, true}) {
+        SCOPED_TRACE(row.item + " on hit" + std::to_string(hotspot) + (tapping ? ", tapped" : ", dragged"));
+        auto& item = barItem(row.item);
+        const auto from = mark();
+        if (tapping) {
+          h.click(item);
+          h.press(at);
+          h.release(at);
+        } else {
+          h.drag(item, at);
+        }
+        EXPECT_EQ(h.played(from).back(), "dropfail");
+        EXPECT_EQ(scene(), "p" + std::to_string(room)) << "the room's hotspot did not open";
+        EXPECT_EQ(item.parent(), game().barStrip.get());
+        EXPECT_TRUE(engine::wiggling(item));
+        ASSERT_EQ(item.filters().size(), 1u) << "the refusal's ring";
+        const auto* ring = std::get_if<GlowFilter>(&item.filters()[0]);
+        ASSERT_NE(ring, nullptr);
+        EXPECT_GT((ring->color >> 16) & 0xFF, 0xC0u) << "red";
+        EXPECT_EQ(game().selectedItem, nullptr);
+        h.advance(engine::kFailedUseSeconds * 1000 * 0.5);
+        EXPECT_TRUE(engine::wiggling(item)) << "still to be seen half-way";
+        h.advance(engine::kFailedUseSeconds * 1000 * 0.5 + 40);
+        EXPECT_FALSE(engine::wiggling(item));
+        EXPECT_TRUE(item.filters().empty());
+        EXPECT_DOUBLE_EQ(item.x(), item.get("vx"));
+        EXPECT_FALSE(engine::stepDone(row, game()));
+        ++tried;
+      }
+    }
+    playRow(row);
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_EQ(scene(), "gover");
+  EXPECT_GT(tried, 0);
+}
+
+// Each game's walkthrough as a player reads it: the window slides in and comes to rest without
+// swinging back; the thumb dragged down as far as it goes shows the text's last line whole, with
+// its grip at the groove's end and not before; a tap above the thumb pages back.
+TEST_P(Help, TheWalkthroughReadsToItsLastLineAndPagesBothWays) {
+  play();
+  h.click("walkthrough");
+  h.advance(1100);
+  h.click(h.get("walkBg.textBtn", &game()));
+  auto& w = h.as<engine::WalkthroughWindow>("walk", &game());
+  double last = w.x();
+  for (int f = 0; f < 40; ++f) {
+    h.frames(1);
+    EXPECT_GE(w.x(), last) << "frame " << f << " of the slide";
+    last = w.x();
+  }
+  ASSERT_EQ(w.x(), engine::WalkthroughWindow::kShownX);
+
+  auto& thumb = h.get("walk.thumb", &game());
+  auto& window = h.get("walk.window", &game());
+  auto& lines = static_cast<Container&>(h.get("walk.content", &game()));
+  const Point p = h.pointOn(thumb);
+  h.press(p);
+  h.move({p.x, p.y + 40});
+  const Rect grip = h.get("walk.thumb.grip", &game()).stageBounds();
+  const Rect groove = h.get("walk.groove", &game()).stageBounds();
+  EXPECT_LT(grip.y + grip.h, groove.y + groove.h - 1) << "part way, the grip is short of the end";
+  h.move({p.x, 479});
+  h.release({p.x, 479});
+  const Rect end = h.get("walk.thumb.grip", &game()).stageBounds();
+  EXPECT_NEAR(end.y + end.h, groove.y + groove.h, 0.5) << "the grip at the groove's end";
+  const Rect view = window.stageBounds();
+  const Rect tail = lines.children().back()->stageBounds();
+  EXPECT_GE(tail.y, view.y);
+  EXPECT_LE(tail.y + tail.h, view.y + view.h + 1e-6) << "the last line shows whole";
+
+  const double atEnd = w.scrollPercent;
+  const Point above{p.x, thumb.localToGlobal({0, -60}).y};
+  h.click(above);
+  EXPECT_LT(w.scrollPercent, atEnd) << "a tap above the thumb pages back";
+  const double back = w.scrollPercent;
+  h.click(Point{p.x, thumb.localToGlobal({0, 40}).y});
+  EXPECT_GT(w.scrollPercent, back) << "a tap below it pages on";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Help, ::testing::Values("Game1", "Game2", "Game3"));

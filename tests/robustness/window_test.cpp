@@ -100,7 +100,7 @@ TEST_F(Window, AWindowShrunkToOnePixelInADragAndGrownBackLosesNothing) {
   }
   resize(1600, 960);
   send(mouseEvent(SDL_MOUSEBUTTONUP, 800, 400));
-  app->wait(400);  // the failed drop shakes the item in its slot for a moment
+  app->wait(700);  // the failed drop shakes the item in its slot for a moment
   if (auto f = checks->check()) ADD_FAILURE() << *f;
   EXPECT_TRUE(inSlot());
   // The play goes on: the next drag works as before.

@@ -25,11 +25,15 @@ inline constexpr const char* kNothingHandler = "nothing_fun";
 // How long a wiggle lasts and how far it swings either way, in stage pixels.
 inline constexpr double kWiggleSeconds = 0.32;
 inline constexpr double kWiggleSwing = 5;
+// A bar item that fitted nothing shakes longer and wider, under a red ring, so that the answer
+// is still to be seen when the player looks back from the target to the bar.
+inline constexpr double kFailedUseSeconds = 0.6;
+inline constexpr double kFailedUseSwing = 9;
 
-// Shakes the object sideways for kWiggleSeconds and leaves it at the x it had. A wiggle asked for
+// Shakes the object sideways for `seconds` and leaves it at the x it had. A wiggle asked for
 // while one runs starts again from the same resting place, so repeated taps never walk it away.
 // `swing` is in the object's parent's units.
-void wiggle(lw::DisplayObject& obj, double swing = kWiggleSwing);
+void wiggle(lw::DisplayObject& obj, double swing = kWiggleSwing, double seconds = kWiggleSeconds);
 // Whether the object is in the middle of a wiggle.
 bool wiggling(const lw::DisplayObject& obj);
 // Ends a wiggle under way at once, the object back at its resting x; for code that is about to

@@ -136,6 +136,9 @@ class GameTimeline : public lw::Clip {
   void startBarScroll(const lw::Event& e);
   void stopBarScroll(const lw::Event& e);
   void scrollBar(const lw::Event& e);
+  // The count on each arrow of the items out of view that holding it brings in, hidden at none;
+  // kept up every frame.
+  void showMoreSigns();
   void highlightBarItem(const lw::Event& e);
   void unhighlightBarItem(const lw::Event& e);
   void addGlow(lw::DisplayObject* clip);
@@ -234,6 +237,9 @@ class GameTimeline : public lw::Clip {
   // Resolves the held item where it is, as a release does; a failure also shakes the item in its
   // slot when `answerFailure` (a player's drop or tap, not a zoom window opening at once).
   void dropHeld(bool answerFailure);
+  // The answer to a use that fitted nothing, the same for a drag and a tap: the item, back in
+  // its slot, shakes under a red ring for kFailedUseSeconds.
+  void answerRefusal(lw::DisplayObject& item);
   // Where the last press on a bar item started, and whether that press may still become a tap.
   lw::Point pressAt_;
   bool tapCandidate_ = false;

@@ -191,8 +191,20 @@ class DialLock : public PuzzleClip {
   void dialClicked(const lw::Event& e);
   // Every dial on its target and every clue flag set.
   bool opens() const;
+  // Every dial on its target, whatever the clue flags.
+  bool dialsRight() const;
+
+  // A lock whose dials come to their targets before its clue was seen holds shut and rattles:
+  // a short shake of the whole lock and the "rattle" cue, so that the player knows the lock
+  // heard the entry and that something is still missing. Nothing else changes.
+  static constexpr const char* kRattleSound = "rattle";
+  static constexpr double kRattleSeconds = 0.45;
+  static constexpr double kRattleSwing = 6;
 
  private:
+  // After a turn: whether the lock opens; the dials right without the clue rattle it.
+  bool test();
+  void rattle();
   void turn(const lw::Event& e);
   void arm();
 

@@ -138,7 +138,7 @@ class Sequencer {
 // The calm looping tune of a theme, 8 to 20 seconds long.
 Buffer backgroundMusic(const Theme& theme);
 // One cue of a theme by name ("button", "catch", "drop", "dropfail", "nothing", "click",
-// "collect").
+// "rattle", "collect").
 // An unknown name gives empty sound data.
 SoundData cue(std::string_view name, const Theme& theme);
 // The cues above and the background music "bgsnd": made once per theme in a run and shared,

@@ -143,8 +143,13 @@ def bar_left():
     d.add(circle(24, 25, 22, fill='#1a0f07', opacity=0.4))
     d.add(circle(24, 24, 22, fill='url(#rim)'))
     d.add(circle(24, 24, 19, fill='url(#brass)'))
-    d.add(path('M29 14 L17 24 L29 34', fill='none', stroke='#4a3209', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M29 14 L17 24 L29 34', fill='none', stroke='#fff4cf', stroke_width=2, stroke_linecap='round', stroke_linejoin='round', opacity=0.6))
+    # The row of items is pushed this way: a chevron ahead of two item tiles, since holding the
+    # arrow slides the bar's items towards it and brings in those beyond the other end.
+    d.add(path('M20 15 L12 24 L20 33', fill='none', stroke='#4a3209', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M20 15 L12 24 L20 33', fill='none', stroke='#fff4cf', stroke_width=1.6, stroke_linecap='round', stroke_linejoin='round', opacity=0.6))
+    for x in (23, 32):
+        d.add(rect(x, 19, 7, 10, rx=1.5, fill='#4a3209'))
+        d.add(rect(x + 1.5, 20.5, 4, 3, rx=1, fill='#fff4cf', opacity=0.5))
     return d
 
 
@@ -162,8 +167,11 @@ def bar_right():
     d.add(circle(24, 25, 22, fill='#1a0f07', opacity=0.4))
     d.add(circle(24, 24, 22, fill='url(#rim)'))
     d.add(circle(24, 24, 19, fill='url(#brass)'))
-    d.add(path('M19 14 L31 24 L19 34', fill='none', stroke='#4a3209', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(path('M19 14 L31 24 L19 34', fill='none', stroke='#fff4cf', stroke_width=2, stroke_linecap='round', stroke_linejoin='round', opacity=0.6))
+    d.add(path('M28 15 L36 24 L28 33', fill='none', stroke='#4a3209', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M28 15 L36 24 L28 33', fill='none', stroke='#fff4cf', stroke_width=1.6, stroke_linecap='round', stroke_linejoin='round', opacity=0.6))
+    for x in (9, 18):
+        d.add(rect(x, 19, 7, 10, rx=1.5, fill='#4a3209'))
+        d.add(rect(x + 1.5, 20.5, 4, 3, rx=1, fill='#fff4cf', opacity=0.5))
     return d
 
 
