@@ -15,23 +15,25 @@ def wood(d, gid="w", light="#a57448", dark="#6e4628", vertical=True):
     return d.lin(gid, [(0, light), (1, dark)], 0, 0, (0 if vertical else 1), (1 if vertical else 0))
 
 
-def dial_row(set_name, n, x, y, size, pitch, plate=True, faces=None):
+def dial_row(set_name, n, x, y, size, pitch, plate=True, faces=None, blank=False):
     """A lock's dials, small, on the brass-rimmed plate they stand on, so a lock in its room reads
-    as the lock it is. The room cannot know where the player left the dials, so until the lock is
-    open its windows are blank glass (they never show a face the close-up does not); once open,
-    faces gives the tiles they stand at, the combination that opened it."""
+    as the lock it is: the very tiles its close-up's dials show. The close-up builds its dials
+    afresh on every entry, each at its set's first tile, so until the lock is open the room shows
+    them there, as the close-up will; once open, faces gives the tiles they stand at, the
+    combination that opened it. blank draws empty glass windows instead, for the lock drawn as
+    an emblem on a clue, where faces would read as a combination."""
     out = []
     if plate:
         out.append(rect(x - 2.5, y - 2.5, (n - 1) * pitch + size + 5, size + 5, "#2a2418", rx=2,
                         stroke=BRASS, sw=1.5))
     fn = SETS[set_name][0]
     for i in range(n):
-        if faces:
-            out.append(group("".join(fn(faces[i]).body), x + i * pitch, y, size / 100))
-        else:
+        if blank:
             out.append(rect(x + i * pitch, y, size, size, "#1c2226", rx=size * 0.15, stroke="#5a5a50", sw=0.8))
             out.append(rect(x + i * pitch + size * 0.15, y + size * 0.12, size * 0.7, size * 0.22, "#ffffff",
                             rx=size * 0.1, op=0.22))
+        else:
+            out.append(group("".join(fn(faces[i] if faces else 1).body), x + i * pitch, y, size / 100))
     return "".join(out)
 
 
@@ -244,7 +246,7 @@ def tackle(w=110, h=75):
     return d
 
 
-def barometer(open_=False, w=80, h=110):
+def barometer(open_=False, w=80, h=110, emblem=False):
     d = Doc(w, h)
     g = wood(d, light="#8a5e3a", dark="#5a3a22")
     d.add(rect(8, 4, 64, 102, g, rx=10, stroke=DARK, sw=3))
@@ -257,7 +259,7 @@ def barometer(open_=False, w=80, h=110):
         d.add(rect(66, 64, 8, 38, "#6e4628", rx=1, stroke=DARK, sw=1.5))
     else:
         d.add(rect(14, 64, 52, 38, "#6e4628", rx=4, stroke=DARK, sw=2))
-        d.add(dial_row("wx", 3, 20.5, 77, 12, 14.5))
+        d.add(dial_row("wx", 3, 20.5, 77, 12, 14.5, blank=emblem))
     return d
 
 
@@ -274,7 +276,7 @@ def tin_icon(x, y, w, chalk=False):
 def slate_chalk(d, ox, oy, k):
     """What is chalked on the slate, as its close-up shows it: the strongbox it belongs to, the
     first three shapes, the red tin in each of the last three places, and the row's six dots."""
-    out = [d.embed(strongbox(), ox + 40 * k, oy + 30 * k, 0.62 * k, prefix="sbx_")]
+    out = [d.embed(strongbox(emblem=True), ox + 40 * k, oy + 30 * k, 0.62 * k, prefix="sbx_")]
     for i in range(6):
         x = ox + (44 + i * 82) * k
         if i < 3:
@@ -297,13 +299,31 @@ def slate(open_=False, w=110, h=80):
         # looked at: its chalk, as the close-up shows it (the slate's 512 x 252 face at 92 x 62)
         d.add(slate_chalk(d, 9 - 24 * 0.18, 9 - 24 * 0.245, 0.18))
         return d
-    # a sacking cloth hung over its face: what is chalked under it shows once it is lifted
+    # a sacking cloth hung over its face, its lower right corner turned back on a glimpse of
+    # chalk, and a looking glass stitched on it: a cover to lift, what is chalked under it shows
+    # once it is looked at
     cloth = d.lin("cloth", [(0, "#b8a47a"), (1, "#8a7652")], 0, 0, 1, 0)
-    d.add(path("M6,6 Q55,12 104,6 L100,74 Q80,68 70,76 Q52,70 40,77 Q24,70 10,75 Z", cloth, "#5a4a30", 1.5))
-    for x in (26, 46, 66, 86):
+    d.add(path("M6,6 Q55,12 104,6 L101,50 Q90,56 80,76 Q62,70 40,77 Q24,70 10,75 Z", cloth, "#5a4a30", 1.5))
+    for x in (26, 46, 66):
         d.add(path(f"M{x},9 Q{x + 3},40 {x - 1},72", None, "#6a5a3a", 1.2, 0.6))
     d.add(strokes(7, 8, 10, 94, 60, 30, "#c9b88e", sw=0.8, length=(3, 6), op=0.5))
+    d.add(path("M88,64 Q94,60 99,60", None, "#d8dcd0", 1.6, 0.8))
+    # the turned corner: the cloth's paler underside folded up over itself
+    d.add(path("M101,50 Q90,56 80,76 Q84,60 101,50 Z", "#5a4a30", op=0.35))
+    d.add(path("M101,50 Q86,50 78,58 Q84,66 80,76 Q90,56 101,50 Z", "#d8c8a0", "#5a4a30", 1.2))
+    d.add(looking_glass(48, 40, 15))
     return d
+
+
+def looking_glass(cx, cy, r):
+    """A looking glass stitched on a cover: look closer, and the cover comes off."""
+    return (ellipse(cx + 2, cy + 3, r * 1.2, r * 1.2, "#000000", op=0.18)
+            + line(cx + r * 0.7, cy + r * 0.7, cx + r * 1.55, cy + r * 1.55, "#3a2a14", r * 0.42)
+            + line(cx + r * 0.7, cy + r * 0.7, cx + r * 1.5, cy + r * 1.5, BRASS, r * 0.26)
+            + circle(cx, cy, r, "#e8f0f0", "#3a2a14", r * 0.3)
+            + circle(cx, cy, r, None, BRASS, r * 0.16)
+            + path(f"M{cx - r * 0.55},{cy - r * 0.1} A{r * 0.6},{r * 0.6} 0 0 1 {cx - r * 0.05},{cy - r * 0.55}",
+                   None, "#ffffff", r * 0.14))
 
 
 def lobsterpot(w=100, h=90):
@@ -320,7 +340,7 @@ def lobsterpot(w=100, h=90):
     return d
 
 
-def strongbox(open_=False, w=110, h=78):
+def strongbox(open_=False, w=110, h=78, emblem=False):
     d = Doc(w, h)
     g = d.lin("sb", [(0, "#6a737a"), (1, "#3a4046")], 0, 0, 0, 1)
     d.add(rect(4, 10, 102, 64, g, rx=5, stroke="#15181a", sw=3))
@@ -329,7 +349,7 @@ def strongbox(open_=False, w=110, h=78):
         d.add(rect(4, 2, 102, 10, "#555d64", rx=3, stroke="#15181a", sw=2))
     else:
         d.add(rect(4, 10, 102, 16, "#555d64", rx=5, stroke="#15181a", sw=2))
-        d.add(dial_row("shape", 6, 15, 40, 12, 14))
+        d.add(dial_row("shape", 6, 15, 40, 12, 14, blank=emblem))
     for x in (10, 100):
         for y in (16, 68):
             d.add(circle(x, y, 2.5, "#9aa0a6"))
@@ -422,17 +442,20 @@ def weatherboard(open_=False, w=100, h=90):
         # looked at: hung the right way round, its three weathers as the close-up shows them
         d.add(rect(4, 4, 92, 82, "#dfe6e0", rx=3, stroke="#33505e", sw=3))
         d.add(rect(4, 4, 92, 16, "#33505e", rx=3))
-        d.add(d.embed(barometer(), 45, 5, 0.13, prefix="bar_"))
+        d.add(d.embed(barometer(emblem=True), 45, 5, 0.13, prefix="bar_"))
         for i, n in enumerate((1, 3, 2)):
             d.add(group("".join(SETS["wx"][0](n).body), 10 + i * 28, 28, 0.24))
         d.add(line(14, 72, 82, 72, "#33505e", 2))
         d.add(poly([(82, 68), (88, 72), (82, 76)], "#33505e"))
         return d
-    # hung turned to the wall: its plain back, a card to turn over
+    # hung turned to the wall: its back, a card to turn over, its corner lifting on the blue
+    # of its face, with a looking glass inked on it
     back = d.lin("wb", [(0, "#e8dcc0"), (1, "#c8b894")], 0, 0, 1, 1)
     d.add(rect(4, 4, 92, 82, back, rx=3, stroke="#6a5a3a", sw=2.5))
     d.add(strokes(9, 8, 8, 84, 74, 26, "#a8987a", sw=0.9, length=(6, 14), op=0.5))
-    d.add(path("M70,86 Q84,80 96,66 V86 Z", "#f4ecd8", "#6a5a3a", 1.5))
+    d.add(path("M66,86 Q82,78 96,60 V86 Z", "#33505e", "#6a5a3a", 1.2))
+    d.add(path("M66,86 Q82,78 96,60 Q80,66 66,86 Z", "#f4ecd8", "#6a5a3a", 1.5))
+    d.add(looking_glass(44, 40, 16))
     return d
 
 

@@ -395,7 +395,7 @@ def clue_p24():
     d = Doc(440, 280)
     d.add(rect(4, 4, 432, 272, "#dfe6e0", rx=10, stroke="#33505e", sw=6))
     d.add(rect(4, 4, 432, 50, "#33505e", rx=10))
-    d.add(d.embed(objects.barometer(), 196, 8, 0.45))
+    d.add(d.embed(objects.barometer(emblem=True), 196, 8, 0.45))
     for i, n in enumerate((1, 3, 2)):
         d.add(tile_at("wx", n, 40 + i * 130, 90, 110))
     d.add(path("M50,240 H390", None, "#33505e", 4))
@@ -408,7 +408,7 @@ def paper_big():
     d = Doc(560, 380)
     d.add(path("M20,30 L530,10 L546,356 L36,372 Z", "#efe0b0", "#6a5230", 5))
     d.add(path("M530,10 L546,356 L520,360 Z", "#d6c08a"))
-    d.add(d.embed(objects.strongbox(), 190, 36, 1.6))
+    d.add(d.embed(objects.strongbox(emblem=True), 190, 36, 1.6))
     for i in range(6):
         x = 80 + i * 68
         d.add(rect(x, 210, 56, 56, None, rx=6, stroke="#5a4a30", sw=3))
