@@ -159,9 +159,11 @@ void showState(GameTimeline& g, int room) {
     if (auto* look = dynamic_cast<lw::Art*>(g.find("hit" + std::to_string(row.hotspot) + ".look")))
       look->setSymbol(symbol("obj_" + std::string(row.art) + "_open"));
   }
-  if (room == 3 && boardOutOfCrate(g)) {
+  // the crate: the board in it or gone, and its lid's dice shown once the lid has been looked at
+  const bool out = room == 3 && boardOutOfCrate(g), seen = room == 3 && g.Var.flag("clueseen1");
+  if (out || seen) {
     if (auto* look = dynamic_cast<lw::Art*>(g.find("hit" + std::to_string(kCrate) + ".look")))
-      look->setSymbol(symbol("obj_dicecrate_open"));
+      look->setSymbol(symbol(std::string("obj_dicecrate") + (seen ? "_seen" : "") + (out ? "_open" : "")));
   }
   for (const auto& p : kPlacedPieces) {
     if (p.room != room) continue;

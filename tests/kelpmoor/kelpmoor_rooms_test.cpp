@@ -58,11 +58,12 @@ TEST_F(KelpmoorRooms, EachSolvedObjectIsDrawnSolvedInItsRoomAndNothingElseChange
     const char* what;
     std::function<void()> play;
     std::vector<int> solved;
+    std::vector<int> seen = {};  // hotspots whose picture shows the clue it holds, once looked at
   };
   const std::vector<Stage> stages = {
       {"the tiles", [this] { tiles(); }, {3}},
       {"the sea-glass", [this] { seaGlass(); }, {18}},
-      {"the bait box", [this] { baitBox(); }, {28}},
+      {"the bait box", [this] { baitBox(); }, {28}, {27}},
       {"the strongbox, the tin and the slate", [this] { strongbox(); }, {15, 29, 13}},
       {"the board, out of its crate", [this] { board(); }, {27}},
       {"the weather board, the barometer and the lamp", [this] { torch(); }, {19, 12, 7}},
@@ -80,8 +81,9 @@ TEST_F(KelpmoorRooms, EachSolvedObjectIsDrawnSolvedInItsRoomAndNothingElseChange
       const Look& was = before.at(hit);
       const Look& now = after.at(hit);
       const bool solvedNow = std::find(stage.solved.begin(), stage.solved.end(), hit) != stage.solved.end();
-      if (solvedNow) {
-        EXPECT_EQ(now.symbol, was.symbol.substr(0, was.symbol.size() - 4) + "_open.svg")
+      const bool seenNow = std::find(stage.seen.begin(), stage.seen.end(), hit) != stage.seen.end();
+      if (solvedNow || seenNow) {
+        EXPECT_EQ(now.symbol, was.symbol.substr(0, was.symbol.size() - 4) + (solvedNow ? "_open.svg" : "_seen.svg"))
             << "hit" << hit << " after " << stage.what;
       } else {
         EXPECT_EQ(now.symbol, was.symbol) << "hit" << hit << " after " << stage.what;

@@ -588,24 +588,35 @@ def kelppile(w=120, h=70):
     return d
 
 
-def dicecrate(open_=False, w=100, h=139):
+def dicecrate(open_=False, w=100, h=139, seen=False):
     d = Doc(w, h)
     g = wood(d, light="#c9a06a", dark="#8a6a3a")
     d.add(rect(4, 84, 92, 52, g, stroke=DARK, sw=2.5))
     d.add(rect(8, 84, 84, 6, "#1a100a"))
     if not open_:
-        # the number board standing in the crate, as its window shows it: four numbered places for
-        # the numbers, the two panels with the ring's round hole between them
+        # the number board standing loose in the crate, as its window shows it: four numbered
+        # places for the numbers, the two panels with the ring's round groove between them; its
+        # own shadow on the crate's back and a lit rim say it is a thing of its own
         import puzzles
+        d.add(rect(9, 28, 92, 62, "#000000", rx=4, op=0.3))
         d.add(d.embed(puzzles.board_big(), 5, 24, 0.18, prefix="bb_"))
         d.add(d.embed(puzzles.board_panel(True), 5 + 40 * 0.18, 24 + 150 * 0.18, 0.18, prefix="pl_"))
         d.add(d.embed(puzzles.board_panel(False), 5 + 250 * 0.18, 24 + 150 * 0.18, 0.18, prefix="pr_"))
+        d.add(rect(5.5, 25.5, 87, 58, None, rx=4, stroke="#f0d8a8", sw=1, op=0.6))
         d.add(rect(4, 84, 92, 52, g, stroke=DARK, sw=2.5))
+        d.add(ellipse(50, 86, 44, 3, "#000000", op=0.35))
     d.add(planks(4, 84, 92, 52, 3))
-    # the lid leant against the crate's front: green, its four dice too far off to count
+    # the lid leant against the crate's front, green: once looked at, its four dice as the close-up
+    # shows them; until then their faces too far off to count, and a looking glass on it
     d.add(rect(14, 94, 72, 36, "#2f5a3a", rx=3, stroke=DARK, sw=2))
     for i in range(4):
-        d.add(rect(21 + i * 15.5, 104, 11, 11, "#f6f1e4", rx=2, stroke="#3b4a52", sw=1))
+        x, y, s = 21 + i * 15.5, 104, 11
+        if seen:
+            d.add(group("".join(SETS["dice"][0](4 - i).body), x, y, s / 100))
+        else:
+            d.add(rect(x, y, s, s, "#f6f1e4", rx=2, stroke="#3b4a52", sw=1))
+    if not seen:
+        d.add(looking_glass(78, 100, 6))
     return d
 
 
@@ -691,3 +702,6 @@ OBJECTS = {name: lit(name, fn) for name, fn in OBJECTS.items()}
 OBJECTS.update({name + "_open": (lambda fn=OBJECTS[name]: fn(True)) for name in (
     "clock", "overmantel", "lampniche", "chest", "door", "barometer", "strongbox", "wheel",
     "hatch", "ballrun", "coffer", "locker", "baitbox", "desk", "dicecrate", "slate", "weatherboard")})
+# The dice crate's lid once looked at, with the board in the crate and without it.
+OBJECTS["dicecrate_seen"] = lambda: OBJECTS["dicecrate"](False, 100, 139, True)
+OBJECTS["dicecrate_seen_open"] = lambda: OBJECTS["dicecrate"](True, 100, 139, True)

@@ -75,6 +75,14 @@ def lock_lid(reward):
         d.add(line(cx, cy, cx, cy - 22, DARK, 3))
         d.add(line(cx, cy, cx + 16, cy + 9, DARK, 3))
         d.add(circle(cx, cy, 3, DARK))
+    elif look == "barometer":
+        # the barometer's gauge, as the box shows it in its room above the weather dials
+        cx, cy, r = w / 2, 42, 36
+        d.add(circle(cx, cy, r + 4, None, BRASS, 3))
+        d.add(circle(cx, cy, r, "#efe6cf", DARK, 3))
+        d.add(path(f"M{cx - r * 0.75},{cy} A{r * 0.75},{r * 0.75} 0 0 1 {cx + r * 0.75},{cy}", None, "#a8472f", 4))
+        d.add(line(cx, cy, cx + r * 0.5, cy - r * 0.58, DARK, 4))
+        d.add(circle(cx, cy, 4, DARK))
     else:
         # emblem: the lock's first symbol, small, above the plate
         d.add(tile_at(set_name, 1, w / 2 - 22, 20, 44))
@@ -295,6 +303,10 @@ def board_panel(left):
         d.add(line(6, i * 40, 204, i * 40, "#3b2414", 2))
     cx = 210 if left else 0
     d.add(path(f"M{cx},{40} A40,40 0 0 {0 if left else 1} {cx},{120}", "#2a1a0e", "#c9a46a", 3))
+    # the hole is a ring's groove round a boss: what goes in it is round, with a hole in the middle
+    sweep = 0 if left else 1
+    d.add(path(f"M{cx},{50} A30,30 0 0 {sweep} {cx},{110}", None, "#6a4a1a", 3, 0.8))
+    d.add(path(f"M{cx},{62} A18,18 0 0 {sweep} {cx},{98} Z", "#8a6038", "#c9a46a", 2.5))
     return d
 
 
