@@ -87,9 +87,12 @@ def instructions():
 def gover():
     d = Doc(W, H)
     landscape(d, dusk=False, cottage=(-101, 278, 0.62))
-    # a plain panel right of home, its corner and border nowhere near the button
-    d.add(rect(194, 56, 460, 380, "#2a1a10", op=0.9))
-    d.add(rect(202, 64, 444, 364, None, stroke="#c99a3b", sw=3))
+    # a plain panel centred under the engine's words, as wide as the instructions' panel, its top
+    # left corner cut away round home; all but opaque, so the hills do not show through it. The
+    # brass frame holds the score and the buttons, below the heading, so no line presses on it.
+    d.add(path(notched(70, 56, 660, 380), "#2a1a10", op=0.97))
+    d.add(rect(80, 146, 640, 280, None, rx=4, stroke="#c99a3b", sw=3))
+    d.add(line(HOME_CLEAR_X + 24, 66, 720, 66, "#c99a3b", 2, 0.6))
     return d
 
 
