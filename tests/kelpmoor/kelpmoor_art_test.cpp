@@ -22,6 +22,13 @@ TEST_F(Kelpmoor, EveryPictureShownIsShippedAndEveryShippedPictureIsShown) {
                      {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                       27, 28, 29, 30, 31, 32, 33, 36, 37},
                      shown);
+  // The kelp shed between: the crate's lid looked at with the board still in the crate, and the
+  // board gone from the crate with the lid not looked at.
+  game().Var.flag("clueseen1") = true;
+  collectArtOfScenes(game(), {3}, shown);
+  game().Var.flag("clueseen1") = false;
+  game().Var.flag("num1Hitted") = true;
+  collectArtOfScenes(game(), {3}, shown);
   // The rooms as they stand once everything in them is solved.
   for (const std::string& f : game().config().var.booleans()) game().Var.flag(f) = true;
   collectArtOfScenes(game(), {1, 2, 3}, shown);
