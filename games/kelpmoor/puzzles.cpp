@@ -422,7 +422,9 @@ PuzzleArt open1Art() {
     });
   };
   art.onFrame = [](lw::Clip& c, int frame) {
-    if (auto* r = c.find("ring")) r->setAlpha(progress(frame, 3, 18) * (1 - progress(frame, 60, 80)));
+    // the ring sinks into its groove and is gone before the panels part, so it never lies faded
+    // over the pictures behind them
+    if (auto* r = c.find("ring")) r->setAlpha(progress(frame, 3, 18) * (1 - progress(frame, 22, 30)));
     const double t = progress(frame, 30, 104);
     const double s = 1 - 0.95 * t;
     if (auto* l = c.find("panelL")) {
