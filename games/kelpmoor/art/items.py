@@ -37,6 +37,18 @@ ROUND_LOOK = {
 }
 
 
+def glass_mark(n, col="#c9a46a", op=0.45):
+    """The mark of sea-glass n alone, faint, in a 100-unit box: what a socket that takes it shows."""
+    mark = ROUND_LOOK[n][2]
+    if mark == "spiral":
+        return path("M50,50 q6,-2 6,-8 q0,-10 -12,-10 q-16,0 -16,18 q0,20 22,20 q22,0 24,-24", None, col, 6, op)
+    if mark == "dot":
+        return circle(50, 52, 10, None, col, 5, op)
+    if mark == "ring":
+        return circle(50, 52, 17, None, col, 6, op)
+    return line(36, 38, 64, 66, col, 7, op) + line(64, 38, 36, 66, col, 7, op)
+
+
 def round_glass(n):
     d = Doc(100, 100)
     col, dark, mark = ROUND_LOOK[n]

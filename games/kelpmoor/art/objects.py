@@ -417,20 +417,25 @@ def wheel(open_=False, w=110, h=110):
     d = Doc(w, h)
     g = wood(d, light="#9a6e44", dark="#5e3e24")
     if open_:
-        # rolled aside against the wall, its four sea-glass in their sockets; the niche stands bare
-        d.add(rect(4, 22, 66, 66, "#2a3a3c", rx=6, stroke="#1a2426", sw=2))
-        d.add(hollow(12, 30, 50, 50, 4))
-        d.add(circle(80, 55, 28, g, DARK, 2.5))
-        for i, (dx, dy) in enumerate(((-10, -10), (10, -10), (10, 10), (-10, 10))):
-            d.add(d.embed(ROUND_BODY(i + 1), 80 + dx - 6, 55 + dy - 6, 0.12, prefix=f"r{i}_"))
-        d.add(circle(80, 55, 4, BRASS, "#6a4a10", 1))
+        # rolled aside against the wall, as large as it stood, its four sea-glass in their
+        # sockets, over the right of the bare niche, as the close-up shows it
+        d.add(rect(2, 22, 66, 66, "#2a3a3c", rx=6, stroke="#1a2426", sw=2))
+        d.add(hollow(10, 30, 50, 50, 4))
+        d.add(ellipse(68, 100, 34, 5, "#000000", op=0.35))
+        d.add(circle(66, 55, 44, g, DARK, 2.5))
+        d.add(circle(66, 55, 37, None, "#3b2414", 1.8))
+        for i, (dx, dy) in enumerate(((-19, -19), (19, -19), (19, 19), (-19, 19))):
+            d.add(d.embed(ROUND_BODY(i + 1), 66 + dx - 10, 55 + dy - 10, 0.2, prefix=f"r{i}_"))
+        d.add(circle(66, 55, 7, BRASS, "#6a4a10", 1.5))
         return d
     d.add(circle(55, 55, 50, g, DARK, 3))
     d.add(circle(55, 55, 42, None, "#3b2414", 2))
     for i in range(4):
         a = math.radians(-90 + i * 90)
         d.add(line(55, 55, 55 + 42 * math.cos(a), 55 + 42 * math.sin(a), "#4a2e1a", 4))
-        d.add(circle(55 + 30 * math.cos(a + math.pi / 4), 55 + 30 * math.sin(a + math.pi / 4), 11, "#1a120a", "#c9a46a", 2))
+        sx, sy = 55 + 30 * math.cos(a + math.pi / 4), 55 + 30 * math.sin(a + math.pi / 4)
+        d.add(circle(sx, sy, 11, "#1a120a", "#c9a46a", 2))
+        d.add(group(items.glass_mark(i + 2 if i < 3 else 1), sx - 11, sy - 11, 0.22))
     d.add(circle(55, 55, 9, BRASS, "#6a4a10", 2))
     return d
 
@@ -644,11 +649,14 @@ def desk(open_=False, w=160, h=130):
         d.add(rect(18, y, 28, 14, "#6e4628", rx=1, stroke=DARK, sw=1.5))
         d.add(rect(114, y, 28, 14, "#6e4628", rx=1, stroke=DARK, sw=1.5))
     # the red tin with its star, as the desk's close-up shows it; opened, its lid lies beside it
-    d.add(rect(104, 28, 32, 18, "#a8472f", rx=3, stroke="#3a1410", sw=1.5))
     if open_:
-        d.add(rect(107, 31, 26, 12, "#efe6cf", rx=2))
+        # open: the tin as its close-up shows it, small, its slates and three shapes inside
+        import puzzles
+        k = 32 / 228
+        d.add(d.embed(puzzles.tin(True), 104 - 6 * k, 28 - 40 * k, k, prefix="tin_"))
         d.add(rect(136, 40, 18, 6, "#d67a5a", rx=2, stroke="#3a1410", sw=1))
     else:
+        d.add(rect(104, 28, 32, 18, "#a8472f", rx=3, stroke="#3a1410", sw=1.5))
         d.add(rect(102, 24, 36, 8, "#d67a5a", rx=3, stroke="#3a1410", sw=1.5))
         d.add(group(shape_body(5, 0, 0, 0.16), 120, 39))
     d.add(line(36, 24, 52, 44, "#f4f0e4", 2))

@@ -143,8 +143,10 @@ def anim2_wheel():
     for a in range(0, 360, 90):
         r = math.radians(a)
         d.add(line(150, 150, 150 + 128 * math.cos(r), 150 + 128 * math.sin(r), "#4a2e1a", 10))
-    for x, y in WHEEL_SOCKETS:
+    for n, (x, y) in enumerate(WHEEL_SOCKETS, 1):
+        # each socket shows faintly the mark of the glass it takes
         d.add(circle(x, y, 40, "#1a120a", "#c9a46a", 4))
+        d.add(group(items.glass_mark(n), x - 40, y - 40, 0.8))
     d.add(circle(150, 150, 24, BRASS, "#6a4a10", 4))
     for i in range(12):
         r = math.radians(i * 30)
