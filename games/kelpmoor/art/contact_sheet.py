@@ -94,6 +94,10 @@ REVIEW = {
     "hatch-and-hammer": ("crop", "p2", "400x240+400+120", "p30"),
     "hammer-lift": ("shot", "p30-hammer"),
     "closeups-wall-and-floor": ("grid", ["p22", "p21", "p14", "p9"]),
+    "third-locks-and-covers": ("crop", "p2", "400x240+0+40", "p29"),
+    "third-crate-dice": ("crop", "p3-solved", "400x240+200+160", "p5"),
+    "third-wheel": ("crop", "p2-solved", "400x240+380+20", "p16"),
+    "third-desk-tin": ("crop", "p3-solved", "400x240+400+150", "p17-solved"),
 }
 
 
