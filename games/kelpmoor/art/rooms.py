@@ -204,6 +204,17 @@ def room3():
     d.add(rect(0, 300, W, 30, d.lin("skirt3", [(0, "#000000", 0), (1, "#000000", 0.22)])))
     d.add(rect(0, 330, W, 150, d.lin("floor3", [(0, "#c9b48a"), (1, "#8a7a58")])))
     d.add(rect(0, 330, W, 12, d.lin("edge3", [(0, "#000000", 0.3), (1, "#000000", 0)])))
+    # a floor of flags laid in courses that widen towards the front, their joints running back
+    # towards the middle of the far wall, sand gathered in them
+    rows = (330, 348, 372, 404, 446, 496)
+    for k in range(len(rows) - 1):
+        y0, y1 = rows[k], rows[k + 1]
+        d.add(line(0, y1, W, y1, "#5e5038", 2.2, 0.45))
+        d.add(line(0, y1 + 2, W, y1 + 2, "#e8d8b0", 1, 0.35))
+        for j in range(-6, 8):
+            xb = 400 + (j * 130 + (65 if k % 2 else 0) - 400) * 1.0
+            top = 400 + (xb - 400) * (y0 - 150) / (y1 - 150)
+            d.add(line(top, y0, xb, y1, "#5e5038", 2, 0.4))
     for i in range(40):
         x = (i * 97) % 800
         y = 340 + (i * 53) % 130
