@@ -50,34 +50,49 @@ SDL_Surface* rasteriseShape(Shape::Kind kind, int w, int h, std::uint32_t fill, 
     };
     return (std::uint32_t(std::lround(a * 255)) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
   };
-  // Deep inside (past the stroke and the anti-aliased edge) every pixel is the same; of a
-  // rectangle's rows outside its corners only the ends need the distance. This keeps a large
-  // panel from costing milliseconds.
+  // Deep inside (past the stroke and the anti-aliased edge) every pixel is the same, and far
+  // enough outside every pixel is clear (as the new surface already is). Along a row of a
+  // rectangle the distance to the edge only grows away from the middle, so each half-row is
+  // split by two binary searches into the inside (filled at once), the edge (measured pixel by
+  // pixel) and the outside (left clear). This keeps a large panel from costing milliseconds.
   const std::uint32_t inside = pixel(-1e9);
-  const double deep = sw / 2.0 + 0.5 + 1e-6;
+  const double deep = sw / 2.0 + 0.5 + 1e-6;  // at or past this far in, a pixel is `inside`
+  const double clear = sw / 2.0 + 0.5;        // at or past this far out, it is clear
   auto* base = static_cast<std::uint8_t*>(s->pixels);
+  const int half = (w + 1) / 2;  // the columns [half, w) mirror [0, w - half)
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(base + std::size_t(y) * s->pitch);
     double py = y + 0.5 - h / 2.0;
-    int spanBegin = w, spanEnd = w;
-    if (kind != Shape::Kind::Ellipse && std::abs(py) <= hy - r && std::abs(py) <= hy - deep) {
-      // |px| <= hx - deep, that is px + w/2 - 0.5 within [w/2 - 0.5 - (hx - deep), ...].
-      double lim = hx - deep;
-      if (lim > 0) {
-        spanBegin = std::max(0, int(std::ceil(w / 2.0 - 0.5 - lim)));
-        spanEnd = std::min(w, int(std::floor(w / 2.0 - 0.5 + lim)) + 1);
-      }
-    }
-    for (int x = 0; x < w; ++x) {
-      if (x == spanBegin && spanBegin < spanEnd) {
-        std::fill(row + spanBegin, row + spanEnd, inside);
-        x = spanEnd - 1;
-        continue;
-      }
+    auto distance = [&](int x) {
       double px = x + 0.5 - w / 2.0;
-      double d = kind == Shape::Kind::Ellipse ? ellipseDistance(px, py, hx, hy)
-                                              : roundRectDistance(px, py, hx, hy, r);
-      row[x] = pixel(d);
+      return kind == Shape::Kind::Ellipse ? ellipseDistance(px, py, hx, hy)
+                                          : roundRectDistance(px, py, hx, hy, r);
+    };
+    if (kind == Shape::Kind::Ellipse) {
+      for (int x = 0; x < w; ++x) row[x] = pixel(distance(x));
+      continue;
+    }
+    // Columns of the right half, from the middle out: [w - half, in) inside, [in, out) edge.
+    const int first = w - half;
+    auto firstAtLeast = [&](double bar, bool farther) {
+      int lo = first, hi = w;  // the first column whose distance passes the bar
+      while (lo < hi) {
+        int mid = lo + (hi - lo) / 2;
+        double d = distance(mid);
+        if (farther ? d >= bar : d > -bar) hi = mid; else lo = mid + 1;
+      }
+      return lo;
+    };
+    const int in = firstAtLeast(deep, false), out = std::max(in, firstAtLeast(clear, true));
+    // The same columns mirrored on the left: x and w - 1 - x are equally far from the middle.
+    if (in > first) {
+      std::fill(row + first, row + in, inside);
+      std::fill(row + (w - in), row + (w - first), inside);
+    }
+    for (int x = in; x < out; ++x) {
+      std::uint32_t v = pixel(distance(x));
+      row[x] = v;
+      row[w - 1 - x] = v;
     }
   }
   return s;
