@@ -102,11 +102,14 @@ void BM_GameFrameFullRedraw(benchmark::State& state) {
 BENCHMARK(BM_GameFrameFullRedraw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // Loading the module file to its title screen drawn and presented. range(1): 0 with the
-// renderer's pictures dropped first (none of the title's is cached: the game's first visit in a
-// running app), 1 with them kept (every later visit).
+// renderer's pictures dropped first and then the stage without the game drawn until the worker
+// has nothing left to do (none of the title's pictures is made: the game's first visit in a
+// running app, after the game selector has shown for a moment, in which the worker makes
+// stand-ins of the games' art); 1 with them kept (every later visit); 2 with them dropped just
+// before the load (a tap on a game in the first instant, before any stand-in of it is made).
 void BM_ModuleLoad(benchmark::State& state) {
   Window w;
-  const bool warm = state.range(1) != 0;
+  const bool warm = state.range(1) == 1, atOnce = state.range(1) == 2;
   lw::frontend::Renderer renderer(w.r, rendererOptions());
   lw::test::Harness h;
   renderer.draw(h.stage(), view(), true);
@@ -116,6 +119,11 @@ void BM_ModuleLoad(benchmark::State& state) {
     renderer.finishArt();
     renderer.draw(h.stage(), view());
     if (!warm) renderer.invalidate(true);
+    if (!warm && !atOnce) {
+      // The selector's moment: frames drawn, the worker free to make what it does when idle.
+      while (renderer.draw(h.stage(), view()) || renderer.stats().artPending > 0)
+        renderer.finishArt();
+    }
     double t0 = nowUs(), c0 = cpuUs();
     lw::ModuleLoader& loader = h.loadModule(moduleOf(int(state.range(0))));
     build.push_back(nowUs() - t0);
@@ -150,10 +158,11 @@ void BM_ModuleLoad(benchmark::State& state) {
   state.counters["build_p50_ms"] = quantile(build, 0.5) / 1000;
   state.counters["unload_p50_ms"] = quantile(unload, 0.5) / 1000;
   state.counters["unload_max_ms"] = quantile(unload, 1.0) / 1000;
-  state.SetLabel(std::string(kGames[state.range(0)]) + (warm ? " warm" : " cold"));
+  state.SetLabel(std::string(kGames[state.range(0)]) +
+                 (warm ? " warm" : atOnce ? " cold at once" : " cold"));
 }
 BENCHMARK(BM_ModuleLoad)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(15);

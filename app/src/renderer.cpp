@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "frontend/blit.h"
 #include "frontend/canvas.h"
 #include "frontend/dirty_rects.h"
 #include "frontend/shape_raster.h"
@@ -235,6 +237,26 @@ void Renderer::aheadOfFolder(const std::string& symbol) {
   std::string dir = slash == std::string::npos ? std::string() : symbol.substr(0, slash + 1);
   if (!foldersAhead_.insert(dir).second) return;
   worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy);
+}
+
+// A frame after which the worker has nothing to do asks it for the stand-ins of one more folder
+// of the assets folder not yet met, so that a game's first visit (its title, as a rule, while
+// the game selector shows) finds a stand-in of every picture ready and makes none in its frame.
+// They are made behind anything a frame asks for, at the worker's lower priority.
+void Renderer::aheadWhileIdle() {
+  if (!topFolders_) {
+    topFolders_.emplace();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(options_.assetDir, ec), end; !ec && it != end;
+         it.increment(ec))
+      if (it->is_directory(ec)) topFolders_->push_back(it->path().filename().string() + "/");
+    std::sort(topFolders_->begin(), topFolders_->end());
+  }
+  for (const std::string& dir : *topFolders_)
+    if (foldersAhead_.insert(dir).second) {
+      worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy);
+      return;
+    }
 }
 
 // The picture of the symbol already made at the size closest to w x h, or nullptr.
@@ -611,7 +633,22 @@ bool Renderer::ensureTarget(int w, int h) {
   return true;
 }
 
+// The window's own surface where the software renderer draws into it and pictures can be drawn
+// there directly (blit.h), else nullptr.
+SDL_Surface* Renderer::directSurface() {
+  if (!persistent_ || !images_.readablePictures()) return nullptr;
+  SDL_Window* window = SDL_RenderGetWindow(sdl_);
+  SDL_Surface* s = window ? SDL_GetWindowSurface(window) : nullptr;
+  int w = 0, h = 0;
+  if (!s || SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || s->w != w || s->h != h ||
+      SDL_MUSTLOCK(s))
+    return nullptr;
+  const Uint32 f = s->format->format;
+  return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888 ? s : nullptr;
+}
+
 void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
+  SDL_Surface* surface = directSurface();
   std::uint8_t br = std::uint8_t(options_.background >> 16),
                bg = std::uint8_t(options_.background >> 8), bb = std::uint8_t(options_.background);
   for (const SDL_Rect& area : dirty) {
@@ -638,6 +675,13 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
         if (SDL_IntersectRect(&i.dst, &c, &fill)) SDL_RenderFillRect(sdl_, &fill);
         continue;
       }
+      if (surface) {
+        if (const SDL_Surface* px = images_.pixels(*i.image)) {
+          SDL_RenderFlush(sdl_);  // what SDL has queued lies under this picture
+          blitPicture(*surface, *px, i.dst, c, i.alpha, i.image->opaque, i.flip);
+          continue;
+        }
+      }
       SDL_SetTextureAlphaMod(i.image->texture, i.alpha);
       SDL_SetTextureBlendMode(i.image->texture, i.image->opaque && i.alpha == 255
                                                     ? SDL_BLENDMODE_NONE
@@ -646,6 +690,7 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
     }
   }
   SDL_RenderSetClipRect(sdl_, nullptr);
+  if (surface) SDL_RenderFlush(sdl_);
 }
 
 bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force) {
@@ -704,8 +749,10 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
     worker_->keepOnly(wanted_);
     wantedBefore_.swap(wantedNow_);
     wantedNow_.clear();
+    const bool askedNothing = wanted_.empty();
     wanted_.clear();
     worker_->hold(false);
+    if (askedNothing && arrived_.empty() && worker_->busy() == 0) aheadWhileIdle();
     stats_.artPending = worker_->busy();
   }
   images_.evict(options_.cacheBytes, viewChanged);

@@ -83,6 +83,8 @@ class ImageCache {
   // picture is cached.
   const SDL_Surface* pixels(CachedImage& img);
 
+  // Whether pixels() gives every picture's pixels without a copy kept beside its texture.
+  bool readablePictures() const { return readableTextures_; }
   std::size_t size() const { return images_.size(); }
   std::size_t bytes() const { return bytes_; }
   std::size_t madeThisFrame() const { return made_; }

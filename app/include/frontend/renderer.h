@@ -95,6 +95,7 @@ class Renderer {
   void noteArtSize(const std::string& key);
   CachedImage* nearestArt(const std::string& symbol, int w, int h);
   void aheadOfFolder(const std::string& symbol);
+  void aheadWhileIdle();
   void adoptFinishedArt();
   void dropArrivedArt();
   CachedImage* shapeImage(const Shape& s, int w, int h, double scale);
@@ -102,6 +103,7 @@ class Renderer {
   TTF_Font* font(bool bold, int pixelSize);
   const std::string* svgText(const std::string& symbol);
   bool ensureTarget(int w, int h);
+  SDL_Surface* directSurface();
   void drawItems(const std::vector<SDL_Rect>& dirty);
   void copyVisiblePart(const DrawItem& i, const SDL_Rect& clip);
   void logOnce(const std::string& line);
@@ -119,6 +121,8 @@ class Renderer {
   std::unordered_set<std::string> arrivedKeys_;
   bool adoptAll_ = false;
   std::unordered_set<std::string> foldersAhead_;  // asked of the worker since the last reset
+  // The assets folder's own folders (a game's art, the shell's), listed once, by name.
+  std::optional<std::vector<std::string>> topFolders_;
   // The filtered objects composed in this frame and the last, by the hash of what they showed.
   std::unordered_map<const DisplayObject*, std::uint64_t> compositesNow_, compositesBefore_;
   std::unordered_map<std::string, std::optional<std::string>> svgs_;
