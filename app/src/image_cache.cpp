@@ -91,6 +91,14 @@ CachedImage* ImageCache::store(const std::string& key, SDL_Surface* surface) {
     img->opaque = mode == SDL_BLENDMODE_NONE ||
                   (std::int64_t(s->w) * s->h <= 256 * 256 && fullyOpaque(*s));
     std::size_t one = std::size_t(s->pitch) * s->h;
+    if (surfacesOnly_) {
+      img->bytes = one;
+      bytes_ += img->bytes;
+      ++made_;
+      CachedImage* raw = img.get();
+      images_[key] = std::move(img);
+      return raw;
+    }
     if (readableTextures_) {
       // RGB888 is ARGB8888's layout with the alpha byte unused: the opaque pixels copied in
       // keep their full alpha there, so they read back the same.
@@ -137,6 +145,14 @@ void ImageCache::evict(std::size_t budget, bool dropUnused) {
     bytes_ -= it->second->bytes;
     images_.erase(it);
   }
+}
+
+SDL_Texture* ImageCache::texture(CachedImage& img) {
+  if (!img.texture && img.surface) {
+    img.texture = SDL_CreateTextureFromSurface(sdl_, img.surface);
+    if (img.texture) SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+  }
+  return img.texture;
 }
 
 const SDL_Surface* ImageCache::pixels(CachedImage& img) {

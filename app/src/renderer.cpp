@@ -116,6 +116,7 @@ Renderer::Renderer(SDL_Renderer* sdl, RendererOptions options)
                 (info.flags & SDL_RENDERER_SOFTWARE);
   if (!options_.assetDir.empty() && options_.assetDir.back() != '/') options_.assetDir += '/';
   if (options_.artOnWorker) worker_ = std::make_unique<ArtWorker>();
+  if (directSurface()) images_.keepSurfacesOnly();
   if (options_.fontDir.empty()) options_.fontDir = options_.assetDir + "fonts";
   if (options_.fontDir.back() != '/') options_.fontDir += '/';
 }
@@ -275,7 +276,7 @@ CachedImage* Renderer::nearestArt(const std::string& symbol, int w, int h) {
       continue;
     }
     ++i;
-    if (!img->texture) continue;
+    if (!img->drawable()) continue;
     double d = std::abs(std::log(double(sw) / w)) + std::abs(std::log(double(sh) / h));
     if (!best || d < bestDistance) best = img, bestDistance = d;
   }
@@ -436,7 +437,7 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
     if (text->multiline())
       wrap = std::max(1, int(std::lround((box->w - 2 * gutterX) / std::max(ratio, 1e-6))));
     CachedImage* img = textImage(*text, px, wrap);
-    if (!img->texture) return;
+    if (!img->drawable()) return;
     int w = int(std::lround(img->w * ratio)), h = img->h;
     int x = box->x + int(std::lround(gutterX));
     if (text->align() == TextField::Align::Center) x = box->x + (box->w - w) / 2;
@@ -475,7 +476,7 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
     w = std::max(1, int(w * f)), h = std::max(1, int(h * f));
   }
   CachedImage* img = art ? artImage(art->symbol(), w, h) : shapeImage(*shape, w, h, scale);
-  if (!img->texture) return;
+  if (!img->drawable()) return;
   item.image = img;
   item.imageId = img->id;
   out.push_back(item);
@@ -572,7 +573,7 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
     for (const Filter& flt : obj.filters()) canvas.apply(flt, lastView_.sx * kx, lastView_.sy * ky);
     return canvas.toSurface();
   });
-  if (!img->texture) return;
+  if (!img->drawable()) return;
   DrawItem item;
   item.image = img;
   item.imageId = img->id;
@@ -682,6 +683,7 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
           continue;
         }
       }
+      if (!images_.texture(*i.image)) continue;
       SDL_SetTextureAlphaMod(i.image->texture, i.alpha);
       SDL_SetTextureBlendMode(i.image->texture, i.image->opaque && i.alpha == 255
                                                     ? SDL_BLENDMODE_NONE

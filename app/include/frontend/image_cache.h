@@ -43,6 +43,7 @@ struct CachedImage {
   // Every pixel fully opaque: drawn at full alpha it is copied rather than blended, which the
   // software renderer does several times faster, stretched above all.
   bool opaque = false;
+  bool drawable() const { return texture || surface; }
   CachedImage() = default;
   CachedImage(const CachedImage&) = delete;
   CachedImage& operator=(const CachedImage&) = delete;
@@ -85,6 +86,12 @@ class ImageCache {
 
   // Whether pixels() gives every picture's pixels without a copy kept beside its texture.
   bool readablePictures() const { return readableTextures_; }
+  // Pictures from now on kept as surfaces alone, with no texture made of them (for a renderer
+  // that draws them itself into the window's surface): a picture made on another thread then
+  // costs the main thread nothing to take in, and is held once.
+  void keepSurfacesOnly() { surfacesOnly_ = true; }
+  // The picture's texture, made now from its surface if it has none yet; nullptr if neither.
+  SDL_Texture* texture(CachedImage& img);
   std::size_t size() const { return images_.size(); }
   std::size_t bytes() const { return bytes_; }
   std::size_t madeThisFrame() const { return made_; }
@@ -94,6 +101,7 @@ class ImageCache {
 
   SDL_Renderer* sdl_;
   bool readableTextures_ = false;
+  bool surfacesOnly_ = false;
   // The window's own pixel format where it has ARGB's layout without its alpha: opaque
   // pictures are kept in it, so that drawing one copies rows (or stretches them) with no
   // conversion of each pixel.
