@@ -26,7 +26,7 @@ constexpr int kCoordLimit = 1 << 24;
 constexpr int kMaxPictureSide = 4096;
 constexpr int kMaxDepth = 64;
 // Composites of filtered objects in motion are made at most this many pixels large.
-constexpr std::int64_t kCompositeNowPixels = 256 * 256;
+constexpr std::int64_t kCompositeNowPixels = 128 * 128;
 // Pictures from the worker taken in by one frame, in bytes (at least one picture).
 constexpr std::size_t kAdoptBytes = std::size_t(4) << 20;
 
