@@ -27,8 +27,8 @@ ArtWorker::~ArtWorker() {
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
-  for (auto& [key, s] : done_)
-    if (s) SDL_FreeSurface(s);
+  for (auto& d : done_)
+    if (d.surface) SDL_FreeSurface(d.surface);
 }
 
 void ArtWorker::request(const std::string& key, std::string svg, int w, int h) {
@@ -93,9 +93,9 @@ bool ArtWorker::requested(const std::string& key) const {
   return keys_.count(key) != 0;
 }
 
-std::vector<std::pair<std::string, SDL_Surface*>> ArtWorker::take() {
+std::vector<ArtWorker::Finished> ArtWorker::take() {
   std::lock_guard lock(mutex_);
-  for (const auto& d : done_) keys_.erase(d.first);
+  for (const auto& d : done_) keys_.erase(d.key);
   return std::exchange(done_, {});
 }
 
@@ -155,7 +155,7 @@ void ArtWorker::run() {
     lock.lock();
     --drawing_;
     if (s || !ahead)
-      done_.emplace_back(std::move(job.key), s);
+      done_.push_back({std::move(job.key), s, ahead});
     else
       keys_.erase(job.key);
     if (idle()) idle_.notify_all();

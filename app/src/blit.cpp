@@ -107,24 +107,33 @@ void blitPicture(SDL_Surface& dst, const SDL_Surface& src, const SDL_Rect& to, c
   const std::uint32_t mod = alpha;
   const std::uint32_t force = opaque ? 0xFF000000u : 0;  // an opaque picture's alpha byte is not read
 
-  if (to.w == src.w && to.h == src.h) {
+  // At its own size, or within a pixel or two of it (a box rounded to whole pixels), a picture
+  // is drawn texel for pixel: filtering would change nothing to see and cost a full pass.
+  if (std::abs(to.w - src.w) <= 2 && std::abs(to.h - src.h) <= 2) {
+    const bool sameW = to.w == src.w;
+    thread_local std::vector<std::uint32_t> picked;
+    picked.resize(std::size_t(vis.w));
+    auto nearest = [](int i, int box, int size) {
+      return std::min(size - 1, int((std::int64_t(i) * size + size / 2) / box));
+    };
     for (int y = vis.y; y < vis.y + vis.h; ++y) {
-      const int sy = my ? src.h - 1 - (y - to.y) : y - to.y;
+      int sy = to.h == src.h ? y - to.y : nearest(y - to.y, to.h, src.h);
+      if (my) sy = src.h - 1 - sy;
       const std::uint32_t* s = row(src, sy);
       std::uint32_t* d = row(dst, y) + vis.x;
       const int sx0 = vis.x - to.x;
-      if (opaque && mod == 255 && !mx) {
-        std::memcpy(d, s + sx0, std::size_t(vis.w) * 4);
-        continue;
+      const std::uint32_t* from = s + sx0;
+      if (!sameW || mx) {
+        for (int x = 0; x < vis.w; ++x) {
+          int sx = sameW ? sx0 + x : nearest(sx0 + x, to.w, src.w);
+          picked[std::size_t(x)] = s[mx ? src.w - 1 - sx : sx];
+        }
+        from = picked.data();
       }
-      if (!mx) {
-        overRow(d, s + sx0, vis.w, mod, force);
-        continue;
-      }
-      thread_local std::vector<std::uint32_t> mirrored;
-      mirrored.resize(std::size_t(vis.w));
-      for (int x = 0; x < vis.w; ++x) mirrored[std::size_t(x)] = s[src.w - 1 - (sx0 + x)];
-      overRow(d, mirrored.data(), vis.w, mod, force);
+      if (opaque && mod == 255)
+        std::memcpy(d, from, std::size_t(vis.w) * 4);
+      else
+        overRow(d, from, vis.w, mod, force);
     }
     return;
   }

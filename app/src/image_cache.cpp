@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -124,22 +125,23 @@ CachedImage* ImageCache::store(const std::string& key, SDL_Surface* surface) {
   return raw;
 }
 
-void ImageCache::adopt(const std::string& key, SDL_Surface* surface) {
+void ImageCache::adopt(const std::string& key, SDL_Surface* surface, bool standIn) {
   if (!surface) return;
   if (images_.count(key)) {
     SDL_FreeSurface(surface);
     return;
   }
-  store(key, surface);
+  store(key, surface)->standIn = standIn;
 }
 
 void ImageCache::evict(std::size_t budget, bool dropUnused) {
   if (!dropUnused && bytes_ <= budget) return;
-  std::vector<std::pair<std::uint64_t, const std::string*>> old;
+  // Least recently drawn first, stand-ins made ahead after all the others.
+  std::vector<std::tuple<bool, std::uint64_t, const std::string*>> old;
   for (const auto& [key, img] : images_)
-    if (img->used < frame_) old.emplace_back(img->used, &key);
+    if (img->used < frame_) old.emplace_back(img->standIn, img->used, &key);
   std::sort(old.begin(), old.end());
-  for (const auto& [used, key] : old) {
+  for (const auto& [standIn, used, key] : old) {
     if (!dropUnused && bytes_ <= budget) break;
     auto it = images_.find(*key);
     bytes_ -= it->second->bytes;

@@ -241,16 +241,18 @@ void Renderer::aheadOfFolder(const std::string& symbol) {
 }
 
 // A frame after which the worker has nothing to do asks it for the stand-ins of one more folder
-// of the assets folder not yet met, so that a game's first visit (its title, as a rule, while
+// of the assets folder (at any depth) not yet met, so that a game's first visit (its title, as a rule, while
 // the game selector shows) finds a stand-in of every picture ready and makes none in its frame.
 // They are made behind anything a frame asks for, at the worker's lower priority.
 void Renderer::aheadWhileIdle() {
   if (!topFolders_) {
     topFolders_.emplace();
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(options_.assetDir, ec), end; !ec && it != end;
+    const std::filesystem::path root(options_.assetDir);
+    for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end;
          it.increment(ec))
-      if (it->is_directory(ec)) topFolders_->push_back(it->path().filename().string() + "/");
+      if (it->is_directory(ec))
+        topFolders_->push_back(it->path().lexically_relative(root).generic_string() + "/");
     std::sort(topFolders_->begin(), topFolders_->end());
   }
   for (const std::string& dir : *topFolders_)
@@ -288,12 +290,13 @@ CachedImage* Renderer::nearestArt(const std::string& symbol, int w, int h) {
 // in pictures up to kAdoptBytes of them, at least one; the rest wait for the next frames.
 void Renderer::adoptFinishedArt() {
   if (!worker_) return;
-  for (auto& [key, surface] : worker_->take()) {
-    if (surface) {
+  for (auto& done : worker_->take()) {
+    const std::string& key = done.key;
+    if (done.surface) {
       if (arrivedKeys_.insert(key).second)
-        arrived_.emplace_back(std::move(key), surface);
+        arrived_.push_back(std::move(done));
       else
-        SDL_FreeSurface(surface);
+        SDL_FreeSurface(done.surface);
       continue;
     }
     // Remembered as a failure, so that it is not asked for again every frame, and shown as one.
@@ -305,18 +308,18 @@ void Renderer::adoptFinishedArt() {
   }
   std::size_t bytes = 0;
   while (!arrived_.empty() && (adoptAll_ || bytes < kAdoptBytes)) {
-    auto [key, surface] = std::move(arrived_.front());
+    auto [key, surface, ahead] = std::move(arrived_.front());
     arrived_.pop_front();
     arrivedKeys_.erase(key);
     bytes += std::size_t(surface->pitch) * std::size_t(surface->h);
     noteArtSize(key);
-    images_.adopt(key, surface);
+    images_.adopt(key, surface, ahead);
   }
   adoptAll_ = false;
 }
 
 void Renderer::dropArrivedArt() {
-  for (auto& [key, surface] : arrived_) SDL_FreeSurface(surface);
+  for (auto& a : arrived_) SDL_FreeSurface(a.surface);
   arrived_.clear();
   arrivedKeys_.clear();
 }

@@ -52,9 +52,15 @@ class ArtWorker {
   // While held, no new job starts (the renderer holds it while it draws a frame, so that the
   // frame has the cores to itself).
   void hold(bool held);
-  // The pictures finished since the last call (nullptr for a document that could not be
-  // drawn), owned by the caller from now on.
-  std::vector<std::pair<std::string, SDL_Surface*>> take();
+  // A finished picture: its key, its surface (nullptr for a document that could not be drawn)
+  // and whether it is a stand-in made ahead of a folder (requestFolder).
+  struct Finished {
+    std::string key;
+    SDL_Surface* surface;
+    bool ahead;
+  };
+  // The pictures finished since the last call, owned by the caller from now on.
+  std::vector<Finished> take();
   // Drops the jobs not yet started whose key is not among keys (the picture being drawn still
   // finishes).
   void keepOnly(const std::vector<std::string>& keys);
@@ -94,7 +100,7 @@ class ArtWorker {
   std::deque<Job> ahead_;  // stand-ins of whole folders, after everything in queue_
   std::deque<Folder> folders_;
   std::unordered_set<std::string> keys_;  // queued, being drawn, or finished and not taken
-  std::vector<std::pair<std::string, SDL_Surface*>> done_;
+  std::vector<Finished> done_;
   std::size_t drawing_ = 0;
   bool stop_ = false;
   bool held_ = false;

@@ -43,6 +43,9 @@ struct CachedImage {
   // Every pixel fully opaque: drawn at full alpha it is copied rather than blended, which the
   // software renderer does several times faster, stretched above all.
   bool opaque = false;
+  // A stand-in made ahead (a small copy of art not yet drawn): dropped only after every other
+  // picture not drawn in this frame, as it costs little to keep and a first visit draws from it.
+  bool standIn = false;
   bool drawable() const { return texture || surface; }
   CachedImage() = default;
   CachedImage(const CachedImage&) = delete;
@@ -74,8 +77,8 @@ class ImageCache {
     return it->second.get();
   }
   // Takes over a surface made elsewhere, unless the key already has a picture (then the surface
-  // is freed).
-  void adopt(const std::string& key, SDL_Surface* surface);
+  // is freed); standIn marks a stand-in made ahead.
+  void adopt(const std::string& key, SDL_Surface* surface, bool standIn = false);
   // Drops the pictures not drawn in this frame, least recently drawn first, until the cache is
   // within budget; every one of them with dropUnused.
   void evict(std::size_t budget, bool dropUnused);

@@ -117,11 +117,11 @@ class Renderer {
   // The size each art symbol was last asked for at, in this frame and the one before.
   std::unordered_map<std::string, std::pair<int, int>> wantedNow_, wantedBefore_;
   // Pictures finished by the worker and not yet taken into the cache, oldest first.
-  std::deque<std::pair<std::string, SDL_Surface*>> arrived_;
+  std::deque<ArtWorker::Finished> arrived_;
   std::unordered_set<std::string> arrivedKeys_;
   bool adoptAll_ = false;
   std::unordered_set<std::string> foldersAhead_;  // asked of the worker since the last reset
-  // The assets folder's own folders (a game's art, the shell's), listed once, by name.
+  // The assets folder's folders at any depth (a game's art, the shell's), listed once.
   std::optional<std::vector<std::string>> topFolders_;
   // The filtered objects composed in this frame and the last, by the hash of what they showed.
   std::unordered_map<const DisplayObject*, std::uint64_t> compositesNow_, compositesBefore_;
