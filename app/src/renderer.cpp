@@ -656,12 +656,26 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
   std::uint8_t br = std::uint8_t(options_.background >> 16),
                bg = std::uint8_t(options_.background >> 8), bb = std::uint8_t(options_.background);
   for (const SDL_Rect& area : dirty) {
+    // What lies under the topmost item that covers the whole box with full, opaque pixels (a
+    // room's backdrop, as a rule) is not drawn: neither the background nor the items below.
+    std::size_t from = 0;
+    bool covered = false;
+    for (std::size_t n = items_.size(); n-- > 0 && !covered;) {
+      const DrawItem& i = items_[n];
+      SDL_Rect b = i.bounds(), inside;
+      covered = i.alpha == 255 && (!i.image || i.image->opaque) &&
+                SDL_IntersectRect(&b, &area, &inside) && SDL_RectEquals(&inside, &area);
+      if (covered) from = n;
+    }
     SDL_RenderSetClipRect(sdl_, &area);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, br, bg, bb, 255);
-    SDL_RenderFillRect(sdl_, &area);
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(sdl_, br, bg, bb, 255);
+      SDL_RenderFillRect(sdl_, &area);
+    }
     SDL_Rect current = area;
-    for (const DrawItem& i : items_) {
+    for (std::size_t n = from; n < items_.size(); ++n) {
+      const DrawItem& i = items_[n];
       SDL_Rect b = i.bounds();
       if (!overlaps(b, area)) continue;
       SDL_Rect c;
