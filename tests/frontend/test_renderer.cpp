@@ -43,7 +43,7 @@ class RendererTest : public SdlTest {
     RendererOptions o;
     o.keepInTexture = keepInTexture_;
     o.artOnWorker = artOnWorker_;
-    o.assetDir = FRONTEND_TEST_ART;
+    o.assetDir = assetDir_;
     o.fontDir = FRONTEND_FONTS;
     return o;
   }
@@ -64,6 +64,7 @@ class RendererTest : public SdlTest {
   SDL_Renderer* sdl_ = nullptr;
   bool keepInTexture_ = false;
   bool artOnWorker_ = false;
+  std::string assetDir_ = FRONTEND_TEST_ART;
   int w_ = 0, h_ = 0;
   std::unique_ptr<Renderer> renderer_;
 };
@@ -277,6 +278,24 @@ TEST_F(RendererTest, AFirstVisitOfArtInAFolderAlreadyMetDrawsFromAStandInMadeAhe
   for (const auto& l : h.log())
     EXPECT_EQ(l.find("broken.svg"), std::string::npos)
         << "the folder's art that is no picture is left out of the stand-ins unsaid: " << l;
+}
+
+TEST_F(RendererTest, WhileTheWorkerIsIdleItMakesStandInsOfFoldersNotYetMet) {
+  artOnWorker_ = true;
+  assetDir_ = FRONTEND_TEST_ART "/../art_folders";  // a ring, and a room in a folder of its own
+  add(std::make_shared<Art>("ring", "ring.svg", Rect::of(600, 300, 100, 100)));
+  // Frames in which nothing is asked of the worker, as while a menu shows.
+  for (int i = 0; i < 8; ++i) {
+    draw(800, 480);
+    renderer_->finishArt();
+  }
+  add(std::make_shared<Art>("room", "sub/room.svg", Rect::of(0, 0, 800, 480)));
+  auto first = draw(800, 480);
+  EXPECT_EQ(renderer_->stats().rasterised, 0u) << "the first art of its folder, yet nothing made";
+  EXPECT_EQ(renderer_->stats().coarse, 1u);
+  EXPECT_GT(green(at(first, 20, 20)), 120) << "the stand-in shows the room's colours";
+  renderer_->finishArt();
+  EXPECT_EQ(draw(800, 480), drawFresh(800, 480));
 }
 
 TEST_F(RendererTest, LargeArtThatIsNoPictureNeverGoesToTheWorkerAndIsSaidOnce) {
