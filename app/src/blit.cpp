@@ -167,19 +167,21 @@ void blitPicture(SDL_Surface& dst, const SDL_Surface& src, const SDL_Rect& to, c
     if (kb < 0) fill(kb = 1 - ka, b);
     const std::uint32_t* lines[2] = {wide[ka].data(), wide[kb].data()};
     const std::uint32_t* l = lines[0];
+    std::uint32_t* d = row(dst, vis.y + j) + vis.x;
+    const bool copy = opaque && mod == 255;  // the mix goes straight into the surface
     if (lines[1] != lines[0]) {
       // Byte by byte in 16 bits (w and 256 - w are at most 256), which the compiler draws
       // many bytes at a time.
-      auto* m = reinterpret_cast<std::uint8_t*>(line.data());
+      auto* m = reinterpret_cast<std::uint8_t*>(copy ? d : line.data());
       const auto* a = reinterpret_cast<const std::uint8_t*>(lines[0]);
       const auto* b = reinterpret_cast<const std::uint8_t*>(lines[1]);
       const std::uint16_t w = std::uint16_t(ty.w), rest = std::uint16_t(256 - ty.w);
       for (std::size_t i = 0, n = std::size_t(vis.w) * 4; i < n; ++i)
         m[i] = std::uint8_t((std::uint16_t(a[i] * rest) + std::uint16_t(b[i] * w)) >> 8);
+      if (copy) continue;
       l = line.data();
     }
-    std::uint32_t* d = row(dst, vis.y + j) + vis.x;
-    if (opaque && mod == 255)
+    if (copy)
       std::memcpy(d, l, std::size_t(vis.w) * 4);
     else
       overRow(d, l, vis.w, mod, force);
