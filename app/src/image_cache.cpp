@@ -135,14 +135,25 @@ void ImageCache::adopt(const std::string& key, SDL_Surface* surface, bool standI
 }
 
 void ImageCache::evict(std::size_t budget, bool dropUnused) {
-  if (!dropUnused && bytes_ <= budget) return;
+  if (dropUnused) budget = 0;
+  dropOldest(budget, frame_);
+}
+
+void ImageCache::makeRoom(std::size_t budget, std::size_t incoming) {
+  if (frame_ < 2) return;
+  dropOldest(budget > incoming ? budget - incoming : 0, frame_ - 1);
+}
+
+// Drops pictures last drawn before frame `before` until the cache is within budget.
+void ImageCache::dropOldest(std::size_t budget, std::uint64_t before) {
+  if (bytes_ <= budget) return;
   // Least recently drawn first, stand-ins made ahead after all the others.
   std::vector<std::tuple<bool, std::uint64_t, const std::string*>> old;
   for (const auto& [key, img] : images_)
-    if (img->used < frame_) old.emplace_back(img->standIn, img->used, &key);
+    if (img->used < before) old.emplace_back(img->standIn, img->used, &key);
   std::sort(old.begin(), old.end());
   for (const auto& [standIn, used, key] : old) {
-    if (!dropUnused && bytes_ <= budget) break;
+    if (bytes_ <= budget) break;
     auto it = images_.find(*key);
     bytes_ -= it->second->bytes;
     images_.erase(it);

@@ -311,7 +311,9 @@ void Renderer::adoptFinishedArt() {
     auto [key, surface, ahead] = std::move(arrived_.front());
     arrived_.pop_front();
     arrivedKeys_.erase(key);
-    bytes += std::size_t(surface->pitch) * std::size_t(surface->h);
+    const std::size_t size = std::size_t(surface->pitch) * std::size_t(surface->h);
+    bytes += size;
+    images_.makeRoom(options_.cacheBytes, size);
     noteArtSize(key);
     images_.adopt(key, surface, ahead);
   }

@@ -82,6 +82,10 @@ class ImageCache {
   // Drops the pictures not drawn in this frame, least recently drawn first, until the cache is
   // within budget; every one of them with dropUnused.
   void evict(std::size_t budget, bool dropUnused);
+  // Drops pictures drawn neither in this frame nor in the one before, in the same order, until
+  // `incoming` more bytes fit in the budget: room made before a frame takes in new pictures, so
+  // the cache does not first grow past its budget by all of them.
+  void makeRoom(std::size_t budget, std::size_t incoming);
   void clear();
   // The picture's pixels for the CPU (straight-alpha ARGB8888), or nullptr; valid while the
   // picture is cached.
@@ -101,6 +105,7 @@ class ImageCache {
 
  private:
   CachedImage* store(const std::string& key, SDL_Surface* surface);
+  void dropOldest(std::size_t budget, std::uint64_t before);
 
   SDL_Renderer* sdl_;
   bool readableTextures_ = false;
