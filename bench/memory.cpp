@@ -6,7 +6,8 @@
 //                              every scene shown and drawn, then 300 frames of the busiest one
 //   bench_memory cycles GAME   200 load/home cycles of GAME through the shell, each drawn; the
 //                              resident set, the heap in use and the renderer's picture cache
-//                              after cycles 10, 100 and 200
+//                              after cycles 10, 100 and 200, each with the renderer's worker at
+//                              rest
 //   bench_memory cycles-undrawn GAME   the same without drawing: the game and the shell alone
 //
 // Each prints one line of key=value pairs (kB). The window is 1600 x 960 unless --size=WxH says
@@ -84,8 +85,15 @@ int cycles(int index, bool draw) {
     if (!home || !app.clickOn(*home)) return 1;
     app.wait(40);
     if (app.slotShown() != 0) return 1;
-    malloc_trim(0);
     const int slot = cycle == 10 ? 0 : cycle == 100 ? 1 : cycle == 200 ? 2 : -1;
+    if (slot >= 0 && draw) {
+      // A checkpoint is taken with the worker at rest (it makes stand-ins of the art folders in
+      // the time between frames, which these cycles, run as fast as they go, barely leave it):
+      // what it has made is taken in, and nothing is half made.
+      renderer.finishArt();
+      if (renderer.draw(app.h().stage(), view())) SDL_RenderPresent(w.r);
+    }
+    malloc_trim(0);
     if (slot >= 0)
       at[slot] = {statusKb("VmRSS"), heapInUse() / 1024, renderer.stats().images,
                   renderer.stats().cacheBytes / 1024};

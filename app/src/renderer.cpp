@@ -240,8 +240,8 @@ void Renderer::aheadOfFolder(const std::string& symbol) {
   worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy);
 }
 
-// A frame after which the worker has nothing to do asks it for the stand-ins of one more folder
-// of the assets folder (at any depth) not yet met, so that a game's first visit (its title, as a rule, while
+// A frame after which the worker has nothing to do asks it for the stand-ins of every folder of
+// the assets folder (at any depth) not yet met, so that a game's first visit (its title, as a rule, while
 // the game selector shows) finds a stand-in of every picture ready and makes none in its frame.
 // They are made behind anything a frame asks for, at the worker's lower priority.
 void Renderer::aheadWhileIdle() {
@@ -256,10 +256,8 @@ void Renderer::aheadWhileIdle() {
     std::sort(topFolders_->begin(), topFolders_->end());
   }
   for (const std::string& dir : *topFolders_)
-    if (foldersAhead_.insert(dir).second) {
+    if (foldersAhead_.insert(dir).second)
       worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy);
-      return;
-    }
 }
 
 // The picture of the symbol already made at the size closest to w x h, or nullptr.
