@@ -343,7 +343,11 @@ for g in GAMES:
             f"the frame (the title's panels and text), and the whole 2400 x 1080 stage drawn "
             f"with the title's art stretched from its stand-in.")
     if not ok_unload:
-        gaps.append(f"Module unload, {g}: median {max(c['unload_p50_ms'], h['unload_p50_ms']):.2f} ms.")
+        gaps.append(f"Module unload, {g}: median {max(c['unload_p50_ms'], h['unload_p50_ms']):.2f} ms. "
+                    f"Timed step by step (2026-12-25, kelpmoor and dunwhistle): the engine's "
+                    f"`unloadAndStop` takes 0.2-0.45 ms and the next frame 0.3-0.8 ms, all of it "
+                    f"the whole 2400 x 1080 stage filled again (10 MB written) now that the game's "
+                    f"pictures are gone; on a busy machine the two together pass 1 ms.")
     at_once = f"{a['load_p50_ms']:.1f} ms" if a else ""
     w(f"| {g} | {d['real_time']:.2f} ms | {c['load_p50_ms']:.1f} / {c['load_max_ms']:.1f} ms | "
       f"{c['load_cpu_p50_ms']:.1f} ms | {c['pictures_made']:.0f} | {c.get('refined_p50_ms', 0):.1f} ms | "
@@ -425,7 +429,8 @@ for z in SIZES:
               f"{verdict(ok) if z == PHONE else '(beside)'} |")
 w("")
 w("200 load/home cycles of each game through the shell (selection, title, play, a wait, home), "
-  "each input drawn, after cycles 10, 100 and 200. *Undrawn* is the same without the renderer: "
+  "each input drawn, after cycles 10, 100 and 200, each taken with the renderer's worker at rest "
+  "(what it was making taken in). *Undrawn* is the same without the renderer: "
   "the shell, the module loader and the game alone. Goal: no growth beyond 1 MB over the cycles.")
 w("")
 w("| game | resident 10 / 100 / 200 | cached pictures 10 / 100 / 200 | growth 100 -> 200: resident, heap | growth 10 -> 200 outside the picture cache | undrawn growth 10 -> 200: resident, heap | goal |")
