@@ -180,8 +180,15 @@ void Renderer::noteArtSize(const std::string& key) {
   std::size_t bar = key.rfind('|'), x = key.rfind('x');
   if (key.compare(0, 2, "A|") != 0 || bar == std::string::npos || x == std::string::npos || x < bar)
     return;
-  artSizes_[key.substr(2, bar - 2)].push_back(
-      {std::atoi(key.c_str() + bar + 1), std::atoi(key.c_str() + x + 1)});
+  addArtSize(key.substr(2, bar - 2), std::atoi(key.c_str() + bar + 1), std::atoi(key.c_str() + x + 1));
+}
+
+// A size the symbol has been made at, once: a picture dropped from the cache and made again at
+// the same size must not add its size a second time, or the list grows for as long as it runs.
+void Renderer::addArtSize(const std::string& symbol, int w, int h) {
+  auto& sizes = artSizes_[symbol];
+  if (std::find(sizes.begin(), sizes.end(), std::make_pair(w, h)) == sizes.end())
+    sizes.push_back({w, h});
 }
 
 CachedImage* Renderer::artNow(const std::string& key, const std::string& symbol, int w, int h) {
@@ -206,7 +213,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   CachedImage* near = nearestArt(symbol, w, h);
   if (!near && std::int64_t(w) * h <= kArtNowPixels) {
     CachedImage* img = artNow(keyBuf_, symbol, w, h);
-    artSizes_[symbol].push_back({w, h});
+    addArtSize(symbol, w, h);
     return img;
   }
   const std::string* text = svgText(symbol);
@@ -225,7 +232,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   if (near) return near;
   int cw = std::max(1, w / kCoarseFactor), ch = std::max(1, h / kCoarseFactor);
   CachedImage* img = artNow(artKey(symbol, cw, ch), symbol, cw, ch);
-  artSizes_[symbol].push_back({cw, ch});
+  addArtSize(symbol, cw, ch);
   return img;
 }
 

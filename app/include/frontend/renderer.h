@@ -93,6 +93,7 @@ class Renderer {
   CachedImage* artImage(const std::string& symbol, int w, int h);
   CachedImage* artNow(const std::string& key, const std::string& symbol, int w, int h);
   void noteArtSize(const std::string& key);
+  void addArtSize(const std::string& symbol, int w, int h);
   CachedImage* nearestArt(const std::string& symbol, int w, int h);
   void aheadOfFolder(const std::string& symbol);
   void aheadWhileIdle();
