@@ -452,10 +452,11 @@ for g in GAMES:
                     f"drawn, {u_rss} kB over the whole run undrawn. Over the same cycles the heap in "
                     f"use grew {late_heap} kB and the picture cache held "
                     f"{n(d, 'picture100_kb') // 1024} then {n(d, 'picture200_kb') // 1024} MB "
-                    f"({d['pictures100']} then {d['pictures200']} pictures), so the rest is which "
-                    f"of the large pictures, each taken from and given back to the system whole "
-                    f"(10 MB a full screen), were resident at the checkpoint; in the runs on this "
-                    f"branch the same figure came out between -2.0 and +1.3 MB for each game.")
+                    f"({d['pictures100']} then {d['pictures200']} pictures): the cache, within its "
+                    f"budget, holds more or fewer of the large pictures at one checkpoint than at "
+                    f"the other (each is taken from and given back to the system whole, 10 MB a "
+                    f"full screen), which moves the resident set by as much; the figure moves from "
+                    f"run to run by a megabyte or more either way.")
     w(f"| {g} | {n(d, 'rss10_kb') / 1024:.1f} / {n(d, 'rss100_kb') / 1024:.1f} / "
       f"{n(d, 'rss200_kb') / 1024:.1f} MB | {d['pictures10']} / {d['pictures100']} / "
       f"{d['pictures200']} | {late_rss} kB, {late_heap} kB | {other} kB | {u_rss} kB, {u_heap} kB | "
