@@ -22,6 +22,11 @@ def item_ball1():
     d.add(path('M12,52 C30,64 70,64 88,52', fill='none', stroke='#5a3e10', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M50,12 C36,30 36,74 50,92', fill='none', stroke='#5a3e10', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
     d.add(circle(36, 38, 7, fill='#fff4c8', fill_opacity=0.7))
+    # Its two vents, as the close-up shows them: the globe opens into a view of its own.
+    d.add(circle(36, 70, 8, fill='#2a1a06', stroke='#4a2e08', stroke_width=2))
+    d.add(circle(64, 70, 8, fill='#2a1a06', stroke='#4a2e08', stroke_width=2))
+    # A glint on its shoulder: something to look at closely.
+    d.add(path('M74,14 L77,24 L87,27 L77,30 L74,40 L71,30 L61,27 L71,24 Z', fill='#fffbe6', stroke='#a8741e', stroke_width=1.5, stroke_linejoin='round'))
     return d
 
 

@@ -155,14 +155,15 @@ def globe_open():
 
 
 def globe_plate():
-    """The clasp over the two vents: a brass band with the two cap shapes where the vents lie
-    under it, and a grip in the middle with an arrow up: it slides off."""
+    """The clasp over the two vents: a narrow brass strap across both, so the dark vents show
+    above and below it (a strap lying on holes, not holes of its own), held by a grip in the
+    middle with an arrow up: it slides off."""
     d = Doc(240, 110)
-    d.add(rect(4, 14, 232, 82, rx=40, fill=d.lin('clasp', [(0, '#f0cf7a'), (1, '#a8782a')]), stroke='#4a2e08', stroke_width=5))
-    d.add(rect(14, 20, 212, 18, rx=9, fill=P.WHITE, opacity=0.3))
-    d.add(_dome(52, 72, 44, '#4a2e08', fill='#2a1a06'), _cone(188, 74, 44, '#4a2e08', fill='#2a1a06'))
-    d.add(rect(96, 30, 48, 56, rx=10, fill='#5a3a12', stroke='#f6e08a', stroke_width=3))
-    d.add(path('M120,76 L120,42 M108,54 L120,41 L132,54', fill='none', stroke='#f6e08a', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(rect(4, 40, 232, 32, rx=16, fill=d.lin('clasp', [(0, '#f0cf7a'), (1, '#a8782a')]), stroke='#4a2e08', stroke_width=4))
+    d.add(rect(14, 44, 212, 8, rx=4, fill=P.WHITE, opacity=0.35))
+    d.add(*[circle(x, 56, 5, fill='#f6e08a', stroke='#4a2e08', stroke_width=2) for x in (22, 218)])
+    d.add(rect(92, 18, 56, 76, rx=12, fill='#5a3a12', stroke='#f6e08a', stroke_width=3))
+    d.add(path('M120,80 L120,32 M106,46 L120,31 L134,46', fill='none', stroke='#f6e08a', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
 
@@ -585,10 +586,13 @@ def oval_board_small():
     return d
 
 
-def found_mark():
+def in_bar():
+    """A slot of the item bar, its oak rim and its dark green bed: laid under a tile, it says the
+    tile is already carried (not that a board was solved)."""
     d = Doc(64, 64)
-    d.add(circle(32, 32, 28, fill='#2e5a2a', stroke='#f6e8c8', stroke_width=4))
-    d.add(path('M18,33 L28,43 L46,22', fill='none', stroke='#f6e8c8', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(rect(2, 2, 60, 60, rx=12, fill=d.lin('inbar', [(0, '#9a6a3a'), (1, '#5e3c1e')]), stroke='#2e1c0c', stroke_width=3))
+    d.add(rect(9, 9, 46, 46, rx=7, fill='#2c4a2a', stroke='#1a2c18', stroke_width=2))
+    d.add(rect(12, 11, 40, 5, rx=2.5, fill=P.WHITE, opacity=0.18))
     return d
 
 
@@ -664,7 +668,7 @@ def sb_tablet_open():
 
 PICTURES = {
     'oval_board_small': oval_board_small,
-    'found_mark': found_mark,
+    'in_bar': in_bar,
     'swap_legend': swap_legend,
     'birch_lid': birch_lid,
     'birchbox': birchbox,
