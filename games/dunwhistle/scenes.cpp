@@ -103,9 +103,12 @@ const OnHotspotRow kOnHotspots[] = {
     {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
     {3, "room_slideboard", "oval_board_small", lw::Rect::of(184, 322, 66, 48), nullptr, nullptr},
-    // Each stone board marked found in the room once its tile is found, as its close-up marks it.
-    {3, "room_slideboard_found", "found_mark", lw::Rect::of(222, 318, 22, 22), "rect2Taken", nullptr},
-    {3, "room_swapboard_found", "found_mark", lw::Rect::of(384, 282, 22, 22), "rect3Taken", nullptr},
+    // Once a stone board's tile has been found elsewhere, the room shows that tile lying in a
+    // slot of the item bar beside the board, as its close-up's card does: already carried.
+    {3, "room_slideboard_found", "in_bar", lw::Rect::of(222, 316, 24, 24), "rect2Taken", nullptr},
+    {3, "room_slideboard_found_tile", "item_rect2", lw::Rect::of(226, 320, 16, 16), "rect2Taken", nullptr},
+    {3, "room_swapboard_found", "in_bar", lw::Rect::of(384, 280, 24, 24), "rect3Taken", nullptr},
+    {3, "room_swapboard_found_tile", "item_rect3", lw::Rect::of(388, 284, 16, 16), "rect3Taken", nullptr},
 };
 // clang-format on
 
@@ -228,33 +231,26 @@ Factory pic(std::string name, std::string file, lw::Rect box) {
 }
 
 // A stone board's card: the board, an arrow, the tile it gives. The boards are a way to a tile
-// that also lies elsewhere; once that tile is found the card shows it found, and the board has
-// nothing left to give.
+// that also lies elsewhere; once that tile is found the card shows it lying in a slot of the
+// item bar (already carried) and the board and arrow faded: a shortcut no longer needed. The
+// board itself is left as it stands, since it still plays.
 std::vector<Factory> rewardCard(const std::string& board, const std::string& tile, lw::Rect box) {
   const double h = box.h, y = box.y;
   const double s = h - 16;
+  const double tx = box.x + 46 + s * 1.37;
   return {pic("reward_card", "clue_card", box),
           pic("reward_board", board, lw::Rect::of(box.x + 14, y + 8 + s * 0.12, s * 1.37, s * 0.76)),
           pic("reward_arrow", "clue_arrow", lw::Rect::of(box.x + 22 + s * 1.37, y + h / 2 - 8, 16, 16)),
-          pic("reward_tile", "item_" + tile, lw::Rect::of(box.x + 46 + s * 1.37, y + 8, s, s)),
-          pic("reward_found", "found_mark", lw::Rect::of(box.x + 46 + s * 1.9, y + 4, s * 0.6, s * 0.6))};
-}
-
-// Over a stone board whose tile is found: on its middle place the tile it gave, faded, with the
-// found mark, so the board reads as spent before a move is made. Neither takes a press; the
-// board under them plays on as before.
-std::vector<Factory> boardFound(const std::string& tile, lw::Point middle) {
-  return {pic("board_found_tile", "item_" + tile, lw::Rect::of(middle.x - 30, middle.y - 30, 60, 60)),
-          pic("board_found", "found_mark", lw::Rect::of(middle.x + 4, middle.y - 40, 40, 40))};
+          pic("reward_found", "in_bar", lw::Rect::of(tx - 5, y + 3, s + 10, s + 10)),
+          pic("reward_tile", "item_" + tile, lw::Rect::of(tx + s * 0.1, y + 8 + s * 0.1, s * 0.8, s * 0.8))};
 }
 
 std::function<void(GameTimeline&)> showRewardFound(std::string tile) {
   return [tile](GameTimeline& game) {
     const bool found = game.Var.flag(tile + "Taken");
-    if (auto* t = game.find("reward_tile")) t->setAlpha(found ? 0.45 : 1);
-    for (const char* name : {"reward_found", "board_found", "board_found_tile"})
-      if (auto* m = game.find(name)) m->setVisible(found);
-    if (auto* t = game.find("board_found_tile")) t->setAlpha(0.6);
+    for (const char* name : {"reward_board", "reward_arrow"})
+      if (auto* t = game.find(name)) t->setAlpha(found ? 0.4 : 1);
+    if (auto* m = game.find("reward_found")) m->setVisible(found);
   };
 }
 
@@ -286,16 +282,12 @@ std::vector<SceneDef> scenes() {
   for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 130, 220, 56)))
     p11.push_back(std::move(f));
   p11.push_back(swapBoard());
-  for (auto& f : boardFound("rect3", swapLayout().nodes[swapgraph::kCrossing]))
-    p11.push_back(std::move(f));
   s.push_back(closeUp(11, std::move(p11), {}, {"clueseen9"}));
   s.back().onEnter = showRewardFound("rect3");
   for (int n : {12, 13, 14, 15, 16}) s.push_back(lockCloseUp(n));
   std::vector<Factory> p17 = rewardCard("gp_board_slide", "rect2", lw::Rect::of(22, 306, 210, 72));
   p17.push_back(hatchAnim());  // anim2 beside the slide board
   p17.push_back(slideBoard());
-  for (auto& f : boardFound("rect2", slideLayout().nodes[slidegraph::kHub]))
-    p17.push_back(std::move(f));
   s.push_back(closeUp(17, std::move(p17)));
   s.back().onEnter = showRewardFound("rect2");
   s.push_back(lockCloseUp(18));                           // coloropen6

@@ -120,7 +120,7 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
   }
 }
 
-TEST_F(Pictures, AStoneBoardsCardMarksItsTileFoundOnceItIsTaken) {
+TEST_F(Pictures, AStoneBoardsCardShowsItsTileCarriedOnceItIsTaken) {
   for (auto [board, tile] : {std::pair{17, "rect2"}, std::pair{11, "rect3"}}) {
     SCOPED_TRACE(tile);
     go(board);
@@ -129,7 +129,9 @@ TEST_F(Pictures, AStoneBoardsCardMarksItsTileFoundOnceItIsTaken) {
     go(3);
     go(board);
     EXPECT_TRUE(inScene("reward_found").visible());
-    EXPECT_LT(inScene("reward_tile").alpha(), 1);
+    EXPECT_LT(inScene("reward_board").alpha(), 1);
+    // Nothing lies on the board: it still plays, so it must not read as solved.
+    EXPECT_EQ(game().find("board_found"), nullptr);
   }
 }
 
