@@ -186,7 +186,7 @@ void GameTimeline::placeScreens() {
   const int g = config_.goverFrame;
   place(g, g, [t] { return art::backdrop("goverBg", t.goverArt, t); });
   place(g, g, [t] {
-    return art::words("escapedTxt", lw::Rect::of(196, 70, 408, 70), "You escaped!", 52, t.text,
+    return art::words("escapedTxt", lw::Rect::of(196, 70, 408, 70), "You escaped!", 46, t.text,
                       true);
   });
   // The score and the time the play took stand side by side, both below home and the band.

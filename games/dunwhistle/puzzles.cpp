@@ -260,11 +260,12 @@ lw::Clip::Factory hatchAnim() {
   UseAnimationSpec spec{"p17", "anim2", 1, "axe1Hitted", clueFlag("clueseen6"), lastFrame(25)};
   PuzzleArt art;
   art.build = [](lw::Clip& c) {
-    const lw::Rect hatch = lw::Rect::of(15, 120, 230, 184);
+    // Wide enough that the note it reveals lies inside its frame.
+    const lw::Rect hatch = lw::Rect::of(6, 120, 250, 184);
     c.place(1, 12, [hatch] { return std::make_shared<lw::Art>("hatch", asset("hatch"), hatch); });
     c.place(13, 25, [hatch] { return std::make_shared<lw::Art>("hatch", asset("hatch_broken"), hatch); });
     c.place(2, 24, [] { return picture("axe", "item_axe1", lw::Rect::of(0, 0, 110, 110)); });
-    placeAll(c, 25, 25, clueRow("brazier", symbolSet("tally"), {2, 4, 1, 3}, {132, 212}, 30));
+    placeAll(c, 25, 25, clueRow("brazier", symbolSet("tally"), {2, 4, 1, 3}, {131, 212}, 28));
   };
   // The axe swings down on the ropes, the hatch bursts, and the axe is lifted away.
   art.onFrame = [](lw::Clip& c, int frame) {

@@ -67,7 +67,7 @@ def icon_pause():
 
 def icon_resume():
     d = Doc(64, 64)
-    d.add(polygon('22,12 50,32 22,52', fill='#2a1c10'))
+    d.add(polygon('22,12 50,32 22,52', fill='#f1e3bd', stroke='#2a1c10', stroke_width=3, stroke_linejoin='round'))
     return d
 
 
@@ -80,15 +80,15 @@ def icon_right():
 
 def icon_sound_off():
     d = Doc(64, 64)
-    d.add(path('M10,24 L20,24 L32,12 L32,52 L20,40 L10,40 Z', fill='#2a1c10'))
+    d.add(path('M10,24 L20,24 L32,12 L32,52 L20,40 L10,40 Z', fill='#f1e3bd', stroke='#2a1c10', stroke_width=3, stroke_linejoin='round'))
     d.add(path('M40,24 L54,40 M54,24 L40,40', fill='none', stroke='#c8402e', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
 
 def icon_sound_on():
     d = Doc(64, 64)
-    d.add(path('M10,24 L20,24 L32,12 L32,52 L20,40 L10,40 Z', fill='#2a1c10'))
-    d.add(path('M40,22 C46,28 46,36 40,42 M46,16 C56,26 56,38 46,48', fill='none', stroke='#2a1c10', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M10,24 L20,24 L32,12 L32,52 L20,40 L10,40 Z', fill='#f1e3bd', stroke='#2a1c10', stroke_width=3, stroke_linejoin='round'))
+    d.add(path('M40,22 C46,28 46,36 40,42 M46,16 C56,26 56,38 46,48', fill='none', stroke='#f1e3bd', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
 

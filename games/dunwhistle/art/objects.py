@@ -404,12 +404,15 @@ def obj_stone(opened=False):
     d.add(path('M14,245 L6,60 C8,20 30,4 48,4 C70,6 84,30 82,70 L78,245 Z', fill=L.round_light(d)))
     d.add(path('M10,200 C18,194 24,210 18,222 C12,226 8,214 10,200 Z', fill=P.MOSS, opacity=0.55))
     # The three hollows, each tinted faintly with the stone it takes, as the close-up shows them.
-    for y, tint in ((70, '#6a8fb0'), (120, '#d48a2c'), (170, '#eeeadf')):
-        d.add(circle(45, y, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
-        d.add(circle(45, y, 9, fill=tint, opacity=0.35))
+    # Once split, the stones have sunk in with the hollows: only the dark cleft is left.
+    if not opened:
+        for y, tint in ((70, '#6a8fb0'), (120, '#d48a2c'), (170, '#eeeadf')):
+            d.add(circle(45, y, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
+            d.add(circle(45, y, 9, fill=tint, opacity=0.35))
     d.add(path('M22,40 L30,50 M60,30 L66,40 M24,210 L34,220', fill='none', stroke=P.STONE_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
     if opened:
-        d.add(path('M30,245 L34,80 C38,62 52,62 56,80 L60,245 Z', fill='#1c1a18'))
+        d.add(path('M26,245 L30,72 C34,52 56,52 60,72 L64,245 Z', fill='#1c1a18'))
+        d.add(path('M30,245 L33,74 C36,58 44,56 46,58', fill='none', stroke='#a8a398', stroke_width=2, stroke_linecap='round', opacity=0.6))
     return d
 
 
