@@ -303,13 +303,15 @@ def obj_locker(opened=False):
 
 def loom_parts(d):
     """The loom as the hall and its close-up draw it: the frame lit along its posts, the woven
-    bands with their weft lines and the cloth's shade in its folds, the warp threads below in
+    cloth with its weft lines and the cloth's shade in its folds, the warp threads below in
     one path."""
     parts = [rect(4, 0, 10, 265, fill=P.WOOD, rx=2), rect(76, 0, 10, 265, fill=P.WOOD, rx=2),
              rect(5, 0, 3, 265, fill=P.WHITE, opacity=0.2), rect(77, 0, 3, 265, fill=P.WHITE, opacity=0.2),
              rect(0, 10, 90, 10, fill=P.WOOD_LIGHT, rx=2), rect(0, 150, 90, 10, fill=P.WOOD_LIGHT, rx=2)]
-    for i, colour in enumerate(('#c8402e', '#e8d8a8', '#2f64b0', '#e8d8a8', '#3c9a48', '#e8d8a8')):
-        parts.append(rect(16, 22 + 21 * i, 58, 21, fill=colour))
+    # Undyed wool in one cloth, its chevrons woven in a darker fawn: a weave, not a colour code.
+    parts.append(rect(16, 22, 58, 126, fill='#d9c9a0'))
+    chevrons = ' '.join(f'M16,{y} L30.5,{y + 7} L45,{y} L59.5,{y + 7} L74,{y}' for y in range(26, 140, 12))
+    parts.append(path(chevrons, fill='none', stroke='#a88c5c', stroke_width=3, stroke_linejoin='round'))
     parts += [path(' '.join(f'M16,{y} L74,{y}' for y in range(26, 148, 4)), fill='none', stroke=P.INK, stroke_width=0.6, opacity=0.18),
               rect(16, 22, 58, 126, fill=L.round_light(d)),
               path(' '.join(f'M{x},160 L{x},240' for x in range(18, 78, 6)), fill='none', stroke='#d8c89a', stroke_width=1.5,

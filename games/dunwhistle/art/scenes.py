@@ -381,14 +381,6 @@ def sun_and_shade(d):
             rect(0, 0, 800, 400, fill=d.lin('fence_shade', [(0, P.INK, 0), (0.55, P.INK, 0), (1, P.INK, 0.28)], x2=1, y2=0))]
 
 
-def arrow_slit(d, x):
-    """A slit in the tower wall: the sky beyond it, and its daylight falling in a soft beam
-    down and across the wall."""
-    return d.add(path(f'M{x + 10},60 L{x + 40},60 L{x + 120},390 L{x - 60},390 Z', fill=d.lin('beam', [(0, '#fff6d8', 0.3), (1, '#fff6d8', 0)])),
-                 rect(x, 50, 50, 130, rx=25, fill='#2e2a26'),
-                 rect(x + 12, 62, 26, 106, rx=13, fill=d.lin('slit_sky', [(0, P.SKY), (1, P.SKY_PALE)])))
-
-
 def cu_hall():
     d = Doc(800, 480)
     hall_wall(d)
@@ -558,8 +550,7 @@ def cu_p21():
     d = Doc(800, 480)
     yard_fence(d)
     d.add(*sun_and_shade(d))
-    # Hay spilled on the turf under it, and a pitchfork leant on the palisade.
-    d.add(path('M120,388 L60,150 M60,150 L50,112 M60,150 L66,110 M60,150 L78,114', fill='none', stroke=P.WOOD_DARK, stroke_width=6, stroke_linecap='round'))
+    # Only what the yard shows of it: hay spilled on the turf under it.
     d.add(soft_shadow(400, 388, 300, 18, strength=0.45))
     d.add(L.grain('hay_spill', 170, 372, 460, 22, 40, '#d9b45e', sw=2.5, length=(10, 22), angle=(-20, 20), op=0.8))
     d.add(g(*objects.cart_parts(d), transform='translate(190.0,62.0) scale(3.0)'))
@@ -621,12 +612,6 @@ def cu_p5():
     d = Doc(800, 480)
     yard_fence(d)
     d.add(*sun_and_shade(d))
-    # The rain it catches: a puddle of sky beside it on the turf, and a bucket left by it.
-    d.add(ellipse(600, 380, 120, 16, fill=d.lin('puddle', [(0, '#c8dae4'), (1, '#7a98a8')]), opacity=0.85))
-    d.add(path('M560,378 C590,372 630,374 660,378', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', opacity=0.6))
-    d.add(path('M130,390 L140,320 L210,320 L220,390 Z', fill=P.WOOD, stroke=P.WOOD_DARK, stroke_width=4, stroke_linejoin='round'))
-    d.add(rect(132, 340, 86, 7, fill='#4a5058'))
-    d.add(path('M140,320 L140,320 L220,390 L130,390 Z', fill=L.round_light(d)))
     d.add(soft_shadow(400, 386, 180, 16, strength=0.45))
     d.add(g(*objects.barrel_parts(d), transform='translate(257.0,55.0) scale(4.4)'))
     d.add(L.vignette(d, strength=0.32))
@@ -636,14 +621,7 @@ def cu_p5():
 def cu_p6():
     d = Doc(800, 480)
     stone_wall(d)
-    arrow_slit(d, 640)
     d.add(rect(0, 385, 800, 95, fill=P.STONE_DARK))
-    # A coil of rope and a sack left beside it on the tower floor.
-    d.add(ellipse(150, 370, 90, 26, fill='none', stroke='#b89a5a', stroke_width=14))
-    d.add(ellipse(150, 362, 64, 18, fill='none', stroke='#d8c08a', stroke_width=10))
-    d.add(path('M560,390 C540,330 580,290 620,300 C660,290 700,330 680,390 Z', fill='#a8905e', stroke='#5e4a2a', stroke_width=4))
-    d.add(path('M600,304 C612,296 628,296 640,304', fill='none', stroke='#5e4a2a', stroke_width=5, stroke_linecap='round'))
-    d.add(path('M560,390 C540,330 580,290 620,300 C660,290 700,330 680,390 Z', fill=L.round_light(d)))
     d.add(soft_shadow(400, 386, 160, 16, strength=0.45))
     d.add(g(*objects.basket_parts(d), transform='translate(261.33333333333337,65.0) scale(4.266666666666667)'))
     d.add(L.vignette(d, strength=0.32))
