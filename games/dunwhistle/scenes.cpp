@@ -56,7 +56,7 @@ const RoomPictureRow kRoomPictures[] = {
     {"round3", 1, around({173, 287}, 30)},  // on the hay cart
     {"rect4", 2, around({168, 200}, 30)},   // on the pot shelf
     {"rect3", 2, around({624, 343}, 30)},   // on the loom's base
-    {"round2", 2, around({420, 342}, 30)},  // in the hearth
+    {"round2", 2, around({345, 342}, 30)},  // in the hearth, left of the fire, as near
     {"rect2", 3, around({656, 318}, 30)},   // in the basket
     {"round1", 3, around({355, 117}, 30)},  // in the crows' nest
 };
@@ -97,8 +97,11 @@ const OnHotspotRow kOnHotspots[] = {
     {1, "placed_round1", "item_round1", lw::Rect::of(47, 189, 26, 26), "round1Hitted", nullptr, 3},
     {1, "placed_round2", "item_round2", lw::Rect::of(47, 234, 26, 26), "round2Hitted", nullptr, 3},
     {1, "placed_round3", "item_round3", lw::Rect::of(47, 278, 26, 26), "round3Hitted", nullptr, 3},
-    {2, "room_pot", "pot", lw::Rect::of(328, 302, 40, 36), nullptr, nullptr},
-    {2, "room_pot_lid", "pot_lid", lw::Rect::of(328, 296, 40, 12), nullptr, "tf1"},
+    // The clay pot on the hearth's right rim, the ball left of the fire, as the close-up has
+    // them; once opened its lid lies on the stones before it, where the close-up sets it down.
+    {2, "room_pot", "pot", lw::Rect::of(424, 302, 40, 36), nullptr, nullptr},
+    {2, "room_pot_lid", "pot_lid", lw::Rect::of(424, 296, 40, 12), nullptr, "tf1"},
+    {2, "room_pot_lid_off", "pot_lid", lw::Rect::of(396, 343, 40, 12), "tf1", nullptr},
     {3, "room_birchbox", "birchbox", lw::Rect::of(371, 125, 32.5, 22), nullptr, nullptr},
     {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},

@@ -88,7 +88,10 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
       {{"coloropen5"}, 1, "hit2.look", "dunwhistle/obj_chest_open.svg", true},
       {{"coloropen2"}, 2, "hit8.look", "dunwhistle/obj_cupboard_open.svg", true},
       {{}, 2, "room_pot_lid", "", true},
+      {{}, 2, "room_pot_lid_off", "", false},
+      // Lifted, the lid lies on the hearth's stones.
       {{"tf1"}, 2, "room_pot_lid", "", false},
+      {{}, 2, "room_pot_lid_off", "", true},
       {{"axe1Hitted"}, 3, "hit16.look", "dunwhistle/obj_crate_open.svg", true},
       {{"coloropen7"}, 3, "hit22.look", "dunwhistle/obj_locker_open.svg", true},
       {{"tf2"}, 3, "room_birch_lid", "", false},
