@@ -331,10 +331,18 @@ def obj_mast(opened=False):
     d.add(rect(30, 10, 10, 315, fill=P.WOOD, rx=3))
     d.add(rect(8, 40, 54, 8, fill=P.WOOD_LIGHT, rx=3))
     d.add(circle(35, 10, 6, fill=P.BRASS))
-    for i, y in enumerate(range(60, 270, 26)):
-        up = opened and i < 3
-        tip = y - 8 if up else y + 6
-        d.add(path(f'M40,{y} L62,{tip} L40,{y + 12} Z', fill='#c8402e' if up else '#a09a90', stroke='#5a5650', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round'))
+    # The lock as its close-up draws it: a brass-rimmed plate across the mast holding nine small
+    # staves, each furled in grey tails; opened, the first three fly their red pennants.
+    d.add(rect(1, 118, 68, 62, fill='#5a3a1e', rx=5, stroke=P.BRASS, stroke_width=2.5))
+    for i in range(9):
+        x = 7.5 + i * 6.9
+        d.add(rect(x - 3, 124, 6, 50, fill='#e8dcc0', rx=1.5))
+        d.add(line(x, 128, x, 172, stroke=P.WOOD_DARK, stroke_width=1.6))
+        d.add(circle(x, 127, 1.6, fill=P.BRASS))
+        if opened and i < 3:
+            d.add(path(f'M{x},128 L{x + 5.5},134 L{x},140 Z', fill='#c8402e', stroke='#6e1d12', stroke_width=0.8, stroke_linejoin='round'))
+        else:
+            d.add(path(f'M{x - 0.8},150 L{x - 2.4},171 L{x + 2.4},171 L{x + 0.8},150 Z', fill='#9a948a', stroke='#4a4640', stroke_width=0.8, stroke_linejoin='round'))
     d.add(path('M62,40 C70,30 60,20 70,10', fill='none', stroke='#c8402e', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
