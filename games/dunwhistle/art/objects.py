@@ -232,14 +232,19 @@ def obj_gate(opened=False):
             d.add(rect(x, 60 if i in (0, 7) else 48, 15, 224, fill=P.WOOD_LIGHT if i % 2 else P.WOOD, rx=3))
         d.add(rect(40, 110, 140, 12, fill='#4a5058', rx=2))
         d.add(rect(40, 210, 140, 12, fill='#4a5058', rx=2))
-        d.add(line(110, 50, 110, 280, stroke='#2a1c10', stroke_width=3, stroke_linecap='round'))
+        # Two leaves meeting in the middle, as the close-up shows them.
+        d.add(line(110, 46, 110, 280, stroke='#2a1c10', stroke_width=4.5, stroke_linecap='round'))
         # The arch's shade falling over the top of the leaves, and light along their left edges.
         d.add(path('M40,280 L40,70 C40,34 180,34 180,70 L180,100 C150,70 70,70 40,100 Z', fill=P.INK, opacity=0.3))
         d.add(path(' '.join(f'M{x + 1},{62 if i in (0, 7) else 50} L{x + 1},{280}' for i, x in enumerate(range(44, 164, 17))),
                    fill='none', stroke=P.WHITE, stroke_width=1.5, opacity=0.18))
-        d.add(rect(96, 150, 28, 36, fill=P.IRON_DARK, rx=4, stroke=P.BRASS, stroke_width=2))
+        # The crossbar across both leaves and the iron lock plate on it, as near.
+        d.add(rect(30, 161, 160, 14, fill=P.WOOD_DARK, rx=3, stroke='#1e140a', stroke_width=2))
+        d.add(rect(30, 165, 160, 3, fill=P.OAK))
+        d.add(rect(93, 146, 34, 42, fill='#8a929c', rx=4, stroke='#2a2e34', stroke_width=2.5))
+        d.add(rect(97, 150, 26, 34, fill='#6e7680', rx=3))
         d.add(circle(110, 162, 5, fill='#111'))
-        d.add(rect(108, 164, 4, 12, fill='#111'))
+        d.add(path('M107,164 L113,164 L115,177 L105,177 Z', fill='#111'))
     d.add(path('M2,20 L20,2 L40,20 L60,2 L80,20 L100,2 L120,20 L140,2 L160,20 L180,2 L200,20 L218,2 L218,24 L2,24 Z', fill=P.STONE_DARK))
     return d
 
