@@ -140,7 +140,7 @@ TEST_F(Pictures, AStoneBoardsCardShowsItsTileCarriedOnceItIsTaken) {
 
 TEST_F(Pictures, TheHallsShieldsAnswerATapWithNothingHere) {
   go(2);
-  for (const char* shield : {"shield_red", "shield_blue"}) {
+  for (const char* shield : {"shield_red", "shield_blue", "hall_lamp"}) {
     SCOPED_TRACE(shield);
     const auto before = game().config().var.booleans();
     std::vector<bool> flags;

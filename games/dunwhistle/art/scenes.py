@@ -193,7 +193,7 @@ def _room2_drawing():
     d.add(line(0, 395, 800, 395, stroke='#2e1c10', stroke_width=2, stroke_linecap='round', opacity=0.7))
     d.add(line(0, 425, 800, 425, stroke='#2e1c10', stroke_width=2, stroke_linecap='round', opacity=0.7))
     d.add(line(0, 455, 800, 455, stroke='#2e1c10', stroke_width=2, stroke_linecap='round', opacity=0.7))
-    d.add(path('M300,40 L300,70 M330,70 L270,70 L280,90 L320,90 Z', fill='#4a5058', stroke='#4a5058', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
+    # The lamp over the hall hangs on its own (hall_lamp): a tap on it answers like the shields.
     d.add(ellipse(400, 330, 200, 30, fill='#ffb24a', fill_opacity=0.15))
     return d
 
@@ -818,6 +818,16 @@ def shield_blue():
     return _shield('#2f64b0')
 
 
+def hall_lamp():
+    """The lamp hanging over the hall on its rod, its shade lit from below by its flame."""
+    d = Doc(70, 56)
+    d.add(line(35, 0, 35, 30, stroke='#4a5058', stroke_width=3, stroke_linecap='round'))
+    d.add(ellipse(35, 52, 14, 4, fill='#ffd890', opacity=0.8))
+    d.add(path('M5,30 L65,30 L55,50 L15,50 Z', fill='#4a5058', stroke='#4a5058', stroke_width=3, stroke_linejoin='round'))
+    d.add(path('M9,31 L61,31', fill='none', stroke='#8a939c', stroke_width=2, stroke_linecap='round', opacity=0.7))
+    return d
+
+
 def room3():
     return lit(_room3_drawing(), "room3")
 
@@ -827,6 +837,7 @@ PICTURES = {
     'room2': room2,
     'shield_red': shield_red,
     'shield_blue': shield_blue,
+    'hall_lamp': hall_lamp,
     'room3': room3,
     'cu_hall': cu_hall,
     'cu_p10': cu_p10,
