@@ -64,13 +64,23 @@ def obj_board(opened=False):
     return d
 
 
+def brazier_fire(d):
+    """The fire in the brazier's bowl, as the tower and its close-up draw it: a warm glow, the
+    outer flame reddening to its base, a yellow heart, and a light rim along the bowl's lip."""
+    return [ellipse(55, 14, 44, 16, fill='#ffb040', opacity=0.25),
+            path('M30,20 C24,8 40,4 36,-6 C50,4 52,12 56,8 C60,0 70,-2 70,-8 C82,6 84,14 80,20 Z',
+                 fill=d.lin('brazier_fire', [(0, '#ffb43a'), (1, '#d8461e')])),
+            path('M42,20 C40,12 48,8 47,2 C55,9 56,14 58,11 C61,6 66,5 66,1 C72,10 72,16 70,20 Z', fill='#ffe27a'),
+            path('M4,39 L106,39', fill='none', stroke='#aeb6be', stroke_width=2, stroke_linecap='round', opacity=0.8)]
+
+
 def obj_brazier(opened=False):
     d = Doc(110, 115)
     door = [rect(24, 52, 62, 36, fill='#14171a', rx=3), rect(86, 52, 10, 36, fill='#6e7680', rx=2)] if opened else []
     d.add(g(
         rect(10, 40, 90, 72, fill='#4a5058', rx=5, stroke=P.IRON_DARK, stroke_width=3),
         path('M0,40 L110,40 L98,20 L12,20 Z', fill='#6e7680', stroke=P.IRON_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
-        path('M30,20 C24,8 40,4 36,-6 C50,4 52,12 56,8 C60,0 70,-2 70,-8 C82,6 84,14 80,20 Z', fill='#f08a24'),
+        *brazier_fire(d),
         *door,
         *_lock(55, 98, 4, 'tally', r=5, opened=opened),
         transform='translate(5,12) scale(0.9)'))

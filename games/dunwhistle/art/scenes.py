@@ -503,7 +503,7 @@ def cu_p18():
         g(
             rect(10, 40, 90, 72, fill='#4a5058', rx=5, stroke=P.IRON_DARK, stroke_width=3),
             path('M0,40 L110,40 L98,20 L12,20 Z', fill='#6e7680', stroke=P.IRON_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
-            path('M30,20 C24,8 40,4 36,-6 C50,4 52,12 56,8 C60,0 70,-2 70,-8 C82,6 84,14 80,20 Z', fill='#f08a24'),
+            *objects.brazier_fire(d),
             rect(38, 58, 34, 30, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2),
             circle(45, 73, 2.5, fill=P.BRASS),
             circle(52, 73, 2.5, fill=P.BRASS),
