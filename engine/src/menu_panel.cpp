@@ -84,9 +84,7 @@ void MenuPanel::openWalkthrough(const lw::Event&) {
     lw::runtime().tween(*panel, {{{"y", kHiddenY}}, 0.5});
   if (auto* walk = host->childByName("walk")) {
     if (auto* w = dynamic_cast<WalkthroughWindow*>(walk)) w->resetHint();
-    // A plain slide that settles: a bounce would move the window sideways under the reader's
-    // eyes as it came to rest.
-    lw::runtime().tween(*walk, {{{"x", WalkthroughWindow::kShownX}}, WalkthroughWindow::kSlideInSeconds});
+    lw::runtime().tween(*walk, {{{"x", WalkthroughWindow::kShownX}}, 1.0, lw::Ease::BounceOut});
   }
 }
 

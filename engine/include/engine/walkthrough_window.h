@@ -17,8 +17,6 @@ class WalkthroughWindow : public lw::Clip {
  public:
   static constexpr double kShownX = 0;
   static constexpr double kHiddenX = -850;
-  // The slide in from the left, eased out to rest.
-  static constexpr double kSlideInSeconds = 0.6;
 
   WalkthroughWindow(const std::string& text, const PlayTheme& theme);
   ~WalkthroughWindow() override;
