@@ -11,6 +11,7 @@
 #include "pictures.h"
 #include "engine/decor.h"
 #include "engine/puzzles.h"
+#include "platform/runtime.h"
 #include "game.h"
 
 namespace pogwarren {
@@ -27,6 +28,14 @@ constexpr int kOpeningLast[] = {29, 28, 29, 29};
 // decor's wiggle, so that it reads as something giving way rather than a tap heard.
 constexpr double kShutterDrop = 12;
 constexpr double kShutterRattle = 9;
+// A tap on the loose shutter rattles it longer, so that the answer is still to be seen a second
+// after the tap.
+constexpr double kShutterTapSeconds = 1.2;
+// The light and arrow beside the back arrow, in the board's units: the picture is drawn in stage
+// pixels, 220 x 110 from (590, 380), and the board stands at (190, 102) at 0.87.
+constexpr double kBoardScale = 0.87;
+const lw::Rect kWayBack = lw::Rect::of((590 - 190) / kBoardScale, (380 - 102) / kBoardScale, 220 / kBoardScale,
+                                       110 / kBoardScale);
 // How far above its opening a tablet starts its slide down, in the board's units: the openings
 // stand 40 below the board's top, and the board 102 below the stage's, so a drop of 100 keeps the
 // tablet below the banner's 40 px band all the way down.
@@ -46,7 +55,31 @@ void loosenShutterWhenFull(lw::Clip& opening) {
     shutter->setY(kShutterDrop);
     wiggle(*shutter, kShutterRattle);
   }
-  if (auto* glint = board->childByName("glint")) glint->setVisible(true);
+  for (const char* name : {"glint", "wayback"})
+    if (auto* o = board->childByName(name)) o->setVisible(true);
+}
+
+// The shutter answers a tap: a small wiggle and the "nothing" sound while it holds fast, a long
+// rattle once it has come loose (its glint showing), which with the light at the back arrow says
+// that it gives only when the board is looked at again. The light over its top edge answers the
+// same. The answer listens under decor's name, so the outline of what can be tapped leaves it out.
+void answerRattle(lw::DisplayObject& obj) {
+  obj.setInputEnabled(true);
+  std::weak_ptr<lw::DisplayObject> weak = obj.weak_from_this();
+  obj.on(lw::EventType::Press, kNothingHandler, [weak](const lw::Event&) {
+    auto o = weak.lock();
+    if (!o || !o->parent()) return;
+    auto* board = dynamic_cast<lw::Clip*>(o->parent());
+    auto* shutter = board ? board->childByName("shutter") : nullptr;
+    auto* glint = board ? board->childByName("glint") : nullptr;
+    if (!shutter) return;
+    if (glint && glint->visible())
+      wiggle(*shutter, kShutterRattle, kShutterTapSeconds);
+    else
+      wiggle(*shutter);
+    lw::Runtime& rt = lw::runtime();
+    rt.withScope(o->scope(), [&] { rt.audio().play(kNothingSound); });
+  });
 }
 
 PuzzleArt openingArt(int k, int last) {
@@ -79,7 +112,7 @@ PuzzleArt openingArt(int k, int last) {
 class NumberBoard : public PuzzleClip {
  public:
   NumberBoard() : PuzzleClip("anim3", 2, 1, art()) {
-    setScale(0.87);
+    setScale(kBoardScale);
     addLogic(1, [this] {
       stop();
       if (flag("num1Hitted") && flag("num2Hitted") && flag("num3Hitted") && flag("num4Hitted")) {
@@ -100,11 +133,21 @@ class NumberBoard : public PuzzleClip {
     a.build = [](lw::Clip& c) {
       c.place(1, 2, [] { return still("panel", "part/numberboard_near.svg", lw::Rect::of(0, 0, 600, 340)); });
       c.place(2, 2, [] { return still("pictures", "clue/board_pictures.svg", lw::Rect::of(120, 226, 360, 84)); });
-      c.place(1, 1, [] { return still("shutter", "part/board_shutter.svg", lw::Rect::of(120, 226, 360, 84)); });
+      c.place(1, 1, [] {
+        auto shutter = still("shutter", "part/board_shutter.svg", lw::Rect::of(120, 226, 360, 84));
+        answerRattle(*shutter);
+        return shutter;
+      });
       c.place(1, 1, [] {
         auto glint = still("glint", "part/board_glint.svg", lw::Rect::of(120, 226, 360, 84));
         glint->setVisible(false);
+        answerRattle(*glint);
         return glint;
+      });
+      c.place(1, 1, [] {
+        auto way = still("wayback", "part/board_wayback.svg", kWayBack);
+        way->setVisible(false);
+        return way;
       });
       for (int k = 1; k <= 4; ++k) {
         // open<K>: num<K> on it plays it; no end effect

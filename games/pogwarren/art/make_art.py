@@ -360,6 +360,19 @@ def glint_body(x, y):
     return out
 
 
+def wayback_body():
+    """Drawn beside the back arrow once the shutter has come loose, in stage pixels with the arrow's
+    centre at (170, 55): light round the arrow and a bright arrow pointing at it, which says that
+    the way on is out of this view and back in, without showing what is behind the shutter."""
+    out = circ(170, 55, 54, "url(#wayglow)")
+    out += circ(170, 55, 36, "none", GLOW, 5, op=0.85)
+    arrow = "M12 44 L78 44 L78 26 L116 55 L78 84 L78 66 L12 66 Z"
+    out += g(path(arrow, INK, op=0.35), 2, 3)
+    out += path(arrow, GLOW, INK, 3)
+    out += path("M20 50 L80 50", stroke="#ffffff", sw=3, op=0.7)
+    return out + sparkle(124, 20, 12) + sparkle(30, 88, 8)
+
+
 def board_pictures_body():
     b = rect(0, 0, 360, 84, "#e8d8b0", 10, INK, 3)
     for i, n in enumerate((3, 4, 1, 2)):
@@ -1382,6 +1395,7 @@ def puzzle_parts():
         write(f"part/opening{k}.svg", 100, 140, opening_body(k))
     write("part/board_shutter.svg", 360, 84, shutter_body())
     write("part/board_glint.svg", 360, 84, glint_body(0, 0))
+    write("part/board_wayback.svg", 220, 110, wayback_body(), rad("wayglow", GLOW, GLOW, 0.5, 0.5, 0.5, 0.75, 0))
     write("clue/board_pictures.svg", 360, 84, board_pictures_body())
 
     # The root gate: two halves of roots that part, the lock plate, the wall behind with the
