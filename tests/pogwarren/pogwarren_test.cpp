@@ -330,6 +330,20 @@ TEST_F(NumberBoard, CompletesOnlyOnAnEntryAfterTheFourthNumber) {
   EXPECT_GT(inScene("anim3.shutter").y(), 0);
   EXPECT_TRUE(inScene("anim3.glint").visible());
   EXPECT_EQ(clip("anim3").childByName("pictures"), nullptr);
+  EXPECT_TRUE(inScene("anim3.wayback").visible()) << "light at the back arrow points the way";
+  // A tap on the loose shutter rattles it, still to be seen well after the tap, and is heard;
+  // the board does not complete for it.
+  const double restX = inScene("anim3.shutter").x();
+  const auto tapped = mark();
+  h.click(inScene("anim3.shutter").stageBounds().center());
+  h.advance(600);
+  EXPECT_NE(inScene("anim3.shutter").x(), restX);
+  ASSERT_FALSE(playedSince(tapped).empty());
+  EXPECT_EQ(playedSince(tapped).back(), "nothing");
+  h.advance(1000);
+  EXPECT_EQ(inScene("anim3.shutter").x(), restX);
+  EXPECT_EQ(clip("anim3").currentFrame(), 1);
+  EXPECT_FALSE(flag("clueseen4"));
 
   // The cupboard stays shut until the board has been seen complete.
   go(25);
