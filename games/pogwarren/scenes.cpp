@@ -345,6 +345,7 @@ std::vector<SceneDef> scenes() {
                 wallDecor("carrots1", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {560, 42}),
                 wallDecor("carrots2", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {610, 42}),
                 wallDecor("carrots3", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {660, 42}),
+                wallDecor("dresserdoor", "obj/dresser_door.svg", lw::Rect::of(-34, -34, 68, 68), {692, 350}),
                 roomPicture("round3", {395, 318}, 40),
                 roomPicture("rect1", {122, 306}, 42), roomPicture("round2", {585, 352}, 28))),
       // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken

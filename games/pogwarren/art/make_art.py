@@ -656,6 +656,8 @@ def rooms():
     write("obj/lantern.svg", 32, 40, rect(4, 4, 24, 32, AMBER, 5, IRON, 3) + rect(9, 9, 14, 22, GLOW, 3, op=0.8)
           + path("M16 0 L16 4", stroke=IRON, sw=3))
     write("obj/herbs.svg", 32, 40, herb_bunch())
+    # The larder dresser's cupboard door, shut fast: it rattles at a tap and holds nothing.
+    write("obj/dresser_door.svg", 68, 68, rect(2, 2, 64, 64, "#4a3020", 4, INK, 1.5) + circ(10, 34, 3, BRASS))
     write("obj/carrots.svg", 48, 56, path("M24 0 L24 10", stroke="#d9c27a", sw=2)
           + "".join(carrot(12 + k * 12, 22 + (k % 2) * 6, 0.6) for k in range(3)))
     b, d = hall_backdrop("#8a6040", "#5a3d2b", "#6b4a32", "#3d2a1e")
@@ -690,8 +692,8 @@ def rooms():
     b += (rect(506, 302, 228, 92, "#5a3a22", 4, INK, 2.5) + grain(61, 510, 306, 220, 84, 14, "#3d2a1e")
           + rect(506, 302, 228, 92, "url(#floor)", 4, op=0.35)
           + path("M500 294 L740 294 L736 302 L504 302 Z", "#8a6238", INK, 2)
-          + rect(512, 394, 12, 10, "#3d2a1e") + rect(716, 394, 12, 10, "#3d2a1e")
-          + rect(660, 318, 64, 64, "#4a3020", 4, INK, 1.5) + circ(668, 350, 3, BRASS))
+          + rect(512, 394, 12, 10, "#3d2a1e") + rect(716, 394, 12, 10, "#3d2a1e"))
+    # Its cupboard door (obj/dresser_door.svg) is drawn over it by the room, and answers a tap.
     # The carrots hang clear of the clock in the corner.
     for x in (560, 610, 660):
         b += path(f"M{x} 0 L{x} 50", stroke="#d9c27a", sw=2)
