@@ -360,6 +360,16 @@ def glint_body(x, y):
     return out
 
 
+def key1_body():
+    """The steel key whose bow is a rabbit's head, in a 100 x 100 box."""
+    steel = "#b8b2a8"
+    return (path("M44 48 L88 48 L88 56 L82 56 L82 66 L74 66 L74 56 L68 56 L68 64 L62 64 L62 56 L44 56 Z",
+                 steel, INK, 3)
+            + ell(22, 28, 6, 14, steel, INK, 3) + ell(36, 28, 6, 14, steel, INK, 3)
+            + ell(30, 52, 18, 16, steel, INK, 3.5) + ell(30, 52, 8, 7, "#2b1d14")
+            + path("M48 51 L86 51", stroke="#ffffff", sw=2, op=0.6))
+
+
 def wayback_body():
     """Drawn beside the back arrow once the shutter has come loose, in stage pixels with the arrow's
     centre at (170, 55): light round the arrow and a bright arrow pointing at it, which says that
@@ -466,13 +476,7 @@ def item_icons():
     write("item/paper1.svg", 100, 100, body)
 
     # key1: a steel key whose bow is a rabbit's head, light enough to read on the dark bar.
-    steel = "#b8b2a8"
-    body = (path("M44 48 L88 48 L88 56 L82 56 L82 66 L74 66 L74 56 L68 56 L68 64 L62 64 L62 56 L44 56 Z",
-                 steel, INK, 3)
-            + ell(22, 28, 6, 14, steel, INK, 3) + ell(36, 28, 6, 14, steel, INK, 3)
-            + ell(30, 52, 18, 16, steel, INK, 3.5) + ell(30, 52, 8, 7, "#2b1d14")
-            + path("M48 51 L86 51", stroke="#ffffff", sw=2, op=0.6))
-    write("item/key1.svg", 100, 100, body)
+    write("item/key1.svg", 100, 100, key1_body())
 
     # stick1: a bundle of three twigs bound with twine.
     twig = lambda y, c: path(f"M12 {y} L88 {y - 10}", stroke=c, sw=9)
@@ -906,8 +910,8 @@ def objects():
 
     cup_shell = (boxed(10, 10, 220, 280, "url(#wood)", 10) + grain(25, 16, 16, 208, 270, 50)
                  + path("M14 288 L226 288", stroke="#2b1d14", sw=4, op=0.5))
-    cup_emblem = g(path("M0 0 L40 0 L40 6 L34 6 L34 14 M24 6 L24 12", stroke=BRASS, sw=5)
-                   + circ(-10, 3, 10, "none", BRASS, 5), 100, 62)
+    # The key it holds, drawn small: the steel key with its rabbit's-head bow.
+    cup_emblem = g(key1_body(), 79, 35, 0.7)
     lock_pair("obj/cupboard", 240, 300, cup_shell, (26, 26, 188, 248, 8, "#7a5430"), "picture",
               dial_row(52, 45, 150, 4), 21, (3, 4, 1, 2), cup_emblem, defs_wood,
               # Open, its door's key emblem goes with the door: a key drawn in the hollow would
