@@ -1092,7 +1092,9 @@ def objects():
                             for x in (233, 241, 249))
                   + path("M228 53 C236 49 246 57 254 52", stroke="#a06a3a", sw=3))
     lock_pair("obj/pipbox", 280, 190, pip_shell, (24, 34, 232, 132, 8, STONE_LIGHT), "pips",
-              dial_row(70, 70, 100, 3), 26, (3, 8, 5), pip_emblem)
+              dial_row(70, 70, 100, 3), 26, (3, 8, 5), pip_emblem,
+              # Open, the emblem goes with the plate, clear of the hollow it would stand over.
+              open_extra="")
 
     # The number board as it hangs in the den: the near view's panel, openings and shutter,
     # drawn at two thirds; a tablet in each filled opening; the shutter ajar once the fourth is in;
@@ -1486,9 +1488,9 @@ def screens():
     b += rect(580, 446, 120, 34, "#7a5438")
     for x in (120, 250, 560, 690):
         b += path(f"M{x} 330 L{x + 6} 316 L{x + 12} 330", stroke=MOSS_LIGHT, sw=3)
-    # A rabbit sits on the hill watching the moon.
+    # A rabbit sits on the hill watching the moon, below the cards and clear of their text.
     b += g(ell(0, 0, 28, 24, "#3a2c24") + ell(18, -26, 14, 13, "#3a2c24") + ell(14, -52, 5, 18, "#3a2c24")
-           + ell(24, -50, 5, 17, "#3a2c24") + circ(-26, 8, 8, "#e8e0d8"), 170, 318)
+           + ell(24, -50, 5, 17, "#3a2c24") + circ(-26, 8, 8, "#e8e0d8"), 190, 412)
     write("title.svg", 800, 480, b, d)
 
     # A dark board in the burrow wall, so that the light words of the instructions read on it.
