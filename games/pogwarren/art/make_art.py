@@ -81,14 +81,18 @@ def sym_digit(n):
 
 
 def sym_pips(n):
-    # Dice-like pips on a 3 x 3 grid, so 1 to 9 are told apart by count and layout.
+    # Pips to count, 1 to 9, told apart by count and layout: up to six on a 3 x 3 grid; from seven
+    # on in a ring (round a centre pip for seven and nine), which no die shows, so a face of
+    # eight reads as eight pips and not as a die drawn wrong.
+    if n >= 7:
+        ring = 6 if n == 7 else 8
+        out = "".join(circ(50 + 25 * math.sin(2 * math.pi * i / ring), 50 - 25 * math.cos(2 * math.pi * i / ring),
+                           8.5, INK) for i in range(ring))
+        return out + (circ(50, 50, 8.5, INK) if n != 8 else "")
     layouts = {
         1: [(1, 1)], 2: [(0, 0), (2, 2)], 3: [(0, 0), (1, 1), (2, 2)],
         4: [(0, 0), (2, 0), (0, 2), (2, 2)], 5: [(0, 0), (2, 0), (1, 1), (0, 2), (2, 2)],
         6: [(0, 0), (2, 0), (0, 1), (2, 1), (0, 2), (2, 2)],
-        7: [(0, 0), (2, 0), (0, 1), (1, 1), (2, 1), (0, 2), (2, 2)],
-        8: [(0, 0), (1, 0), (2, 0), (0, 1), (2, 1), (0, 2), (1, 2), (2, 2)],
-        9: [(c, r) for r in range(3) for c in range(3)],
     }
     return "".join(circ(26 + c * 24, 26 + r * 24, 9, INK) for c, r in layouts[n])
 
