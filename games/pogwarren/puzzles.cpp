@@ -156,6 +156,8 @@ PuzzleArt bundleArt() {
       answerNothing(*twine);
       return twine;
     });
+    // Until the torch is brought, a flame's faint outline under the knot says what burns it.
+    c.place(1, 1, picture("hint", "part/flame_hint.svg", lw::Rect::of(360, 280, 60, 80)));
     c.place(2, 60, icon("torch", "tor1", {390, 330}, 110));
     c.place(2, 70, picture("flame", "part/flame.svg", lw::Rect::of(350, 170, 80, 100)));
     c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
@@ -184,6 +186,8 @@ PuzzleArt waxArt() {
     c.place(12, last - 1, icon("crank", "stick3", {600, 230}, 120));
     c.place(1, 14, picture("wax", "part/wax.svg", lw::Rect::of(550, 180, 100, 100)));
     c.place(6, 20, picture("drip", "part/drip.svg", lw::Rect::of(580, 270, 40, 60)));
+    // Until the lamp is brought, a flame's faint outline under the plug says what melts it.
+    c.place(1, 1, picture("hint", "part/flame_hint.svg", lw::Rect::of(570, 270, 60, 80)));
     c.place(2, last - 2, icon("lamp", "tor2", {600, 350}, 110));
     c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
       return makeItem("stick3", {650, 240}, 130);

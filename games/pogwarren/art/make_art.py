@@ -1463,6 +1463,12 @@ def puzzle_parts():
           + circ(40, 188, 4, "#f6a12a", op=0.85) + circ(80, 188, 3, "#f6a12a", op=0.7)
           + circ(40, 188, 9, GLOW, op=0.3))
     write("part/flame.svg", 80, 100, flame_shape(40, 64, 2.2))
+    # Drawn faint where a flame would do its work (under the bundle's knot, under the wax plug)
+    # until one is brought: a flame's outline in dashes over a little warmth, which says what
+    # to use on the thing seen near without looking like something to take.
+    write("part/flame_hint.svg", 60, 80, circ(30, 52, 24, GLOW, op=0.25)
+          + g(path("M0 -26 C10 -12 14 -2 8 8 C4 14 -4 14 -8 8 C-14 -2 -10 -12 0 -26 Z", "none", GLOW, 2.2)
+              .replace("/>", ' stroke-dasharray="5 4"/>', 1), 30, 52, 1.6))
     write("part/waxed_twig.svg", 640, 120, path("M26 76 L546 76", stroke="#000000", sw=50, op=0.3)
           + path("M20 60 L540 60", stroke=INK, sw=56) + path("M20 60 L540 60", stroke="#b88a52", sw=48)
           + path("M30 74 L530 74", stroke="#000000", sw=12, op=0.22)
