@@ -5,8 +5,8 @@ from svgkit import Doc
 from tags import circle, line, linear, path, radial, rect, stop
 
 
-def arrow_back():
-    d = Doc(64, 64)
+def brass_gradients(d):
+    # The brass face and the darker rim that every control is cast in.
     d.define('brass', radial('brass',
         stop(0, '#fbe7a6'),
         stop(0.5, '#d4a545'),
@@ -16,10 +16,31 @@ def arrow_back():
         stop(0, '#6b4a15'),
         stop(1, '#3b2808'),
         x1=0, y1=0, x2=0, y2=1))
+
+
+def round_button():
+    # A 64 px brass disc on its shadow, with a soft gloss ring, for the icon to be drawn on.
+    d = Doc(64, 64)
+    brass_gradients(d)
     d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
     d.add(circle(32, 32, 30, fill='url(#rim)'))
     d.add(circle(32, 32, 26, fill='url(#brass)'))
     d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    return d
+
+
+def bar_button():
+    # The bar's smaller 48 px brass disc on its shadow.
+    d = Doc(48, 48)
+    brass_gradients(d)
+    d.add(circle(24, 25, 22, fill='#1a0f07', opacity=0.4))
+    d.add(circle(24, 24, 22, fill='url(#rim)'))
+    d.add(circle(24, 24, 19, fill='url(#brass)'))
+    return d
+
+
+def arrow_back():
+    d = round_button()
     d.add(path('M40 42 C 50 34, 46 20, 32 20 L 22 20 M 28 13 L 21 20 L 28 27', fill='none', stroke='#4a3209', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M40 42 C 50 34, 46 20, 32 20 L 22 20 M 28 13 L 21 20 L 28 27', fill='none', stroke='#fff4cf', stroke_width=1.7, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     return d
@@ -27,15 +48,7 @@ def arrow_back():
 
 def arrow_left():
     d = Doc(56, 88)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
+    brass_gradients(d)
     d.add(rect(3, 5, 50, 82, rx=25, fill='#1a0f07', opacity=0.4))
     d.add(rect(3, 3, 50, 82, rx=25, fill='url(#rim)'))
     d.add(rect(7, 7, 42, 74, rx=21, fill='url(#brass)'))
@@ -46,15 +59,7 @@ def arrow_left():
 
 def arrow_right():
     d = Doc(56, 88)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
+    brass_gradients(d)
     d.add(rect(3, 5, 50, 82, rx=25, fill='#1a0f07', opacity=0.4))
     d.add(rect(3, 3, 50, 82, rx=25, fill='url(#rim)'))
     d.add(rect(7, 7, 42, 74, rx=21, fill='url(#brass)'))
@@ -130,19 +135,7 @@ def bar6():
 
 
 def bar_left():
-    d = Doc(48, 48)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(24, 25, 22, fill='#1a0f07', opacity=0.4))
-    d.add(circle(24, 24, 22, fill='url(#rim)'))
-    d.add(circle(24, 24, 19, fill='url(#brass)'))
+    d = bar_button()
     # The row of items is pushed this way: a chevron ahead of two item tiles, since holding the
     # arrow slides the bar's items towards it and brings in those beyond the other end.
     d.add(path('M20 15 L12 24 L20 33', fill='none', stroke='#4a3209', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
@@ -154,19 +147,7 @@ def bar_left():
 
 
 def bar_right():
-    d = Doc(48, 48)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(24, 25, 22, fill='#1a0f07', opacity=0.4))
-    d.add(circle(24, 24, 22, fill='url(#rim)'))
-    d.add(circle(24, 24, 19, fill='url(#brass)'))
+    d = bar_button()
     d.add(path('M28 15 L36 24 L28 33', fill='none', stroke='#4a3209', stroke_width=5, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M28 15 L36 24 L28 33', fill='none', stroke='#fff4cf', stroke_width=1.6, stroke_linecap='round', stroke_linejoin='round', opacity=0.6))
     for x in (9, 18):
@@ -176,40 +157,14 @@ def bar_right():
 
 
 def book():
-    d = Doc(64, 64)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
-    d.add(circle(32, 32, 30, fill='url(#rim)'))
-    d.add(circle(32, 32, 26, fill='url(#brass)'))
-    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d = round_button()
     d.add(path('M32 22 C 27 18, 20 18, 16 20 V44 C 20 42, 27 42, 32 46 C 37 42, 44 42, 48 44 V20 C 44 18, 37 18, 32 22 Z M32 22 V46', fill='none', stroke='#4a3209', stroke_width=3.5, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M32 22 C 27 18, 20 18, 16 20 V44 C 20 42, 27 42, 32 46 C 37 42, 44 42, 48 44 V20 C 44 18, 37 18, 32 22 Z M32 22 V46', fill='none', stroke='#fff4cf', stroke_width=1.5, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     return d
 
 
 def close():
-    d = Doc(64, 64)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
-    d.add(circle(32, 32, 30, fill='url(#rim)'))
-    d.add(circle(32, 32, 26, fill='url(#brass)'))
-    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d = round_button()
     d.add(path('M22 22 L42 42 M42 22 L22 42', fill='none', stroke='#4a3209', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M22 22 L42 42 M42 22 L22 42', fill='none', stroke='#fff4cf', stroke_width=2, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     return d
@@ -235,80 +190,28 @@ def dial():
 
 
 def menu():
-    d = Doc(64, 64)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
-    d.add(circle(32, 32, 30, fill='url(#rim)'))
-    d.add(circle(32, 32, 26, fill='url(#brass)'))
-    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d = round_button()
     d.add(path('M20 23 H44 M20 32 H44 M20 41 H44', fill='none', stroke='#4a3209', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M20 23 H44 M20 32 H44 M20 41 H44', fill='none', stroke='#fff4cf', stroke_width=2, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     return d
 
 
 def pause():
-    d = Doc(64, 64)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
-    d.add(circle(32, 32, 30, fill='url(#rim)'))
-    d.add(circle(32, 32, 26, fill='url(#brass)'))
-    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d = round_button()
     d.add(path('M26 21 V43 M38 21 V43', fill='none', stroke='#4a3209', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
     d.add(path('M26 21 V43 M38 21 V43', fill='none', stroke='#fff4cf', stroke_width=2.3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     return d
 
 
 def resume():
-    d = Doc(64, 64)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
-    d.add(circle(32, 32, 30, fill='url(#rim)'))
-    d.add(circle(32, 32, 26, fill='url(#brass)'))
-    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d = round_button()
     d.add(path('M25 19 L46 32 L25 45 Z', fill='#4a3209', stroke='#4a3209', stroke_width=2, stroke_linejoin='round'))
     d.add(path('M25 19 L46 32 L25 45 Z', fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.45, stroke_linejoin='round', transform='translate(-0.6,-0.6)'))
     return d
 
 
 def sound_off():
-    d = Doc(64, 64)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
-    d.add(circle(32, 32, 30, fill='url(#rim)'))
-    d.add(circle(32, 32, 26, fill='url(#brass)'))
-    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d = round_button()
     d.add(path('M17 27 H24 L33 19 V45 L24 37 H17 Z', fill='#4a3209', stroke='#4a3209', stroke_width=2, stroke_linejoin='round'))
     d.add(path('M17 27 H24 L33 19 V45 L24 37 H17 Z', fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.45, stroke_linejoin='round', transform='translate(-0.6,-0.6)'))
     d.add(path('M38 26 L48 38 M48 26 L38 38', fill='none', stroke='#4a3209', stroke_width=4, stroke_linecap='round', stroke_linejoin='round'))
@@ -317,20 +220,7 @@ def sound_off():
 
 
 def sound_on():
-    d = Doc(64, 64)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
-    d.add(circle(32, 32, 30, fill='url(#rim)'))
-    d.add(circle(32, 32, 26, fill='url(#brass)'))
-    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d = round_button()
     d.add(path('M17 27 H24 L33 19 V45 L24 37 H17 Z', fill='#4a3209', stroke='#4a3209', stroke_width=2, stroke_linejoin='round'))
     d.add(path('M17 27 H24 L33 19 V45 L24 37 H17 Z', fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.45, stroke_linejoin='round', transform='translate(-0.6,-0.6)'))
     d.add(path('M38 26 C 41 29, 41 35, 38 38 M42 21 C 48 27, 48 37, 42 43', fill='none', stroke='#4a3209', stroke_width=3.5, stroke_linecap='round', stroke_linejoin='round'))
@@ -353,20 +243,7 @@ def tap():
 
 def outline():
     # The button that outlines what can be tapped: two dashed boxes with a dot in each.
-    d = Doc(64, 64)
-    d.define('brass', radial('brass',
-        stop(0, '#fbe7a6'),
-        stop(0.5, '#d4a545'),
-        stop(1, '#8a6420'),
-        cx=0.38, cy=0.32, r=0.75))
-    d.define('rim', linear('rim',
-        stop(0, '#6b4a15'),
-        stop(1, '#3b2808'),
-        x1=0, y1=0, x2=0, y2=1))
-    d.add(circle(32, 34, 30, fill='#1a0f07', opacity=0.4))
-    d.add(circle(32, 32, 30, fill='url(#rim)'))
-    d.add(circle(32, 32, 26, fill='url(#brass)'))
-    d.add(circle(32, 32, 26, fill='none', stroke='#fff4cf', stroke_width=1, opacity=0.35))
+    d = round_button()
     d.add(rect(15, 17, 22, 18, rx=4, fill='none', stroke='#4a3209', stroke_width=3, stroke_dasharray='5 3'))
     d.add(rect(31, 31, 18, 16, rx=4, fill='none', stroke='#4a3209', stroke_width=3, stroke_dasharray='5 3'))
     d.add(circle(26, 26, 3, fill='#4a3209'))
