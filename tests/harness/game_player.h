@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "engine/game_timeline.h"
+#include "engine/play_controls.h"
 #include "engine/steps.h"
 #include "harness/harness.h"
+#include "platform/stage.h"
 
 namespace lw::test {
 
@@ -26,6 +28,18 @@ using RoomTable = std::array<std::vector<int>, 3>;
 // through the rooms, from each room's first.
 std::pair<int, int> openerOf(const RoomTable& rooms, const std::array<int, 3>& firstHotspot,
                              int scene);
+
+// What lies over a main room of a row of three (1..3): the banner band, the clock, home, the menu
+// button, the bar, and the arrows to the rooms beside it (the first has none on its left, the
+// last none on its right).
+inline std::vector<lw::Rect> controlsOverRoom(int room) {
+  namespace controls = lw::engine::controls;
+  std::vector<lw::Rect> over = {lw::stage::kBannerBand, controls::kClock, lw::stage::kHomeButton,
+                                controls::kMenuButton, controls::kBar};
+  if (room > 1) over.push_back(controls::kLeftArrow);
+  if (room < 3) over.push_back(controls::kRightArrow);
+  return over;
+}
 
 // Loads a game's module file (Game1, Game2, ...) into the harness and reads its state.
 class GameTest : public ::testing::Test {

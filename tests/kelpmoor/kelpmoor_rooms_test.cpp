@@ -136,28 +136,19 @@ TEST_F(KelpmoorRooms, TheLampNicheHidesItsMoonsUntilTheLampIsLit) {
 // The rooms' decor holds nothing: a tap on it answers "nothing here" and leaves the play where it
 // was, and none of it lies under a control, where a tap would meet the control instead.
 TEST_F(KelpmoorRooms, DecorAnswersATapWithNothingAndStandsClearOfTheControls) {
-  namespace controls = lw::engine::controls;
   struct Decor {
     int room;
     const char* name;
   };
   const Decor decor[] = {{1, "window1"}, {1, "fire"},     {1, "rug"},     {2, "lantern"},
                          {2, "porthole"}, {2, "boat"},    {3, "oilskin"}, {3, "window3"}};
-  // the hearth room has a room on its right only, the kelp shed on its left only
-  auto controlsOf = [](int room) {
-    std::vector<lw::Rect> over = {lw::stage::kBannerBand, controls::kClock, lw::stage::kHomeButton,
-                                  controls::kMenuButton, controls::kBar};
-    if (room > 1) over.push_back(controls::kLeftArrow);
-    if (room < 3) over.push_back(controls::kRightArrow);
-    return over;
-  };
   play();
   for (const Decor& d : decor) {
     SCOPED_TRACE(d.name);
     const std::string room = "p" + std::to_string(d.room);
     walkTo(room);
     auto& piece = inScene(std::string("decor_") + d.name);
-    for (const lw::Rect& c : controlsOf(d.room)) EXPECT_FALSE(piece.stageBounds().overlaps(c)) << "under a control";
+    for (const lw::Rect& c : lw::test::controlsOverRoom(d.room)) EXPECT_FALSE(piece.stageBounds().overlaps(c)) << "under a control";
     const auto from = mark();
     h.click(piece);
     settle();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ inline constexpr std::array<int, 3> kFirstHotspot = {1, 8, 17};
 
 // Where a close-up is opened from: its room and hotspot, or {0, 0}.
 inline std::pair<int, int> openerOf(int scene) { return lw::test::openerOf(kRooms, kFirstHotspot, scene); }
+
+// The pictures a room's hotspot shows, by symbol.
+inline std::set<std::string> shownIn(const lw::DisplayObject& spot) {
+  std::set<std::string> out;
+  if (auto* c = lw::asContainer(&spot))
+    for (const auto& k : c->children())
+      if (auto* art = dynamic_cast<const lw::Art*>(k.get()); art && art->visible())
+        out.insert(art->symbol().substr(std::string("pogwarren/").size()));
+  return out;
+}
 
 // The dial locks: scene, dial targets, reward.
 struct Lock {

@@ -14,16 +14,6 @@
 namespace pogwarren::test {
 namespace {
 
-// The pictures a room's hotspot shows, by symbol.
-std::set<std::string> shownIn(const lw::DisplayObject& spot) {
-  std::set<std::string> out;
-  if (auto* c = lw::asContainer(&spot))
-    for (const auto& k : c->children())
-      if (auto* art = dynamic_cast<const lw::Art*>(k.get()); art && art->visible())
-        out.insert(art->symbol().substr(std::string("pogwarren/").size()));
-  return out;
-}
-
 TEST_F(Pogwarren, RoomsDrawEachObjectAsTheStoreSaysItStands) {
   struct Case {
     const char* what;
@@ -90,27 +80,18 @@ TEST_F(Pogwarren, RoomsDrawEachObjectAsTheStoreSaysItStands) {
 // answers "nothing here" and leaves the play in its room, and none of it hangs under a control,
 // where the tap would meet the control instead.
 TEST_F(Pogwarren, WallDecorAnswersATapWithNothingAndHangsClearOfTheControls) {
-  namespace controls = lw::engine::controls;
   struct Decor {
     int room;
     const char* name;
   };
   const Decor decor[] = {{1, "lantern"},  {1, "herbs1"},   {1, "herbs2"},
                          {2, "carrots1"}, {2, "carrots2"}, {2, "carrots3"}};
-  // the hall has a room on its right only, the root den on its left only
-  auto controlsOf = [](int room) {
-    std::vector<lw::Rect> over = {lw::stage::kBannerBand, controls::kClock, lw::stage::kHomeButton,
-                                  controls::kMenuButton, controls::kBar};
-    if (room > 1) over.push_back(controls::kLeftArrow);
-    if (room < 3) over.push_back(controls::kRightArrow);
-    return over;
-  };
   play();
   for (const Decor& d : decor) {
     SCOPED_TRACE(d.name);
     go(d.room);
     auto& piece = inScene(d.name);
-    for (const lw::Rect& c : controlsOf(d.room)) EXPECT_FALSE(piece.stageBounds().overlaps(c)) << "under a control";
+    for (const lw::Rect& c : lw::test::controlsOverRoom(d.room)) EXPECT_FALSE(piece.stageBounds().overlaps(c)) << "under a control";
     const auto from = mark();
     h.click(piece);
     settle();

@@ -159,16 +159,6 @@ TEST_F(Pogwarren, RoomsShowTheirArrowsAndHideTakenItems) {
   EXPECT_EQ(scene(), "p8");
 }
 
-// The pictures a room's hotspot shows, by symbol.
-std::set<std::string> shownIn(const lw::DisplayObject& spot) {
-  std::set<std::string> out;
-  if (auto* c = lw::asContainer(&spot))
-    for (const auto& k : c->children())
-      if (auto* art = dynamic_cast<const lw::Art*>(k.get()); art && art->visible())
-        out.insert(art->symbol().substr(std::string("pogwarren/").size()));
-  return out;
-}
-
 TEST_F(Pogwarren, ARoomShowsAnOpenedLockOnItsNextEntry) {
   play();
   paper();
