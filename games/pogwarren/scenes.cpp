@@ -351,6 +351,7 @@ std::vector<SceneDef> scenes() {
       // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken
       room(3, HotspotHandler::hitfun5, 17, {"round4", "rect2"},
            with(concat({backdrop("room3.svg")}, hits(17, 26)),
+                wallDecor("lamp", "obj/lantern.svg", lw::Rect::of(-16, 0, 32, 40), {522, 50}),
                 roomPicture("round4", {695, 345}, 38), roomPicture("rect2", {285, 355}, 38))),
 
       // --- Close-ups with an item to pick up ---

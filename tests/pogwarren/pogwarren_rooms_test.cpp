@@ -85,7 +85,7 @@ TEST_F(Pogwarren, WallDecorAnswersATapWithNothingAndHangsClearOfTheControls) {
     const char* name;
   };
   const Decor decor[] = {{1, "lantern"},  {1, "herbs1"},   {1, "herbs2"},
-                         {2, "carrots1"}, {2, "carrots2"}, {2, "carrots3"}};
+                         {2, "carrots1"}, {2, "carrots2"}, {2, "carrots3"}, {3, "lamp"}};
   play();
   for (const Decor& d : decor) {
     SCOPED_TRACE(d.name);

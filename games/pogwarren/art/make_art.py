@@ -168,6 +168,35 @@ def sym_moon(n):
     return body
 
 
+def sky_moon(n, cx, cy, r):
+    """The moon as the window shows it in the night sky, not as a dial's face: its lit part a warm
+    silver glowing into the dark, the rest of the disc only a faint shape, no ink rim; it needs
+    SKY_MOON_DEFS."""
+    b = circ(cx, cy, r * 1.7, "url(#moonhalo)") + circ(cx, cy, r, "#27305e", "#4a5890", r * 0.06, op=0.9)
+    t = r / 32.0
+    top, bot = f"{cx:.1f} {cy - r:.1f}", f"{cx:.1f} {cy + r:.1f}"
+    if n == 1:
+        lit = f"M{top} A{r:.1f} {r:.1f} 0 0 1 {bot} A{16 * t:.1f} {r:.1f} 0 0 0 {top} Z"
+    elif n == 2:
+        lit = f"M{top} A{r:.1f} {r:.1f} 0 0 1 {bot} Z"
+    elif n == 3:
+        lit = f"M{top} A{r:.1f} {r:.1f} 0 0 1 {bot} A{18 * t:.1f} {r:.1f} 0 0 1 {top} Z"
+    else:
+        lit = None
+    if lit:
+        b += path(lit, "url(#moonlit)")
+    else:
+        b += circ(cx, cy, r, "url(#moonlit)")
+    # A few grey seas on the lit part, as the real moon has.
+    b += circ(cx + r * 0.45, cy - r * 0.25, r * 0.14, "#c8c0a0", op=0.5)
+    b += circ(cx + r * 0.6, cy + r * 0.3, r * 0.1, "#c8c0a0", op=0.45)
+    return b
+
+
+SKY_MOON_DEFS = (rad("moonhalo", "#fff6c0", "#fff6c0", 0.5, 0.5, 0.5, 0.35, 0)
+                 + rad("moonlit", "#fffbe6", "#f2dc8a", 0.7, 0.4, 0.7))
+
+
 def sym_weather(n):
     if n == 1:  # sun
         rays = "".join(
@@ -719,6 +748,25 @@ def rooms():
     for x, y in ((210, 90), (470, 140), (620, 40), (150, 230), (540, 330)):
         b += circ(x, y, 2.2, "#f8f0a0", op=0.9)
     b += burrow_depth("#120c08")
+    # The den's ruts catch the light on their edges, so that its floor reads as trodden earth
+    # going back to the far wall, not a dark band.
+    ruts = ""
+    for xb in range(-520, 1400, 130):
+        x0 = 400 + (xb - 400) * 0.18
+        ruts += f"M{x0 + 3:.1f} 356 L{xb + 7} 480 "
+    b += path(ruts, stroke="#8a7458", sw=1.5, op=0.3)
+    # Roots standing out of the walls in relief, lit along one edge, shadowed on the earth.
+    for i, (x, ln, wdt) in enumerate(((40, 120, 8), (300, 60, 6), (540, 90, 7), (770, 110, 8))):
+        b += relief_root(x, 10, ln, wdt, i + 3)
+    # An oil lamp hangs from the roots between the gate and the number board (its cord here, the
+    # lamp a picture of its own that answers a tap): a warm glow round it, its light falling in a
+    # cone to a pool on the floor in front of the pip box.
+    d += rad("denlamp", GLOW, GLOW, 0.5, 0.5, 0.5, 0.5, 0)
+    b += path("M522 0 L522 50", stroke=IRON, sw=3)
+    b += circ(522, 70, 120, "url(#denlamp)")
+    for spread, op in ((200, 0.05), (130, 0.05), (70, 0.06)):
+        b += path(f"M508 90 L536 90 L{522 + spread} 390 L{522 - spread} 390 Z", GLOW, op=op)
+    b += ell(500, 392, 230, 36, GLOW, op=0.12) + ell(500, 392, 130, 20, GLOW, op=0.1)
     # The boxes on a shelf of root, the pip box on a block of stone.
     b += shelf(552, 250, 240, 8, 10, "#3d2a1e")
     b += (rect(338, 326, 124, 52, STONE_DARK, 6, INK, 2) + rect(338, 326, 124, 10, STONE, 4)
@@ -952,8 +1000,11 @@ def objects():
              + path("M64 24 C100 20 170 20 202 24", stroke="#ffffff", sw=3, op=0.5)
              + circ(78, 16, 3.5, IRON, INK, 1.5) + circ(190, 16, 3.5, IRON, INK, 1.5))
     write("obj/sampler.svg", 220, 180, sampler + cloth, SHADE)
+    # Once looked at near, the same cloth is rolled up under its two nails and tied there, as the
+    # close-up shows it: the room and the close-up tell the same story, the cloth lifted, not gone.
     write("obj/sampler_read.svg", 220, 180,
-          sampler + "".join(digit_centered(n, 90 + i * 42, 92, 46, RED, 2.6) for i, n in enumerate((9, 8, 4))), SHADE)
+          sampler + "".join(digit_centered(n, 90 + i * 42, 92, 46, RED, 2.6) for i, n in enumerate((9, 8, 4)))
+          + rolled_cloth(62, 204, 22, 1.0), SHADE)
 
     boot = (soft_shadow(118, 190, 84, 8)
             + path("M60 20 L130 20 L130 130 C180 130 196 150 196 176 L196 188 L40 188 L40 150 C50 120 60 100 60 20 Z",
@@ -1137,8 +1188,13 @@ def objects():
     window_glare = (ell(110, 96, 84, 40, "#d8f4e0", op=0.78)
                     + path("M40 120 L180 64 M52 140 L176 90", stroke="#ffffff", sw=8, op=0.55))
     write("obj/window.svg", 220, 220, window + window_glare)
-    write("obj/window_read.svg", 220, 220, window + "".join(g(sym_moon(n), 30 + i * 55, 82, 0.55)
-                                                           for i, n in enumerate((1, 2, 3))))
+    # Near, each moon glows in the sky in its own pane of the window, between the frame's two
+    # bars: a moon in the night, not a dial's face.
+    panes = "".join(path(f"M{x} 30 L{x} 190", stroke="#3d2a1e", sw=6) + path(f"M{x - 2} 32 L{x - 2} 188",
+                                                                         stroke="#e0c090", sw=1.5, op=0.4)
+                    for x in (83, 137))
+    write("obj/window_read.svg", 220, 220, window + panes
+          + "".join(sky_moon(n, 56 + i * 54, 108, 18) for i, n in enumerate((1, 2, 3))), SKY_MOON_DEFS)
 
     hole = (ell(100, 110, 90, 70, "#3d2a1e", INK, 4) + ell(100, 116, 70, 52, "#120c08")
             + ell(100, 124, 50, 36, "#000000", op=0.5) + ell(100, 130, 30, 20, "#000000", op=0.5)
@@ -1218,36 +1274,124 @@ def jar_body(lid):
 # ---------------------------------------------------------------------------------------------
 # Close-up backdrops, one per room's look, and the zoom window's.
 
-def backdrops():
-    for name, (w1, w2) in {"near1": ("#8a6040", "#4a3020"), "near2": ("#9a7048", "#5a3d2b"),
-                           "near3": ("#4a3c30", "#221a12")}.items():
-        d = lin("wall", w1, w2) + rad("vign", "#000000", "#000000", 0.5, 0.45, 0.75, 0, 0.6)
-        b = rect(0, 0, 800, 480, "url(#wall)")
-        for x, y, rx in ((90, 120, 40), (700, 100, 50), (640, 380, 36), (150, 400, 30), (420, 70, 26)):
-            b += ell(x, y, rx, rx * 0.55, STONE_DARK, op=0.35)
-        for x in (30, 220, 540, 770):
-            b += path(f"M{x} 0 C{x + 12} 40 {x - 10} 70 {x + 6} 110", stroke=ROOT, sw=6)
-        # The earth of the wall seen near: tooling strokes, dark and lit.
-        b += svg_strokes(int(w1[1:3], 16), 0, 0, 800, 480, 220, darker(w2, 0.35), 1.8, (10, 26), (-14, 14), 0.3)
-        b += svg_strokes(int(w1[3:5], 16), 0, 0, 800, 480, 80, lighter(w1, 0.3), 1.4, (8, 18), (-14, 14), 0.22)
-        # The floor the thing seen near stands over, going back to the wall, and the dark where
-        # they meet: the close-up is a place in the room, not a picture on a brown ground.
-        b += path("M0 366 C200 350 600 350 800 366 L800 480 L0 480 Z", darker(w2, 0.25), op=0.75)
-        b += path("M0 360 C200 344 600 344 800 360 L800 372 C600 356 200 356 0 372 Z", "#000000", op=0.3)
+def relief_root(x, y, length, wdt, seed):
+    """A root standing out of the earth wall: its shadow on the earth to the lower right, its dark
+    body, a lit edge along its upper left, and a rootlet or two branching off."""
+    rnd = (seed * 7919) % 97 / 97.0
+    d = (f"M{x} {y} C{x + 14 - rnd * 20:.1f} {y + length * 0.35:.1f} {x - 16 + rnd * 10:.1f} "
+         f"{y + length * 0.7:.1f} {x + 6:.1f} {y + length}")
+    b = g(path(d, stroke="#000000", sw=wdt + 3, op=0.3), 4, 5)
+    b += path(d, stroke=ROOT, sw=wdt) + g(path(d, stroke="#a0785a", sw=max(1.5, wdt * 0.25), op=0.55), -wdt * 0.3, 0)
+    for k in (0.35, 0.7):
+        yk = y + length * k
+        side = 1 if (seed + int(k * 10)) % 2 else -1
+        b += path(f"M{x + 2} {yk:.1f} C{x + side * 16} {yk + 8:.1f} {x + side * 22} {yk + 20:.1f} "
+                  f"{x + side * 30} {yk + 26:.1f}", stroke=ROOT, sw=max(2, wdt * 0.4))
+    return b
+
+
+def near_floor(w2, plank=False):
+    """The floor the thing seen near stands over, going back to the wall, and the dark where they
+    meet: the close-up is a place in its room, not a picture on a brown ground."""
+    b = path("M0 366 C200 350 600 350 800 366 L800 480 L0 480 Z", darker(w2, 0.25), op=0.8)
+    b += path("M0 360 C200 344 600 344 800 360 L800 376 C600 358 200 358 0 376 Z", "#000000", op=0.35)
+    if plank:
+        # The shelf's boards running back to the wall, their joints dark and their edges lit.
+        for xb in range(-600, 1500, 120):
+            x0 = 400 + (xb - 400) * 0.2
+            b += path(f"M{x0:.1f} 356 L{xb} 480", stroke="#1a0f08", sw=3, op=0.5)
+            b += path(f"M{x0 + 2:.1f} 356 L{xb + 5} 480", stroke="#c9a070", sw=1.2, op=0.25)
+    else:
         b += path("".join(f"M{400 + (xb - 400) * 0.2:.1f} 354 L{xb} 480 " for xb in range(-600, 1500, 150)),
-                  stroke=darker(w2, 0.5), sw=2.5, op=0.3)
-        b += rect(0, 0, 800, 480, "url(#vign)")
-        write(f"{name}.svg", 800, 480, b, d)
-    # The zoom window: a work table of planks under the lantern, its light pooled in the middle.
-    d = (rad("zoom", "#4a3a2c", "#120c08", 0.5, 0.45, 0.7) + rad("pool", GLOW, GLOW, 0.5, 0.5, 0.5, 0.22, 0)
-         + rad("vignz", "#000000", "#000000", 0.5, 0.5, 0.72, 0, 0.6))
-    b = rect(0, 0, 800, 480, "url(#zoom)")
-    for y in range(0, 480, 96):
-        b += path(f"M0 {y + 1} L800 {y + 1}", stroke="#0a0604", sw=4, op=0.6)
-        b += path(f"M0 {y + 5} L800 {y + 5}", stroke="#8a6a4a", sw=1.5, op=0.25)
-    b += svg_strokes(71, 0, 0, 800, 480, 150, "#0e0906", 1.6, (20, 60), (-2, 2), 0.35)
-    b += svg_strokes(72, 0, 0, 800, 480, 60, "#8a6a4a", 1.2, (16, 40), (-2, 2), 0.2)
-    b += ell(400, 240, 420, 260, "url(#pool)") + rect(0, 0, 800, 480, "url(#vignz)")
+                  stroke=darker(w2, 0.5), sw=2.5, op=0.35)
+    return b
+
+
+def backdrops():
+    vign = rad("vign", "#000000", "#000000", 0.5, 0.45, 0.75, 0, 0.6)
+    light = rad("light", GLOW, GLOW, 0.5, 0.5, 0.5, 0.3, 0)
+
+    # The hall's earth wall near: packed earth under the lantern, roots standing out of it, stones
+    # pressed in with their lit tops, a pool of lantern light high on the wall.
+    w1, w2 = "#8a6040", "#4a3020"
+    d = lin("wall", w1, w2) + vign + light
+    b = rect(0, 0, 800, 480, "url(#wall)")
+    b += svg_strokes(0x8a, 0, 0, 800, 360, 240, darker(w2, 0.35), 1.8, (10, 26), (-14, 14), 0.3)
+    b += svg_strokes(0x60, 0, 0, 800, 360, 90, lighter(w1, 0.3), 1.4, (8, 18), (-14, 14), 0.22)
+    for x, y, rx in ((90, 150, 30), (700, 120, 38), (660, 300, 26), (140, 300, 22), (430, 330, 18), (560, 40, 20)):
+        b += (ell(x + 3, y + 4, rx, rx * 0.6, "#000000", op=0.25) + ell(x, y, rx, rx * 0.6, STONE_DARK)
+              + ell(x - rx * 0.2, y - rx * 0.25, rx * 0.6, rx * 0.22, STONE_LIGHT, op=0.45))
+    for i, (x, ln, wdt) in enumerate(((30, 150, 9), (220, 90, 6), (540, 120, 8), (770, 170, 10), (390, 50, 5))):
+        b += relief_root(x, 0, ln, wdt, i + 1)
+    b += ell(400, 150, 420, 240, "url(#light)")
+    b += near_floor(w2) + rect(0, 0, 800, 480, "url(#vign)")
+    write("near1.svg", 800, 480, b, d)
+
+    # The larder near: the boards of its shelves and dresser behind the thing seen near, grained
+    # and lit from above, with the shelf's own board as the floor it stands on.
+    w1, w2 = "#9a6a40", "#5a3a22"
+    d = lin("wall", w1, w2) + vign + light
+    b = rect(0, 0, 800, 480, "url(#wall)")
+    for i, y in enumerate(range(0, 360, 60)):
+        b += svg_strokes(0x90 + i, 0, y + 6, 800, 48, 40, "#3d2a1e", 1.6, (30, 80), (-2, 2), 0.35)
+        b += svg_strokes(0x70 + i, 0, y + 6, 800, 48, 14, "#d9a870", 1.2, (20, 60), (-2, 2), 0.25)
+        b += path(f"M0 {y + 58} L800 {y + 58}", stroke="#1a0f08", sw=4, op=0.6)
+        b += path(f"M0 {y + 2} L800 {y + 2}", stroke="#e0b880", sw=1.5, op=0.3)
+        # A knot in each board, and the nails that hold it.
+        kx = (137 * (i + 3)) % 700 + 50
+        b += ell(kx, y + 30, 10, 6, "#3d2a1e", op=0.7) + ell(kx, y + 30, 18, 10, "none", "#3d2a1e", 1.5, op=0.4)
+        for nx in (24, 776):
+            b += circ(nx, y + 30, 2.5, IRON) + circ(nx - 0.8, y + 29, 1, "#c0b8b0")
+    b += ell(400, 130, 430, 250, "url(#light)")
+    b += near_floor(w2, plank=True) + rect(0, 0, 800, 480, "url(#vign)")
+    write("near2.svg", 800, 480, b, d)
+
+    # The root den near: a wall of laid stones in the fungus's green glow, earth between them and
+    # roots creeping over them.
+    w1, w2 = "#4a4236", "#1e1812"
+    d = (lin("wall", w1, w2) + vign + rad("fung", "#b0f0c0", "#b0f0c0", 0.5, 0.5, 0.5, 0.3, 0)
+         + lin("stone", STONE, STONE_DARK))
+    b = rect(0, 0, 800, 480, "url(#wall)")
+    for row, y in enumerate(range(-10, 360, 62)):
+        off = 0 if row % 2 else -55
+        for col, x in enumerate(range(off, 800, 110)):
+            sw_ = 100 - ((row * 5 + col * 3) % 4) * 6
+            sh = 54 - ((row + col) % 3) * 4
+            b += rect(x + 6, y + 7, sw_, sh, "#000000", 16, op=0.35)
+            b += rect(x, y, sw_, sh, "url(#stone)", 16, "#14100c", 2)
+            b += path(f"M{x + 10} {y + 4} C{x + sw_ * 0.4:.1f} {y + 1} {x + sw_ * 0.7:.1f} {y + 2} {x + sw_ - 10} "
+                      f"{y + 5}", stroke=STONE_LIGHT, sw=3, op=0.45)
+            b += svg_strokes(row * 31 + col, x + 8, y + 10, sw_ - 16, sh - 18, 5, "#2a2420", 1.3, (4, 10),
+                             (-30, 30), 0.45)
+    b += rect(0, 0, 800, 480, w2, op=0.35)
+    for i, (x, ln, wdt) in enumerate(((120, 130, 7), (610, 160, 9), (350, 70, 5))):
+        b += relief_root(x, 0, ln, wdt, i + 7)
+    for x, y in ((70, 110), (730, 180), (400, 20)):
+        b += circ(x, y, 150, "url(#fung)")
+    for x, y in ((40, 330), (760, 320)):
+        b += g(path("M-6 0 C-6 -10 6 -10 6 0 Z", "#b0f0c0", op=0.85) + rect(-1.5, 0, 3, 6, "#e0f8e8", op=0.7), x, y, 2)
+    b += near_floor(w2) + rect(0, 0, 800, 480, "url(#vign)")
+    write("near3.svg", 800, 480, b, d)
+
+    # The zoom window: a work table of planks under the lantern, its light pooled in the middle:
+    # each plank grained along its length, with a knot, lit along its top edge, its joints dark.
+    d = (lin("plank", "#7a5232", "#4e321e") + rad("pool", GLOW, GLOW, 0.5, 0.5, 0.5, 0.35, 0)
+         + rad("vignz", "#000000", "#000000", 0.5, 0.5, 0.72, 0, 0.7))
+    b = ""
+    for i, y in enumerate(range(0, 480, 96)):
+        b += rect(0, y, 800, 96, "url(#plank)")
+        for k in range(6):
+            yy = y + 14 + k * 13
+            amp = 4 + (i + k) % 3 * 2
+            b += path(f"M0 {yy} C200 {yy - amp} 300 {yy + amp} 450 {yy} C600 {yy - amp} 700 {yy + amp} 800 {yy}",
+                      stroke="#3a2414", sw=1.4, op=0.4)
+        kx = (233 * (i + 2)) % 640 + 80
+        b += (ell(kx, y + 50, 14, 8, "#2e1c10", op=0.8) + ell(kx, y + 50, 26, 14, "none", "#3a2414", 1.6, op=0.5)
+              + ell(kx, y + 50, 38, 19, "none", "#3a2414", 1.2, op=0.3))
+        b += svg_strokes(71 + i, 0, y + 4, 800, 88, 40, "#2a180c", 1.2, (20, 60), (-2, 2), 0.35)
+        b += path(f"M0 {y + 1} L800 {y + 1}", stroke="#0a0604", sw=4, op=0.7)
+        b += path(f"M0 {y + 5} L800 {y + 5}", stroke="#e0b880", sw=1.5, op=0.35)
+    b += ell(400, 230, 440, 280, "url(#pool)") + rect(0, 0, 800, 480, "url(#vignz)")
     write("zoom.svg", 800, 480, b, d)
 
 
@@ -1261,8 +1405,28 @@ CHEST_BOTTOM = (2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3)
 CHEST_PATTERN = CHEST_TOP + CHEST_BOTTOM
 
 
+def rolled_cloth(x0, x1, y, s):
+    """The sampler's linen cloth rolled up along the top of its frame, from a nail at each end,
+    tied with a cord near each nail: the cloth the room showed over the digits, lifted."""
+    h = 14 * s
+    b = rect(x0 + 4 * s, y, x1 - x0 - 4 * s, h * 0.75, "#000000", h * 0.35, op=0.14)
+    b += rect(x0 + 2 * s, y, x1 - x0 - 2 * s, h * 0.62, "#000000", h * 0.3, op=0.12)
+    b += rect(x0, y - h / 2, x1 - x0, h, "#dccfae", h / 2, INK, 2 * s)
+    b += rect(x0 + h * 0.3, y + h * 0.08, x1 - x0 - h * 0.6, h * 0.36, "#000000", h * 0.18, op=0.1)
+    b += "".join(path(f"M{x:.1f} {y - h / 2 + 2 * s:.1f} C{x + 4 * s:.1f} {y:.1f} {x - 3 * s:.1f} {y + 2 * s:.1f} "
+                      f"{x + 1 * s:.1f} {y + h / 2 - 2 * s:.1f}", stroke="#b8a680", sw=2 * s, op=0.7)
+                 for x in [x0 + (x1 - x0) * f for f in (0.22, 0.38, 0.55, 0.7, 0.86)])
+    b += path(f"M{x0 + h / 2:.1f} {y - h / 2 + 2.5 * s:.1f} L{x1 - h / 2:.1f} {y - h / 2 + 2.5 * s:.1f}",
+              stroke="#ffffff", sw=2 * s, op=0.5)
+    for x in (x0 + 16 * s, x1 - 16 * s):
+        b += rect(x - 3 * s, y - h / 2 - 1, 6 * s, h + 2, "#8a6a3a", 2 * s, INK, 1.2 * s)
+        b += circ(x, y - h / 2 - 6 * s, 3.5 * s, IRON, INK, 1.5 * s)
+    return b
+
+
 def clues():
     # p15: the sampler stitched with the strongbox's number, the strongbox's carrot beside it.
+    # Its cloth is rolled up along the top under the nails it hung from: looking near lifted it.
     b = (rect(12, 14, 584, 322, "#000000", 14, op=0.3) + rect(6, 6, 588, 328, "#6b4a2a", 14, INK, 6)
          + grain(47, 10, 10, 580, 320, 40) + rect(6, 6, 588, 328, "url(#shade)", 14)
          + path("M20 12 L580 12 M12 20 L12 320", stroke="#c9a070", sw=3, op=0.45)
@@ -1275,6 +1439,7 @@ def clues():
          + carrot(96, 170, 1.4))
     for i, n in enumerate((9, 8, 4)):
         b += digit_centered(n, 250 + i * 110, 170, 120, RED, 2.0)
+    b += rolled_cloth(150, 560, 40, 2.4)
     write("clue/sampler.svg", 600, 340, b, SHADE)
 
     # p18: the moon window: three moons of the moon box's dials, in order.
@@ -1282,12 +1447,17 @@ def clues():
          + grain(49, 150, 10, 300, 320, 30) + rim_light(300, 170, 156, "#e0c090", 5, 0.45)
          + circ(300, 170, 144, "#1c2448") + circ(300, 170, 144, "url(#sky)"))
     b += "".join(circ(x, y, 3, "#f4efc8") for x, y in ((200, 80), (420, 90), (250, 270), (380, 260), (300, 60)))
+    # The frame's two bars part the glass into three panes, a moon glowing in each.
+    for x in (248, 352):
+        y = 170 - math.sqrt(144 * 144 - (x - 300) ** 2)
+        b += path(f"M{x} {y:.1f} L{x} {340 - y:.1f}", stroke="#3d2a1e", sw=12)
+        b += path(f"M{x - 4} {y + 2:.1f} L{x - 4} {338 - y:.1f}", stroke="#e0c090", sw=2.5, op=0.4)
     for i, n in enumerate((1, 2, 3)):
-        b += g(sym_moon(n), 148 + i * 104, 114, 1.04)
+        b += sky_moon(n, 196 + i * 104, 170, 36)
     # The glass: a streak of the lantern's light across its upper left.
     b += path("M196 84 C230 50 280 34 330 32", stroke="#ffffff", sw=10, op=0.18)
     b += path("M186 116 C196 100 206 90 216 82", stroke="#ffffff", sw=5, op=0.25)
-    write("clue/moons.svg", 600, 340, b, rad("sky", "#3a4a80", "#0e1430", 0.5, 0.35, 0.6))
+    write("clue/moons.svg", 600, 340, b, rad("sky", "#3a4a80", "#0e1430", 0.5, 0.35, 0.6) + SKY_MOON_DEFS)
 
     # p22: the portrait of eight rabbits; the box with ear dials copies their ears.
     b = (rect(12, 14, 684, 312, "#000000", 10, op=0.3) + rect(6, 6, 688, 318, "url(#brass)", 10, INK, 6)
