@@ -737,7 +737,7 @@ def rooms():
     b += rug(420, 422, 320, 38, "#3f5a2e", "#9fbf55")
     b += name_board("LARDER", 256, 72, 20)
     write("room2.svg", 800, 480, b, d)
-    b, d = hall_backdrop("#5a4a3a", "#2e241c", "#4a3a2c", "#221a12", lamp=False)
+    b, d = hall_backdrop("#66543f", "#33281e", "#54422f", "#261d14", lamp=False)
     # The deep den: glowing fungus gives the light.
     d += rad("fung", "#b0f0c0", "#b0f0c0", 0.5, 0.5, 0.5, 0.45, 0)
     for x, y in ((90, 120), (700, 140), (400, 40)):
