@@ -3,7 +3,9 @@
 // least 44 px each way, clear of the controls that stand over the room), and its close-up shows
 // the same object near.
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include "pictures.h"
 
@@ -12,6 +14,7 @@
 #include "engine/game_timeline.h"
 #include "engine/scene_rows.h"
 #include "game.h"
+#include "platform/runtime.h"
 
 namespace pogwarren {
 
@@ -46,6 +49,57 @@ Factory clue(int scene) {
   for (const ClueRow& c : kClues)
     if (c.scene == scene) return scenery(c.art, c.box);
   throw std::logic_error("no clue picture for p" + std::to_string(scene));
+}
+
+// The sampler's cloth near, in the clue's box (its 600 x 340 drawn at 0.9): hanging from under
+// its roll over the digits, the roll drawn over it. The first look near rolls it up, as the room
+// showed it hanging and shows it rolled from then on; once read, it is already rolled on entry.
+constexpr double kClueScale = 0.9;
+const lw::Rect kClothBox = lw::Rect::of(0, 0, 420 * kClueScale, 290 * kClueScale);
+constexpr lw::Point kClothAt{190 + 145 * kClueScale, 60 + 40 * kClueScale};
+constexpr double kClothHangs = 0.35;    // seconds it is seen hanging before it rolls
+constexpr double kClothRolls = 0.65;    // seconds the rolling up takes
+constexpr const char* kClothLift = "lift";
+
+Factory samplerCloth() {
+  return []() -> std::shared_ptr<lw::DisplayObject> {
+    auto c = std::make_shared<lw::Container>("cloth");
+    auto hanging = still("hanging", "part/sampler_cloth.svg", kClothBox);
+    hanging->setX(kClothAt.x);
+    hanging->setY(kClothAt.y);
+    hanging->setVisible(false);
+    c->addChild(hanging);
+    c->addChild(still("roll", "part/sampler_roll.svg", R{190, 60, 540, 72, false}));
+    return c;
+  };
+}
+
+// "p15" on entry: its clue flag is set on every entry, as each clue close-up's is; the first time
+// the player sees the cloth hanging for a moment and rolling up under its nails.
+void liftSamplerCloth(lw::engine::GameTimeline& game) {
+  const bool first = !game.Var.flag("clueseen1");
+  game.Var.flag("clueseen1") = true;
+  auto* cloth = game.child<lw::Container>("cloth");
+  auto* hanging = cloth ? cloth->childByName("hanging") : nullptr;
+  if (!hanging || !first) return;
+  hanging->setVisible(true);
+  hanging->setScaleY(1);
+  hanging->set(kClothLift, 0);
+  std::weak_ptr<lw::DisplayObject> weak = hanging->weak_from_this();
+  lw::TweenSpec spec;
+  spec.to = {{kClothLift, 1}};
+  spec.seconds = kClothHangs + kClothRolls;
+  spec.ease = lw::Ease::Linear;
+  spec.onUpdate = [weak](double t) {
+    auto o = weak.lock();
+    if (!o) return;
+    const double u = std::clamp((t * (kClothHangs + kClothRolls) - kClothHangs) / kClothRolls, 0.0, 1.0);
+    o->setScaleY(std::max(0.01, 1 - u * (2 - u)));
+  };
+  spec.onComplete = [weak] {
+    if (auto o = weak.lock()) o->setVisible(false);
+  };
+  lw::runtime().tween(*hanging, std::move(spec));
 }
 
 // What a room shows of an object once play has changed it. A row's picture stands in the object's
@@ -178,6 +232,11 @@ SceneDef closeUp(int number, std::vector<Factory> layout, std::vector<std::strin
   s.pickUps = std::move(pickUps);
   s.onEntry = std::move(onEntry);
   s.layout = std::move(layout);
+  return s;
+}
+
+SceneDef withEntry(SceneDef s, std::function<void(lw::engine::GameTimeline&)> onEnter) {
+  s.onEnter = std::move(onEnter);
   return s;
 }
 
@@ -385,8 +444,8 @@ std::vector<SceneDef> scenes() {
       closeUp(30, {backdrop("near2.svg"), frontDoor()}),
 
       // --- Clue close-ups: each sets its clue flag on every entry ---
-      // "p15" (back to p1): the sampler; clueseen1
-      closeUp(15, {backdrop("near1.svg"), clue(15)}, {}, {"clueseen1"}),
+      // "p15" (back to p1): the sampler; clueseen1 (set on entry by liftSamplerCloth)
+      withEntry(closeUp(15, {backdrop("near1.svg"), clue(15), samplerCloth()}), liftSamplerCloth),
       // "p18" (back to p3): the moon window; clueseen3
       closeUp(18, {backdrop("near3.svg"), clue(18)}, {}, {"clueseen3"}),
       // "p22" (back to p2): the portrait of eight rabbits; clueseen5

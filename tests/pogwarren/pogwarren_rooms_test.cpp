@@ -101,6 +101,25 @@ TEST_F(Pogwarren, WallDecorAnswersATapWithNothingAndHangsClearOfTheControls) {
   }
 }
 
+// The room and the sampler near tell one story in one order: the cloth hangs over the digits in
+// the hall; the first look near shows it hanging, then rolls it up (that look sets the clue
+// flag); from then on the hall and the close-up both show it rolled.
+TEST_F(Pogwarren, TheSamplersClothRollsUpAtTheFirstLookAndStaysRolled) {
+  play();
+  go(1);
+  EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"obj/sampler.svg"});
+  go(15);
+  EXPECT_TRUE(game().Var.flag("clueseen1"));
+  EXPECT_TRUE(inScene("cloth.hanging").visible()) << "the first look begins with the cloth hanging";
+  h.advance(1500);
+  EXPECT_FALSE(inScene("cloth.hanging").visible()) << "rolled up";
+  EXPECT_TRUE(inScene("cloth.roll").visible());
+  go(1);
+  EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"obj/sampler_read.svg"});
+  go(15);
+  EXPECT_FALSE(inScene("cloth.hanging").visible()) << "a later look finds it rolled, as the hall shows it";
+}
+
 // What a close-up shows that holds nothing more (the crate once its tile is gone, the pot under
 // its pebble, the shut front door before the ring) answers a tap with "nothing here" and leaves
 // the play where it was; the item lying on it is still taken with a tap.

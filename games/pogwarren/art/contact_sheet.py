@@ -162,8 +162,10 @@ REVIEW_SHOTS = [
     # The walkthrough's names are the boards' names.
     ["goto p1", "frames 2", "click walkthrough", "wait 1500", "click walkBg.textBtn", "wait 1500",
      "shot walkthrough-names.png", "click walk.closeBtn", "wait 1500"],
-    # The sampler near with its cloth rolled up under its nails, and the hall after it the same.
-    ["goto p15", "frames 2", "shot sampler-near.png", "goto p1", "frames 2", "shot hall-sampler-read.png"],
+    # The first look at the sampler near: its cloth hanging a moment, then rolled up under its
+    # nails; the hall after it shows the same rolled cloth.
+    ["goto p15", "wait 200", "shot sampler-first-look.png", "wait 1300", "shot sampler-near.png",
+     "goto p1", "frames 2", "shot hall-sampler-read.png"],
     # The window's moons glowing in their panes; the moon box's dial faces on their first moon.
     ["goto p18", "frames 2", "shot window-near.png", "goto p16", "frames 2", "shot moonbox-near.png"],
     # The larder's boards behind the crate near, and the zoom window's table.

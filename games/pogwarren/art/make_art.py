@@ -1441,6 +1441,18 @@ def clues():
         b += digit_centered(n, 250 + i * 110, 170, 120, RED, 2.0)
     b += rolled_cloth(150, 560, 40, 2.4)
     write("clue/sampler.svg", 600, 340, b, SHADE)
+    # The cloth as it hangs over the digits from under its roll, which the close-up rolls up on
+    # the first look (the roll drawn again over it, in the clue's own place and units), as the
+    # room showed it hanging from the same nails.
+    cloth = (path("M6 6 L414 6 L416 262 C380 278 330 256 282 272 C230 286 170 258 120 274 C70 288 30 266 4 276 Z",
+                  "#000000", op=0.22)
+             + path("M2 0 L410 0 L410 256 C376 270 326 248 278 264 C226 278 166 250 116 266 C66 280 28 258 0 268 Z",
+                    "#e8dcc0", INK, 4)
+             + "".join(path(f"M{x} 4 C{x + 14} 90 {x - 14} 180 {x + 4} {252 + (x % 5) * 3}", stroke="#b8a680", sw=5,
+                            op=0.7) for x in (60, 130, 200, 270, 340, 392))
+             + rect(0, 0, 410, 60, "#000000", op=0.12))
+    write("part/sampler_cloth.svg", 420, 290, cloth)
+    write("part/sampler_roll.svg", 600, 80, rolled_cloth(150, 560, 40, 2.4))
 
     # p18: the moon window: three moons of the moon box's dials, in order.
     b = (circ(306, 178, 164, "#000000", op=0.3) + circ(300, 170, 164, "#3d2a1e", INK, 6)
