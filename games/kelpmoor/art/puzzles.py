@@ -3,13 +3,14 @@
 # pictures. Clue pictures draw combinations with the very dial tiles of symbols.py.
 import math
 
-from svgkit import Doc, circle, ellipse, group, line, path, poly, rect, star, text
-from symbols import SETS, anchor, boat, fish, moon_body, shape_body, starfish
+from svgkit import Doc, circle, ellipse, group, highlight, line, path, poly, rect, star, text
+from symbols import SETS, anchor, boat, fish, gull, moon_body, shape_body, starfish
 import items
 import objects
 
 DARK = "#2a1a10"
 BRASS = "#c99a3b"
+IRON = "#3a3f44"
 
 
 def tile_at(set_name, n, x, y, size):
@@ -39,8 +40,11 @@ LOCK_W, LOCK_H = 520, 300
 
 
 def lock_body(reward):
-    _, (light, dark), _, _ = LOCKS[reward]
+    look, (light, dark), _, _ = LOCKS[reward]
     d = Doc(LOCK_W, LOCK_H)
+    if look in OBJECT_LOCKS:
+        OBJECT_LOCKS[look][0](d, light, dark)
+        return d
     g = d.lin("case", [(0, light), (1, dark)])
     d.add(rect(4, 4, LOCK_W - 8, LOCK_H - 8, g, rx=18, stroke=DARK, sw=5))
     d.add(rect(30, 30, LOCK_W - 60, LOCK_H - 60, d.lin("hollow", [(0, "#120c08"), (1, "#2e2018")]), rx=10))
@@ -52,47 +56,158 @@ def lock_body(reward):
     return d
 
 
+# The locks whose close-up is their room's object drawn large: the case is the object's body
+# (what stays when the lock opens), the lid the part its dials are set into (what lifts away).
+# Both in the case's units; the lid's own picture is offset by its place on the case (30, 30).
+# The dials stand at y 130..194, centred, as on every lock.
+
+def _hollow(d, x, y, w, h, rx):
+    d.add(rect(x, y, w, h, d.lin("hollow", [(0, "#0a0604"), (1, "#2e2018")]), rx=rx))
+    d.add(rect(x, y, w, h * 0.3, "#000000", rx=rx, op=0.35))
+    d.add(ellipse(x + w / 2, y + h - 18, w * 0.3, 10, "#000000", op=0.4))
+
+
+def _sheen(d, gid, x, y, w, h, rx):
+    d.add(highlight(d, gid, x + 3, y + 3, w - 6, h * 0.4, strength=0.2, rx=rx))
+    d.add(line(x + 4, y + rx + 4, x + 4, y + h - rx - 4, "#ffffff", 2.5, 0.25))
+
+
+def _clock_face(d, cx, cy, r):
+    """The tide clock's face, as its room shows it: the dark sky over its upper half, the half
+    moon in it, twelve marks and two hands."""
+    d.add(circle(cx, cy, r + 6, None, BRASS, 5))
+    d.add(circle(cx, cy, r, "#efe6cf", DARK, 3))
+    d.add(path(f"M{cx - r + 6},{cy} A{r - 6},{r - 6} 0 0 1 {cx + r - 6},{cy} Z", "#1b2840"))
+    d.add(group(moon_body(3, 0, 0, 14), cx, cy - r * 0.45))
+    for i in range(12):
+        a = math.radians(i * 30)
+        d.add(line(cx + (r - 9) * math.cos(a), cy + (r - 9) * math.sin(a), cx + (r - 2) * math.cos(a),
+                   cy + (r - 2) * math.sin(a), DARK, 2.5))
+    d.add(line(cx, cy, cx, cy - r * 0.6, DARK, 4))
+    d.add(line(cx, cy, cx + r * 0.42, cy + r * 0.25, DARK, 4))
+    d.add(circle(cx, cy, 4, DARK))
+
+
+def clock_case(d, light, dark):
+    # the clock's tall case, its arched top round the face, the hollow behind its door
+    g = d.lin("case", [(0, light), (1, dark)], 0, 0, 1, 0)
+    d.add(path("M92,298 V96 Q260,-90 428,96 V298 Z", g, DARK, 5))
+    d.add(path("M112,100 Q260,-58 408,100", None, "#3b2414", 2.5, 0.7))
+    d.add(line(97, 100, 97, 290, "#ffffff", 2.5, 0.25))
+    _clock_face(d, 260, 58, 40)
+    _hollow(d, 100, 112, 320, 158, 8)
+
+
+def clock_lid(d, light, dark):
+    # the clock's door (in the lid's units): wood round a brass-framed window, the dials in it
+    g = d.lin("lid", [(0, light), (1, dark)], 0, 0, 1, 0)
+    d.add(rect(66, 80, 328, 164, g, rx=8, stroke=DARK, sw=4))
+    d.add(rect(78, 86, 304, 100, "#1d2a30", rx=8, stroke=BRASS, sw=5))
+    d.add(rect(84, 91, 292, 8, "#ffffff", rx=4, op=0.12))
+    d.add(circle(230, 216, 9, BRASS, "#6a4a10", 2))
+    d.add(circle(230, 216, 3, "#2a1a0e"))
+    _sheen(d, "lsheen", 66, 80, 328, 164, 8)
+
+
+def barometer_case(d, light, dark):
+    # the barometer box: its rounded wooden cabinet with the gauge at the top
+    g = d.lin("case", [(0, light), (1, dark)])
+    d.add(rect(104, 4, 312, 292, g, rx=34, stroke=DARK, sw=5))
+    d.add(rect(116, 16, 288, 268, None, rx=26, stroke="#3b2414", sw=2, op=0.6))
+    _sheen(d, "csheen", 104, 4, 312, 292, 34)
+    cx, cy, r = 260, 54, 38
+    d.add(circle(cx, cy, r + 6, None, BRASS, 5))
+    d.add(circle(cx, cy, r, "#efe6cf", DARK, 3))
+    d.add(path(f"M{cx - r * 0.75},{cy} A{r * 0.75},{r * 0.75} 0 0 1 {cx + r * 0.75},{cy}", None, "#a8472f", 5))
+    d.add(line(cx, cy, cx + r * 0.5, cy - r * 0.58, DARK, 5))
+    d.add(circle(cx, cy, 5, DARK))
+    _hollow(d, 126, 102, 268, 172, 10)
+
+
+def barometer_lid(d, light, dark):
+    # the cabinet's lower door, darker than the case as in the room, the dials in it
+    d.add(rect(94, 70, 272, 176, "#6e4628", rx=10, stroke=DARK, sw=4))
+    d.add(rect(104, 76, 252, 5, "#ffffff", rx=2.5, op=0.15))
+    d.add(line(100, 84, 100, 236, "#ffffff", 2, 0.2))
+    d.add(rect(180, 222, 100, 10, BRASS, rx=4, stroke="#6a4a10", sw=2))
+
+
+def _open_box(d, g, edge, inside, top):
+    """An opened box seen from the front, its top edge at y top (below the lid's outline, so
+    nothing of it shows round the lid): its body, the dark inside, its low front lip."""
+    d.add(rect(30, top, 460, 296 - top, g, rx=6, stroke=edge, sw=5))
+    d.add(rect(44, top + 10, 432, 226 - top, inside, rx=4))
+    _hollow(d, 50, top + 16, 420, 216 - top, 4)
+    d.add(rect(30, 228, 460, 68, g, rx=6, stroke=edge, sw=4))
+    d.add(rect(34, 232, 452, 6, "#ffffff", rx=3, op=0.2))
+
+
+def coffer_case(d, light, dark):
+    # the gull coffer, its lid and front lifted away: its white body and the inside
+    _open_box(d, d.lin("case", [(0, light), (1, dark)]), "#4a4030", "#6a604c", 96)
+
+
+def coffer_lid(d, light, dark):
+    # the coffer as its room shows it (in the lid's units): the sloping lid with the gull over
+    # the white front, the dials set in the front under the lid's edge
+    g = d.lin("lid", [(0, light), (1, dark)])
+    d.add(rect(2, 64, 456, 174, g, rx=6, stroke="#4a4030", sw=4))
+    top = d.lin("ltop", [(0, "#efe6d0"), (1, "#c4b898")])
+    d.add(path("M2,66 L26,6 H434 L458,66 Z", top, "#4a4030", 4))
+    d.add(group(gull(0, 0, 1.2), 230, 36))
+    for x in (22, 438):
+        d.add(circle(x, 150, 6, "#b8b0a0", "#4a4030", 2))
+    _sheen(d, "lsheen", 2, 64, 456, 174, 6)
+
+
+def chest_case(d, light, dark):
+    # the sea chest, its lid and front lifted away: the blue body, its bands, the inside
+    _open_box(d, d.lin("case", [(0, light), (1, dark)]), DARK, "#1c3640", 102)
+    for x in (64, 456):
+        d.add(rect(x - 14, 228, 28, 68, IRON, stroke="#15181a", sw=2))
+
+
+def chest_lid(d, light, dark):
+    # the chest as its room shows it (in the lid's units): blue boards under a rounded lid, two
+    # iron bands over both, the dials on its front
+    g = d.lin("lid", [(0, light), (1, dark)])
+    d.add(path("M2,72 Q230,-56 458,72 Z", "#2f5666", DARK, 4))
+    d.add(rect(2, 70, 456, 170, g, stroke=DARK, sw=4))
+    for y in (112, 196):
+        d.add(line(6, y, 454, y, "#1c3640", 2, 0.6))
+    for x in (34, 426):
+        d.add(rect(x - 14, 54, 28, 186, IRON, stroke="#15181a", sw=2))
+        for y in (72, 118, 164, 210):
+            d.add(circle(x, y, 3.5, "#8a9096"))
+    _sheen(d, "lsheen", 2, 70, 456, 170, 0)
+
+
+LOCK_LID = (30, 30)
+OBJECT_LOCKS = {
+    "clock": (clock_case, clock_lid), "barometer": (barometer_case, barometer_lid),
+    "coffer": (coffer_case, coffer_lid), "chest": (chest_case, chest_lid),
+}
+
+
 def lock_lid(reward):
     _, (light, dark), set_name, dials = LOCKS[reward]
     d = Doc(LOCK_W - 60, LOCK_H - 60)
     w, h = LOCK_W - 60, LOCK_H - 60
+    look = LOCKS[reward][0]
+    pw = dials * 76 + 24
+    if look in OBJECT_LOCKS:
+        OBJECT_LOCKS[look][1](d, light, dark)
+        if look != "clock":
+            # the plate the dials stand on, set into the front
+            d.add(rect((w - pw) / 2, 82, pw, 100, "#2a2418", rx=10, stroke=BRASS, sw=4))
+        return d
     g = d.lin("lid", [(0, light), (0.6, dark), (1, light)])
     d.add(rect(0, 0, w, h, g, rx=10, stroke=DARK, sw=4))
     d.add(rect(12, 12, w - 24, h - 24, None, rx=8, stroke="#000000", sw=2, op=0.25))
-    look = LOCKS[reward][0]
-    if look == "clock":
-        # the tide clock's face, as the clock shows it in its room above the moon dials: the dark
-        # sky over its upper half with the half moon in it
-        cx, cy, r = w / 2, 42, 36
-        d.add(circle(cx, cy, r + 4, None, BRASS, 3))
-        d.add(circle(cx, cy, r, "#efe6cf", DARK, 3))
-        d.add(path(f"M{cx - r + 5},{cy} A{r - 5},{r - 5} 0 0 1 {cx + r - 5},{cy} Z", "#1b2840"))
-        d.add(group(moon_body(3, 0, 0, 12), cx, cy - 16))
-        for i in range(12):
-            a = math.radians(i * 30)
-            d.add(line(cx + (r - 8) * math.cos(a), cy + (r - 8) * math.sin(a), cx + (r - 2) * math.cos(a),
-                       cy + (r - 2) * math.sin(a), DARK, 2))
-        d.add(line(cx, cy, cx, cy - 22, DARK, 3))
-        d.add(line(cx, cy, cx + 16, cy + 9, DARK, 3))
-        d.add(circle(cx, cy, 3, DARK))
-    elif look == "barometer":
-        # the barometer's gauge, as the box shows it in its room above the weather dials
-        cx, cy, r = w / 2, 42, 36
-        d.add(circle(cx, cy, r + 4, None, BRASS, 3))
-        d.add(circle(cx, cy, r, "#efe6cf", DARK, 3))
-        d.add(path(f"M{cx - r * 0.75},{cy} A{r * 0.75},{r * 0.75} 0 0 1 {cx + r * 0.75},{cy}", None, "#a8472f", 4))
-        d.add(line(cx, cy, cx + r * 0.5, cy - r * 0.58, DARK, 4))
-        d.add(circle(cx, cy, 4, DARK))
-    else:
-        # emblem: the lock's first symbol, small, above the plate
-        d.add(tile_at(set_name, 1, w / 2 - 22, 20, 44))
+    # emblem: the lock's first symbol, small, above the plate
+    d.add(tile_at(set_name, 1, w / 2 - 22, 20, 44))
     # the plate the dials stand on: part of the lid, drawn flat so it does not ask to be pressed
-    pw = dials * 76 + 24
-    if look == "clock":
-        # the clock's dial window, framed in brass as in the room
-        d.add(rect((w - pw) / 2, 86, pw, 96, "#1d2a30", rx=8, stroke=BRASS, sw=4))
-    else:
-        d.add(rect((w - pw) / 2, 82, pw, 100, "#2a2418", rx=10, stroke="#5a4a2a", sw=3))
+    d.add(rect((w - pw) / 2, 82, pw, 100, "#2a2418", rx=10, stroke="#5a4a2a", sw=3))
     return d
 
 

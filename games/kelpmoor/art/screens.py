@@ -87,12 +87,13 @@ def instructions():
 def gover():
     d = Doc(W, H)
     landscape(d, dusk=False, cottage=(-101, 278, 0.62))
-    # a plain panel centred under the engine's words, as wide as the instructions' panel, its top
-    # left corner cut away round home; all but opaque, so the hills do not show through it. The
-    # brass frame holds the score and the buttons, below the heading, so no line presses on it.
-    d.add(path(notched(70, 56, 660, 380), "#2a1a10", op=0.97))
-    d.add(rect(80, 146, 640, 280, None, rx=4, stroke="#c99a3b", sw=3))
-    d.add(line(HOME_CLEAR_X + 24, 66, 720, 66, "#c99a3b", 2, 0.6))
+    # a plain panel centred under the engine's words, narrowed to start right of home, so no
+    # corner of it is cut away round the button; all but opaque, so the hills do not show
+    # through it. The brass frame holds the score and the buttons, below the heading.
+    x0 = HOME_CLEAR_X + 2
+    d.add(rect(x0, 52, W - 2 * x0, 384, "#2a1a10", rx=14, op=0.97))
+    d.add(rect(x0 + 6, 58, W - 2 * x0 - 12, 372, None, rx=10, stroke="#c99a3b", sw=1.5, op=0.5))
+    d.add(rect(x0 + 12, 146, W - 2 * x0 - 24, 280, None, rx=4, stroke="#c99a3b", sw=3))
     return d
 
 
