@@ -252,19 +252,25 @@ lw::Point alongRun(double t) {
   return {};
 }
 
+// Where the drawer of numbers stands once out: its left edge and its foot, on the slot.
+constexpr double kDrawerX = 50, kDrawerFoot = 392;
+
 PuzzleArt anim4Art() {
-  // The machine's pictures are drawn at 520 x 420 and shown at kRunScale, small enough that the
-  // drawer, run out to the right, stands clear of the machine and of the controls.
+  // The machine's pictures are drawn at 520 x 420 and shown at kRunScale. The drawer rises out
+  // of the slot at the foot of the frame and stands inside the frame, below the run's last rail
+  // and left of the bell, as the room's ball run shows it.
   constexpr double k = kRunScale;
   PuzzleArt art;
   art.at = {196, 48};
   art.build = [](lw::Clip& c) {
+    c.place(1, 89, pictureAt("machine", "anim4_machine", lw::Rect::of(0, 0, 520 * k, 420 * k)));
     c.place(1, 89, [] {
-      auto d = picture("drawer", "anim4_drawer", lw::Rect::of(0, 0, 280 * k, 110 * k));
-      d->setPosition(238 * k, 300 * k);
+      // drawn upwards from its foot, so that growing its height lifts it out of the slot
+      auto d = picture("drawer", "anim4_drawer", lw::Rect::of(0, -110 * k, 280 * k, 110 * k));
+      d->setPosition(kDrawerX * k, kDrawerFoot * k);
+      d->setScaleY(0);
       return d;
     });
-    c.place(1, 89, pictureAt("machine", "anim4_machine", lw::Rect::of(0, 0, 520 * k, 420 * k)));
     c.place(1, 89, [] {
       auto b = picture("bell", "anim4_bell", lw::Rect::of(-32.5 * k, -72.5 * k, 65 * k, 72.5 * k));
       b->setPosition(407.5 * k, 402.5 * k);
@@ -286,7 +292,11 @@ PuzzleArt anim4Art() {
       const bool ringing = frame >= 60 && frame < 68;
       bell->setX(407.5 * k + (ringing ? 5 * std::sin(frame * 2.2) : 0));
     }
-    if (auto* drawer = c.find("drawer")) drawer->setX(k * (238 + 300 * progress(frame, 68, 88)));
+    if (auto* drawer = c.find("drawer")) {
+      const double t = progress(frame, 68, 88);
+      drawer->setScaleY(t);
+      drawer->setVisible(t > 0);
+    }
   };
   return art;
 }

@@ -634,7 +634,9 @@ def baitbox(open_=False, w=100, h=75):
     d.add(rect(4, 22, 92, 50, g, rx=3, stroke=DARK, sw=2.5))
     if not open_:
         d.add(rect(2, 14, 96, 14, "#55704a", rx=3, stroke=DARK, sw=2.5))
-    d.add(dial_row("dice", 4, 21, 40, 13, 16, faces=(4, 3, 2, 1) if open_ else None))
+    # the dice as large as the front allows, so each reads as a die with its pips, as in the
+    # close-up, not as a plain dot on a white square
+    d.add(dial_row("dice", 4, 8, 36, 19.5, 21.5, faces=(4, 3, 2, 1) if open_ else None))
     return d
 
 

@@ -335,8 +335,8 @@ def anim4_machine():
         d.add(line(x1, y1 + 22, x2, y2 + 22, "#7a5a2a", 6))
         d.add(line(x1, y1 + 18, x2, y2 + 18, "#c9a46a", 8))
     d.add(rect(30, 28, 44, 40, "#2a1a0e", rx=4, stroke="#c9a46a", sw=3))
-    # the drawer's slot under the run
-    d.add(rect(90, 380, 260, 14, "#140c06", rx=3))
+    # the drawer's slot at the foot of the frame, under the drawer's place
+    d.add(rect(60, 380, 260, 14, "#140c06", rx=3))
     return d
 
 
