@@ -15,8 +15,14 @@ TILE_MOTIF = {
 def rect_tile(n):
     d = Doc(100, 100)
     col, motif = TILE_MOTIF[n]
+    # a loose tile, raised: its soft shadow below and to the right, its thickness along the
+    # foot, a lit top edge, so it reads as a thing to take and not as a picture painted on
+    d.add(rect(13, 27, 84, 66, "#000000", rx=9, op=0.18))
+    d.add(rect(11, 25, 84, 62, "#000000", rx=7, op=0.22))
+    d.add(rect(8, 26, 84, 60, "#1e120a", rx=6))
     d.add(rect(8, 20, 84, 60, "#3a2418", rx=6))
     d.add(rect(12, 24, 76, 52, col, rx=4, stroke="#f2e6c8", sw=3))
+    d.add(line(14, 21.5, 86, 21.5, "#ffffff", 1.5, 0.35))
     if motif == "wave":
         d.add(path("M18,58 Q28,40 38,58 Q48,76 58,58 Q68,40 82,58", None, "#f2e6c8", 6))
         d.add(path("M18,44 Q28,30 38,44 Q48,58 58,44 Q68,30 82,44", None, "#bfe0ef", 4))

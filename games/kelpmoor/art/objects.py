@@ -299,19 +299,23 @@ def slate(open_=False, w=110, h=80):
         # looked at: its chalk, as the close-up shows it (the slate's 512 x 252 face at 92 x 62)
         d.add(slate_chalk(d, 9 - 24 * 0.18, 9 - 24 * 0.245, 0.18))
         return d
-    # a sacking cloth hung over its face, its lower right corner turned back on a glimpse of
-    # chalk, and a looking glass stitched on it: a cover to lift, what is chalked under it shows
-    # once it is looked at
-    cloth = d.lin("cloth", [(0, "#b8a47a"), (1, "#8a7652")], 0, 0, 1, 0)
-    d.add(path("M6,6 Q55,12 104,6 L101,50 Q90,56 80,76 Q62,70 40,77 Q24,70 10,75 Z", cloth, "#5a4a30", 1.5))
-    for x in (26, 46, 66):
-        d.add(path(f"M{x},9 Q{x + 3},40 {x - 1},72", None, "#6a5a3a", 1.2, 0.6))
-    d.add(strokes(7, 8, 10, 94, 60, 30, "#c9b88e", sw=0.8, length=(3, 6), op=0.5))
-    d.add(path("M88,64 Q94,60 99,60", None, "#d8dcd0", 1.6, 0.8))
-    # the turned corner: the cloth's paler underside folded up over itself
-    d.add(path("M101,50 Q90,56 80,76 Q84,60 101,50 Z", "#5a4a30", op=0.35))
-    d.add(path("M101,50 Q86,50 78,58 Q84,66 80,76 Q90,56 101,50 Z", "#d8c8a0", "#5a4a30", 1.2))
-    d.add(looking_glass(48, 40, 15))
+    # a cloth hung over its face from two nails, soft folds down it and a fringe at its hem, its
+    # lower right corner turned well back on the dark slate and a line of chalk: a cover to
+    # lift; what is chalked under it shows once it is looked at
+    cloth = d.lin("cloth", [(0, "#c4b088"), (1, "#94805a")], 0, 0, 1, 0)
+    d.add(path("M5,5 H105 L103,34 L64,77 Q50,74 36,77 Q20,73 7,76 Z", cloth, "#5a4a30", 1.5))
+    for x in (20, 44, 70):
+        d.add(path(f"M{x},6 Q{x + 6},40 {x + 2},74 L{x + 8},74 Q{x + 11},40 {x + 6},6 Z", "#5a4a30", op=0.16))
+        d.add(path(f"M{x + 9},6 Q{x + 14},40 {x + 11},74", None, "#f0e2c0", 1.2, 0.35))
+    for x in range(10, 62, 5):
+        d.add(line(x, 75 + (x % 3) * 0.3, x - 0.5, 79, "#8a7652", 1))
+    d.add(circle(12, 6, 1.8, "#5a5a50") + circle(98, 6, 1.8, "#5a5a50"))
+    # under the corner: the slate's dark face and a stroke of chalk
+    d.add(path("M103,34 L64,77 H101 Z", "#2e3a3c"))
+    d.add(path("M84,68 Q92,62 99,61", None, "#d8dcd0", 1.8, 0.85))
+    # the turned corner: the cloth's paler underside folded back over itself, with its shadow
+    d.add(path("M103,34 Q82,44 64,77 Q86,60 103,34 Z", "#000000", op=0.25))
+    d.add(path("M103,34 Q76,40 62,54 Q70,62 64,77 Q82,50 103,34 Z", "#e2d4b0", "#5a4a30", 1.2))
     return d
 
 
@@ -458,9 +462,11 @@ def weatherboard(open_=False, w=100, h=90):
     back = d.lin("wb", [(0, "#e8dcc0"), (1, "#c8b894")], 0, 0, 1, 1)
     d.add(rect(4, 4, 92, 82, back, rx=3, stroke="#6a5a3a", sw=2.5))
     d.add(strokes(9, 8, 8, 84, 74, 26, "#a8987a", sw=0.9, length=(6, 14), op=0.5))
-    d.add(path("M66,86 Q82,78 96,60 V86 Z", "#33505e", "#6a5a3a", 1.2))
-    d.add(path("M66,86 Q82,78 96,60 Q80,66 66,86 Z", "#f4ecd8", "#6a5a3a", 1.5))
-    d.add(looking_glass(44, 40, 16))
+    # the lifting corner, large: the blue of its face under it, the card's curl and its shadow
+    d.add(path("M50,86 Q74,74 96,42 V86 Z", "#33505e", "#6a5a3a", 1.2))
+    d.add(rect(84, 74, 8, 8, "#f2c94c", rx=4, op=0.9))
+    d.add(path("M50,86 Q74,74 96,42 Q88,66 56,84 Z", "#000000", op=0.25))
+    d.add(path("M50,86 Q74,74 96,42 Q70,52 50,86 Z", "#f4ecd8", "#6a5a3a", 1.5))
     return d
 
 
@@ -620,8 +626,9 @@ def dicecrate(open_=False, w=100, h=139, seen=False):
             d.add(group("".join(SETS["dice"][0](4 - i).body), x, y, s / 100))
         else:
             d.add(rect(x, y, s, s, "#f6f1e4", rx=2, stroke="#3b4a52", sw=1))
-    if not seen:
-        d.add(looking_glass(78, 100, 6))
+    # a tap on the crate, the board in it included, looks closer at the lid: a looking glass
+    # over the crate's rim and the board's corner says so, before and after the lid is read
+    d.add(looking_glass(82, 92, 8))
     return d
 
 

@@ -24,6 +24,30 @@ def doc_body(doc):
     return "".join(doc.body)
 
 
+def dashed_arc(cx, cy, r, a0, a1, col, sw, n, op=None):
+    """An outline in n dashes along an arc from angle a0 to a1 (degrees, clockwise from +x)."""
+    step = (a1 - a0) / n
+    out = ""
+    for i in range(n):
+        b0, b1 = math.radians(a0 + i * step), math.radians(a0 + (i + 0.6) * step)
+        out += (f"M{cx + r * math.cos(b0):.1f},{cy + r * math.sin(b0):.1f} "
+                f"A{r},{r} 0 0 1 {cx + r * math.cos(b1):.1f},{cy + r * math.sin(b1):.1f} ")
+    return path(out, None, col, sw, op)
+
+
+def dashed_rect(x, y, w, h, col, sw, dash, op=None):
+    """A rectangle's outline in dashes about dash long, one starting at each corner."""
+    out = ""
+    for (x1, y1, x2, y2) in ((x, y, x + w, y), (x + w, y, x + w, y + h), (x + w, y + h, x, y + h), (x, y + h, x, y)):
+        length = math.hypot(x2 - x1, y2 - y1)
+        n = max(1, round(length / (dash * 1.6)))
+        for i in range(n):
+            a, z = i / n, (i + 0.6) / n
+            out += (f"M{x1 + (x2 - x1) * a:.1f},{y1 + (y2 - y1) * a:.1f} "
+                    f"L{x1 + (x2 - x1) * z:.1f},{y1 + (y2 - y1) * z:.1f} ")
+    return path(out, None, col, sw, op)
+
+
 # --- dial locks -------------------------------------------------------------------------------
 
 # reward: (look, case colours (light, dark), symbol set, dial count, emblem set tile)
@@ -405,6 +429,8 @@ def board_big():
         d.add(rect(x - 6, y - 6, 92, 92, "#2a1a0e", rx=8, stroke="#c9a46a", sw=3))
         d.add(rect(x - 2, y - 2, 84, 14, "#000000", rx=6, op=0.3))
         d.add(text(str(i + 1), x + 40, y + 64, 64, "#6a4a2a"))
+        # the outline of the number block that fits here, in dashes: a block goes in this place
+        d.add(dashed_rect(x + 2, y + 2, 76, 76, "#f0d08a", 3, 9, 0.85))
     d.add(rect(40, 150, 420, 160, "#140c06", rx=10))
     # the sea pictures behind the sliding panels
     for i, n in enumerate((3, 1, 4, 2)):
@@ -424,6 +450,10 @@ def board_panel(left):
     sweep = 0 if left else 1
     d.add(path(f"M{cx},{50} A30,30 0 0 {sweep} {cx},{110}", None, "#6a4a1a", 3, 0.8))
     d.add(path(f"M{cx},{62} A18,18 0 0 {sweep} {cx},{98} Z", "#8a6038", "#c9a46a", 2.5))
+    # the ring's own shape in dashes round the groove, its outer and inner edge: the ring lies here
+    a0, a1 = (90, 270) if left else (-90, 90)
+    d.add(dashed_arc(cx, 80, 36, a0, a1, "#f0d08a", 2.5, 7, 0.9))
+    d.add(dashed_arc(cx, 80, 23, a0, a1, "#f0d08a", 2, 5, 0.9))
     return d
 
 
