@@ -435,7 +435,9 @@ PuzzleArt open1Art() {
     // the ring sinks into its groove and is gone before the panels part, so it never lies faded
     // over the pictures behind them
     if (auto* r = c.find("ring")) r->setAlpha(progress(frame, 3, 18) * (1 - progress(frame, 22, 30)));
-    const double t = progress(frame, 30, 104);
+    // the panels fold back quickly, so the sea pictures (the anchor among them) read at once
+    // rather than half covered for the rest of the clip
+    const double t = progress(frame, 30, 44);
     const double s = 1 - 0.95 * t;
     if (auto* l = c.find("panelL")) {
       l->setScaleX(s);
