@@ -284,9 +284,9 @@ SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::st
 // clang-format off
 const std::map<int, std::string_view> kBackdrops = {
     {11, "wall"}, {14, "wall"}, {16, "wall"}, {18, "wall"}, {24, "wall"}, {26, "wall"}, {28, "wall"}, {30, "wall"},
-    {33, "wall"},
-    { 9, "floor"}, {10, "floor"}, {12, "floor"}, {13, "floor"}, {20, "floor"}, {21, "floor"}, {22, "floor"},
-    {23, "floor"},
+    {33, "wall"}, {19, "wall"}, {25, "wall"}, {29, "wall"},
+    { 5, "floor"}, { 6, "floor"}, { 9, "floor"}, {10, "floor"}, {12, "floor"}, {13, "floor"}, {20, "floor"},
+    {21, "floor"}, {22, "floor"}, {23, "floor"}, {27, "floor"}, {31, "floor"},
 };
 // clang-format on
 

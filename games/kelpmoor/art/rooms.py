@@ -461,7 +461,7 @@ DECOR = {"window1": window1, "window3": window3, "fire": fire, "rug": rug, "lant
          "oilskin": oilskin}
 
 ROOMS = {"room1": room1, "room2": room2, "room3": room3,
-         "close1": lambda: closeup(1), "close2": lambda: closeup(2), "close3": lambda: closeup(3),
+         "close1": lambda: closeup(1), "close3": lambda: closeup(3),
          "wall1": lambda: wall_closeup(1), "wall2": lambda: wall_closeup(2), "wall3": lambda: wall_closeup(3),
          "floor1": lambda: floor_closeup(1), "floor2": lambda: floor_closeup(2), "floor3": lambda: floor_closeup(3),
          "zoombg": zoom}
