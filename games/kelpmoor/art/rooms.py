@@ -227,8 +227,19 @@ def room3():
     d.add(rect(290, 160, 130, 10, "#6e4628", stroke="#2a1a10", sw=2))
     for x in (300, 404):
         d.add(path(f"M{x},170 L{x + 12},170 L{x},186 Z", "#5a3a22"))
+    # the shed's light and depth: the daylight of the shore window warm on the wall round it and
+    # fading to the left, where the shed is dim; the roof's beam shading the top of the wall; the
+    # wall's foot darker where it meets the floor
+    d.add(ellipse(650, 150, 420, 260, d.rad("winlight3", [(0, "#fff2d0", 0.3), (0.6, "#fff2d0", 0.1), (1, "#fff2d0", 0)])))
+    d.add(rect(0, 22, 460, 308, d.lin("dim3", [(0, "#10140c", 0.38), (1, "#10140c", 0)], 0, 0, 1, 0)))
+    d.add(rect(0, 22, W, 40, d.lin("beam3", [(0, "#000000", 0.4), (1, "#000000", 0)])))
+    d.add(rect(0, 22, W, 6, "#5a4a3a"))
+    d.add(rect(0, 27, W, 2, "#8a7256", op=0.6))
+    d.add(rect(0, 270, W, 60, d.lin("foot3", [(0, "#000000", 0), (1, "#000000", 0.2)])))
     # daylight from the shore window across the floor, grit, shadows
     d.add(poly([(574, 210), (722, 210), (680, 330), (420, 330)], "#fff6d8", op=0.14))
+    d.add(poly([(420, 330), (680, 330), (700, 480), (250, 480)], d.lin("shaft3", [(0, "#fff6d8", 0.22), (1, "#fff6d8", 0.04)])))
+    d.add(rect(0, 330, 300, 150, d.lin("dimfloor3", [(0, "#10140c", 0.3), (1, "#10140c", 0)], 0, 0, 1, 0)))
     d.add(ellipse(560, 370, 240, 50, d.rad("day3", [(0, "#fff6d8", 0.25), (1, "#fff6d8", 0)])))
     d.add(strokes(31, 0, 48, W, 280, 90, "#4e5648", sw=1.2, op=0.3))
     d.add(shadows([(60, 382, 40), (156, 378, 40), (266, 384, 60), (390, 376, 50), (500, 382, 50),
