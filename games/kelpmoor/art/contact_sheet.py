@@ -52,6 +52,8 @@ def steps():
         out.append(f"shot p{n}-solved.png")
     # the hammer at the top of its lift over the first peg
     out += ["goto p30", "wait 300", "goto anim5 13", "wait 100", "shot p30-hammer.png"]
+    # the number board's panels a moment after they start to fold back
+    out += ["goto p36", "wait 300", "goto board.open1 40", "wait 30", "shot p36-opening.png"]
     return out
 
 
@@ -98,6 +100,11 @@ REVIEW = {
     "third-crate-dice": ("crop", "p3-solved", "400x240+200+160", "p5"),
     "third-wheel": ("crop", "p2-solved", "400x240+380+20", "p16"),
     "third-desk-tin": ("crop", "p3-solved", "400x240+400+150", "p17-solved"),
+    "fourth-lock-closeups": ("grid", ["p25", "p29", "p32", "p31"]),
+    "fourth-crate-board": ("crop", "p3", "400x240+200+160", "p36"),
+    "fourth-bait-dice": ("crop", "p3", "400x240+300+200", "p6"),
+    "fourth-fish-tile": ("crop", "p1", "400x240+140+40", "p8"),
+    "fourth-anchor": ("shot", "p36-opening"),
 }
 
 
