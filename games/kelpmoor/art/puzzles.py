@@ -206,10 +206,44 @@ def chest_lid(d, light, dark):
     _sheen(d, "lsheen", 2, 70, 456, 170, 0)
 
 
+def baitbox_case(d, light, dark):
+    # the green bait box, its lid and front lifted away
+    _open_box(d, d.lin("case", [(0, light), (1, dark)]), DARK, "#2a3a22", 76)
+
+
+def baitbox_lid(d, light, dark):
+    # the bait box as its room shows it (in the lid's units): the darker lid along its top over
+    # the green front, the dice in the front
+    g = d.lin("lid", [(0, light), (1, dark)])
+    d.add(rect(2, 44, 456, 194, g, rx=6, stroke=DARK, sw=4))
+    d.add(rect(0, 6, 460, 46, "#55704a", rx=8, stroke=DARK, sw=4))
+    d.add(rect(8, 12, 444, 6, "#ffffff", rx=3, op=0.18))
+    _sheen(d, "lsheen", 2, 44, 456, 194, 6)
+
+
+def locker_case(d, light, dark):
+    # the tool locker's carcass, its door lifted away: the bare inside
+    d.add(rect(76, 4, 368, 292, "#34505e", rx=6, stroke="#15181a", sw=5))
+    _hollow(d, 92, 22, 336, 258, 4)
+
+
+def locker_lid(d, light, dark):
+    # the locker's blue door as its room shows it (in the lid's units): the vents at its top,
+    # the digits below them, the handle at its foot
+    g = d.lin("lid", [(0, light), (1, dark)], 0, 0, 1, 0)
+    d.add(rect(56, 0, 348, 240, g, rx=6, stroke="#15181a", sw=4))
+    for y in (18, 34, 50):
+        d.add(line(110, y, 350, y, "#22343c", 6))
+        d.add(line(110, y + 4, 350, y + 4, "#ffffff", 1.5, 0.2))
+    d.add(rect(300, 194, 60, 16, "#9aa0a6", rx=4, stroke="#15181a", sw=2))
+    _sheen(d, "lsheen", 56, 0, 348, 240, 6)
+
+
 LOCK_LID = (30, 30)
 OBJECT_LOCKS = {
     "clock": (clock_case, clock_lid), "barometer": (barometer_case, barometer_lid),
     "coffer": (coffer_case, coffer_lid), "chest": (chest_case, chest_lid),
+    "baitbox": (baitbox_case, baitbox_lid), "locker": (locker_case, locker_lid),
 }
 
 
