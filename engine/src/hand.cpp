@@ -59,7 +59,9 @@ int ItemNames::pieceNumber(std::string_view name) const {
 }
 
 // The tap effect: a ring that rests invisible at frame 1 and, played from frame 2, widens and
-// fades once, ending unseen on its last frame. It never takes input.
+// fades once, ending unseen on its last frame. It never takes input. A press that comes while the
+// game's input is locked shows an hourglass in its place, which widens less and fades later, so a
+// tap the game cannot take yet reads as "wait" rather than as heard.
 std::shared_ptr<lw::Clip> GameTimeline::makeTapEffect(const GameConfig& config) {
   const int frames = std::max(3, config.effectFrames);
   auto effect = std::make_shared<lw::Clip>("effect_mc", frames);
@@ -71,18 +73,28 @@ std::shared_ptr<lw::Clip> GameTimeline::makeTapEffect(const GameConfig& config) 
     ring->setVisible(false);
     return ring;
   });
+  effect->place(1, frames, [] {
+    auto wait = std::make_shared<lw::Art>("wait", "engine/tap_wait.svg", lw::Rect::of(-30, -30, 60, 60));
+    wait->setInputEnabled(false);
+    wait->setVisible(false);
+    return wait;
+  });
   for (int f = 1; f <= frames; ++f) {
     effect->setFrameAction(f, [raw = effect.get(), f, frames] {
       auto* ring = raw->find("ring");
-      if (!ring) return;
+      auto* wait = raw->find("wait");
+      if (!ring || !wait) return;
+      const bool busy = raw->get("busy") != 0;
+      auto* shown = busy ? wait : ring;
+      (busy ? ring : wait)->setVisible(false);
       if (f == 1) {
-        ring->setVisible(false);
+        shown->setVisible(false);
         return;
       }
       double t = double(f - 2) / double(frames - 2);  // 0 at frame 2, 1 on the last frame
-      ring->setVisible(f < frames);
-      ring->setScale(0.45 + 0.9 * t);
-      ring->setAlpha(1 - t);
+      shown->setVisible(f < frames);
+      shown->setScale(busy ? 0.9 + 0.25 * t : 0.45 + 0.9 * t);
+      shown->setAlpha(busy ? 1 - t * t : 1 - t);
     });
   }
   return effect;
@@ -347,6 +359,12 @@ void GameTimeline::showTapEffect(const lw::Event& e) {
   const lw::Point at =
       effect->parent() ? effect->parent()->globalToLocal({e.stageX, e.stageY}) : lw::Point{};
   effect->setPosition(at.x, at.y);
+  // A press the lock kept from the game's children reached something outside the game; a press
+  // whose own handler has just locked the input (an item taken into flight) reached the game.
+  bool reachedGame = false;
+  for (const lw::DisplayObject* o = e.target; o && !reachedGame; o = o->parent())
+    reachedGame = o == this;
+  effect->set("busy", inputLocked() && !reachedGame ? 1 : 0);
   effect->playFrom(2);
 }
 

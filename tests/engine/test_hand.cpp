@@ -41,6 +41,26 @@ TEST_F(HandTest, APressDuringTheFlightShowsOnlyTheTapEffect) {
   EXPECT_TRUE(offered(rect2));
 }
 
+// The press that takes an item locks the input for its flight, yet it was heard: it shows the
+// ring. A press while the flight holds the lock shows the hourglass instead, and both are gone by
+// the effect's last frame.
+TEST_F(HandTest, APressDuringTheLockShowsTheHourglassAndAPressTakenShowsTheRing) {
+  enter(kShelf);
+  auto& effect = h.as<Clip>("effect_mc");
+  auto shows = [&](const char* mark) { return effect.find(mark)->visible(); };
+  h.press(inScene("rect1"));
+  ASSERT_TRUE(locked());
+  EXPECT_TRUE(shows("ring"));
+  EXPECT_FALSE(shows("wait"));
+  h.advance(100);
+  h.press(inScene("rect2").localToGlobal({0, 0}));
+  EXPECT_TRUE(shows("wait"));
+  EXPECT_FALSE(shows("ring"));
+  h.frames(20);
+  EXPECT_FALSE(shows("wait"));
+  EXPECT_FALSE(shows("ring"));
+}
+
 TEST_F(HandTest, EveryPressShowsTheTapEffectWhichTakesNoInput) {
   enter(kShelf);
   h.press(Point{700, 100});

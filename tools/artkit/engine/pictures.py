@@ -241,6 +241,24 @@ def tap():
     return d
 
 
+def tap_wait():
+    # The mark of a press that comes while the game is busy (an item in flight, a puzzle opening):
+    # a cool ring round an hourglass, so the press reads as "wait", not as a tap that was heard.
+    d = Doc(60, 60)
+    d.define('wait_glow', radial('wait_glow',
+        stop(0, '#ffffff', stop_opacity=0),
+        stop(0.6, '#dfe8f2', stop_opacity=0.2),
+        stop(0.82, '#b9cadb', stop_opacity=0.8),
+        stop(1, '#9fb3c8', stop_opacity=0),
+        cx=0.5, cy=0.5, r=0.5))
+    d.add(circle(30, 30, 29, fill='url(#wait_glow)'))
+    d.add(circle(30, 30, 14, fill='#2b3440', fill_opacity=0.78, stroke='#f4f7fa', stroke_width=2))
+    glass = 'M23.5 20.5 H36.5 L31 30 L36.5 39.5 H23.5 L29 30 Z'
+    d.add(path(glass, fill='none', stroke='#f4f7fa', stroke_width=2, stroke_linejoin='round'))
+    d.add(path('M26 22.5 H34 L30 28.5 Z M26.5 38 L30 33 L33.5 38 Z', fill='#f4f7fa'))
+    return d
+
+
 def outline():
     # The button that outlines what can be tapped: two dashed boxes with a dot in each.
     d = round_button()
@@ -321,4 +339,5 @@ PICTURES = {
     'sound_off': sound_off,
     'sound_on': sound_on,
     'tap': tap,
+    'tap_wait': tap_wait,
 }
