@@ -544,10 +544,17 @@ def _down(x, y):
                 stroke_linecap='round', stroke_linejoin='round')
 
 
+def _tap(x, y):
+    """A fingertip's tap: a cream dot in a ring, where the player presses."""
+    return g(circle(x, y, 11, fill='none', stroke='#f6e8c8', stroke_width=2.5, opacity=0.8),
+             circle(x, y, 6, fill='#f6e8c8', stroke='#3a2a1a', stroke_width=2))
+
+
 def swap_legend():
     """Three panels, each a move before (above) and after (below): a stone beside the free place
-    slides into it and takes the sign of that ground; the stone on the dark centre trades places
-    with a stone beside it and both keep their signs; done when each stone shows its badge's
+    slides into it and takes the sign of that ground; a tap on the stone on the dark centre lights
+    the places beside it, and a tap on one of them trades the two stones' places, both keeping
+    their signs; done when each stone shows its badge's
     sign."""
     d = Doc(540, 170)
     panel = dict(rx=12, fill='#3a1018', opacity=0.6)
@@ -557,11 +564,19 @@ def swap_legend():
     d.add(_cell(40, 40, 'sun'), _cell(136, 40, 'moon'), *_stone(40, 40, r, False), _hole(136, 40), _arrow(66, 108, 40))
     d.add(_down(88, 86))
     d.add(_cell(40, 130, 'sun'), _cell(136, 130, 'moon'), _hole(40, 130), *_stone(136, 130, r, True))
-    # A swap: the stone on the centre and a stone beside it trade places, and keep their signs.
-    d.add(_cell(222, 40, 'centre'), _cell(318, 40, 'sun'), *_stone(222, 40, r, True), *_stone(318, 40, r, False),
-          _arrow(248, 292, 40, both=True))
-    d.add(_down(270, 86))
-    d.add(_cell(222, 130, 'centre'), _cell(318, 130, 'sun'), *_stone(222, 130, r, False), *_stone(318, 130, r, True))
+    # A swap, in two taps: a tap on the stone on the centre lights the places beside it; a tap on
+    # one of them trades the two stones' places, and both keep their signs.
+    rs, cs = 17, 42
+    for y, tap in ((28, 'centre'), (86, 'beside')):
+        d.add(_cell(222, y, 'centre', cs), _cell(318, y, 'sun', cs))
+        if tap == 'beside':
+            d.add(circle(318, y, cs * 0.62, fill='none', stroke=P.WHITE, stroke_width=6, opacity=0.55))
+        d.add(*_stone(222, y, rs, True), *_stone(318, y, rs, False))
+        d.add(_tap(222 + 12, y + 12) if tap == 'centre' else _tap(318 + 12, y + 12))
+    d.add(_arrow(246, 294, 86, both=True))
+    d.add(_down(270, 57), _down(270, 115))
+    d.add(_cell(222, 144, 'centre', cs), _cell(318, 144, 'sun', cs), *_stone(222, 144, rs, False),
+          *_stone(318, 144, rs, True))
     # Done: every stone shows the sign of its badge (a tick); a stone that does not, a cross.
     d.add(*_stone(420, 44, r, True, badge=True), *_stone(420, 128, r, False, badge=True))
     d.add(path('M472,46 L486,60 L512,28', fill='none', stroke='#7ac070', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
