@@ -106,12 +106,10 @@ const OnHotspotRow kOnHotspots[] = {
     {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
     {3, "room_slideboard", "oval_board_small", lw::Rect::of(184, 322, 66, 48), nullptr, nullptr},
-    // Once a stone board's tile has been found elsewhere, the room shows that tile lying in a
-    // slot of the item bar beside the board, as its close-up's card does: already carried.
-    {3, "room_slideboard_found", "in_bar", lw::Rect::of(222, 316, 24, 24), "rect2Taken", nullptr},
-    {3, "room_slideboard_found_tile", "item_rect2", lw::Rect::of(226, 320, 16, 16), "rect2Taken", nullptr},
-    {3, "room_swapboard_found", "in_bar", lw::Rect::of(384, 280, 24, 24), "rect3Taken", nullptr},
-    {3, "room_swapboard_found_tile", "item_rect3", lw::Rect::of(388, 284, 16, 16), "rect3Taken", nullptr},
+    // Once a stone board's tile has been found elsewhere, the room shows beside the board the
+    // flat printed note its close-up's card shows, in chalk: the tile in a slot of the item bar, carried.
+    {3, "room_slideboard_found", "printed_rect2_room", lw::Rect::of(222, 316, 24, 24), "rect2Taken", nullptr},
+    {3, "room_swapboard_found", "printed_rect3_room", lw::Rect::of(384, 280, 24, 24), "rect3Taken", nullptr},
 };
 // clang-format on
 
@@ -236,9 +234,10 @@ Factory pic(std::string name, std::string file, lw::Rect box) {
 }
 
 // A stone board's card: the board, an arrow, the tile it gives. The boards are a way to a tile
-// that also lies elsewhere; once that tile is found the card shows it lying in a slot of the
-// item bar (already carried) and the board and arrow faded: a shortcut no longer needed. The
-// board itself is left as it stands, since it still plays.
+// that also lies elsewhere; once that tile is found the card prints in its ink, flat, a slot of
+// the item bar with the tile in it (already carried), in place of the tile, and the board and
+// arrow fade: a shortcut no longer needed, and nothing on the card looks like a thing to take.
+// The board itself is left as it stands, since it still plays.
 std::vector<Factory> rewardCard(const std::string& board, const std::string& tile, lw::Rect box) {
   const double h = box.h, y = box.y;
   const double s = h - 16;
@@ -246,7 +245,7 @@ std::vector<Factory> rewardCard(const std::string& board, const std::string& til
   return {pic("reward_card", "clue_card", box),
           pic("reward_board", board, lw::Rect::of(box.x + 14, y + 8 + s * 0.12, s * 1.37, s * 0.76)),
           pic("reward_arrow", "clue_arrow", lw::Rect::of(box.x + 22 + s * 1.37, y + h / 2 - 8, 16, 16)),
-          pic("reward_found", "in_bar", lw::Rect::of(tx - 5, y + 3, s + 10, s + 10)),
+          pic("reward_found", "printed_" + tile, lw::Rect::of(tx - 5, y + 3, s + 10, s + 10)),
           pic("reward_tile", "item_" + tile, lw::Rect::of(tx + s * 0.1, y + 8 + s * 0.1, s * 0.8, s * 0.8))};
 }
 
@@ -256,6 +255,7 @@ std::function<void(GameTimeline&)> showRewardFound(std::string tile) {
     for (const char* name : {"reward_board", "reward_arrow"})
       if (auto* t = game.find(name)) t->setAlpha(found ? 0.4 : 1);
     if (auto* m = game.find("reward_found")) m->setVisible(found);
+    if (auto* t = game.find("reward_tile")) t->setVisible(!found);
   };
 }
 

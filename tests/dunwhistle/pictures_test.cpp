@@ -132,6 +132,10 @@ TEST_F(Pictures, AStoneBoardsCardShowsItsTileCarriedOnceItIsTaken) {
     go(3);
     go(board);
     EXPECT_TRUE(inScene("reward_found").visible());
+    // The carried tile is printed flat on the card, in place of the tile's own picture, so
+    // nothing on the card looks like a thing to take.
+    EXPECT_FALSE(inScene("reward_tile").visible());
+    EXPECT_EQ(dynamic_cast<const lw::Art&>(inScene("reward_found")).symbol(), "dunwhistle/printed_" + std::string(tile) + ".svg");
     EXPECT_LT(inScene("reward_board").alpha(), 1);
     // Nothing lies on the board: it still plays, so it must not read as solved.
     EXPECT_EQ(game().find("board_found"), nullptr);

@@ -611,6 +611,41 @@ def in_bar():
     return d
 
 
+def _printed_found(sign, ink='#7a5a3a'):
+    """The card's note that a board's tile is already carried, printed flat on the card in its
+    ink: a slot of the item bar and the tile in it as outlines, no shadow, no light, nothing
+    standing off the card, so it reads as a note and not as a thing to take."""
+    d = Doc(64, 64)
+    d.add(rect(3, 3, 58, 58, rx=11, fill='none', stroke=ink, stroke_width=3))
+    d.add(rect(16, 12, 32, 40, rx=5, fill='none', stroke=ink, stroke_width=2.5))
+    d.add(path(sign, fill='none', stroke=ink, stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+_LEAF = 'M32,18 C42,24 42,40 32,46 C22,40 22,24 32,18 Z M32,22 L32,44'
+_WAVES = 'M21,27 C25,22 29,22 32,27 C35,32 39,32 43,27 M21,37 C25,32 29,32 32,37 C35,42 39,42 43,37'
+# The tower's dark wood and stone want the note in a pale chalk, not the card's brown ink.
+_CHALK = '#e8dcc0'
+
+
+def printed_rect2():
+    """The green leaf tile, printed."""
+    return _printed_found(_LEAF)
+
+
+def printed_rect3():
+    """The blue wave tile, printed."""
+    return _printed_found(_WAVES)
+
+
+def printed_rect2_room():
+    return _printed_found(_LEAF, _CHALK)
+
+
+def printed_rect3_room():
+    return _printed_found(_WAVES, _CHALK)
+
+
 def sb_door():
     d = Doc(120, 210)
     d.add(rect(0, 0, 120, 210, fill='#7a5230', rx=6, stroke=P.WOOD_DARK, stroke_width=4))
@@ -684,6 +719,10 @@ def sb_tablet_open():
 PICTURES = {
     'oval_board_small': oval_board_small,
     'in_bar': in_bar,
+    'printed_rect2': printed_rect2,
+    'printed_rect3': printed_rect3,
+    'printed_rect2_room': printed_rect2_room,
+    'printed_rect3_room': printed_rect3_room,
     'swap_legend': swap_legend,
     'birch_lid': birch_lid,
     'birchbox': birchbox,
