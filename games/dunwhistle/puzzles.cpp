@@ -367,9 +367,13 @@ lw::Clip::Factory lidBox(ClueBoxSpec spec, lw::Rect body, std::string bodyArt, l
 }  // namespace
 
 lw::Clip::Factory potClueBox() {
+  // The card found in the pot leans on the pot's front, its foot on the hearth beside the lid
+  // and its shadow under it: a thing set down, not a caption in the air.
+  auto card = clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {668, 334}, 32);
+  card.insert(card.begin(), picture("clue_shadow", "card_shadow", lw::Rect::of(536, 358, 272, 24)));
   return lidBox({"p20", "cluebox1", "box1", "tf1", "clueseen1", 5},
                 lw::Rect::of(615, 215, 170, 153), "pot", lw::Rect::of(615, 190, 170, 51), "pot_lid",
-                {-150, 130}, clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {560, 150}, 44));
+                {-170, 130}, std::move(card));
 }
 
 lw::Clip::Factory birchClueBox() {

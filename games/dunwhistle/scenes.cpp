@@ -101,7 +101,7 @@ const OnHotspotRow kOnHotspots[] = {
     // them; once opened its lid lies on the stones before it, where the close-up sets it down.
     {2, "room_pot", "pot", lw::Rect::of(424, 302, 40, 36), nullptr, nullptr},
     {2, "room_pot_lid", "pot_lid", lw::Rect::of(424, 296, 40, 12), nullptr, "tf1"},
-    {2, "room_pot_lid_off", "pot_lid", lw::Rect::of(396, 343, 40, 12), "tf1", nullptr},
+    {2, "room_pot_lid_off", "pot_lid", lw::Rect::of(391, 343, 40, 12), "tf1", nullptr},
     {3, "room_birchbox", "birchbox", lw::Rect::of(371, 125, 32.5, 22), nullptr, nullptr},
     {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},

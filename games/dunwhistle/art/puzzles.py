@@ -2,7 +2,7 @@
 import gradients as G
 import light as L
 from palette import P
-from svgkit import Doc, highlight, lighter, rim_light, strokes
+from svgkit import Doc, highlight, lighter, rim_light, soft_shadow, strokes
 from tags import circle, ellipse, g, line, path, rect
 
 
@@ -485,6 +485,13 @@ def pot():
     return d
 
 
+def card_shadow():
+    """The soft shadow a card leaning on something casts where its foot meets the ground."""
+    d = Doc(300, 40)
+    d.add(soft_shadow(150, 20, 148, 18, strength=0.9))
+    return d
+
+
 def pot_lid():
     d = Doc(200, 60)
     d.add(ellipse(100, 40, 84, 16, fill='#c87a4a', stroke='#6a3418', stroke_width=5))
@@ -758,6 +765,7 @@ PICTURES = {
     'lockplate_iron': lockplate_iron,
     'pot': pot,
     'pot_lid': pot_lid,
+    'card_shadow': card_shadow,
     'rope_cut': rope_cut,
     'sb_door': sb_door,
     'sb_stone': sb_stone,
