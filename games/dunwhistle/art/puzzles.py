@@ -106,7 +106,8 @@ def gateway():
 
 
 # The wind globe, lit from the upper left, with its two vents. Under each vent the shape of the
-# cap it takes is engraved (the dome on the left, the cone on the right), and the clasp that
+# cap it takes is engraved (the dome on the left, the cone on the right) with the order they go
+# in beside them (1, 2: the cone's vent takes its cap only once the dome is in), and the clasp that
 # covers the vents carries the same two shapes and a grip with an arrow: it slides up.
 def _dome(x, y, w, colour, fill='none', sw=3):
     return path(f'M{x - w / 2},{y} C{x - w / 2},{y - w * 0.62} {x + w / 2},{y - w * 0.62} {x + w / 2},{y} Z', fill=fill, stroke=colour,
@@ -130,7 +131,10 @@ def _globe_body(d):
             circle(280, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4),
             _dome(120, 200, 40, '#4a2e08', fill='#f0cf7a'), _cone(280, 202, 40, '#4a2e08', fill='#f0cf7a'),
             path('M120,176 L120,166 M114,172 L120,166 L126,172 M280,176 L280,166 M274,172 L280,166 L286,172', fill='none',
-                 stroke='#4a2e08', stroke_width=3, stroke_linecap='round', stroke_linejoin='round')]
+                 stroke='#4a2e08', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
+            # The order the caps go in, engraved beside their shapes: 1 by the dome, 2 by the cone.
+            path('M70,178 L80,172 L80,206 M70,206 L90,206 M316,180 C316,168 340,168 340,180 C340,190 316,196 316,206 L340,206',
+                 fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round', opacity=0.8)]
 
 
 def globe():
