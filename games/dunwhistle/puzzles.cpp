@@ -285,6 +285,9 @@ lw::Clip::Factory hatchAnim() {
   return puzzleFactory<UseAnimation>(spec, art);
 }
 
+// How far the great gate's crossbar rises as the key turns.
+constexpr double kGateBarLift = 100;
+
 lw::Clip::Factory gateAnim() {
   return [] {
     auto anim3 = std::make_shared<lw::Clip>("anim3", 1);
@@ -315,8 +318,10 @@ lw::Clip::Factory gateAnim() {
       double in = progress(frame, 2, 10), lift = progress(frame, 10, 20),
              swing = progress(frame, 20, 40);
       if (key) key->setPosition(60 * (1 - in), 0);
+      // The bar lifts by little more than its own height: its whole path stays below the
+      // clock and home, which stand over the gate's top.
       if (auto* bar = gate->childByName("bar")) {
-        bar->setY(-170 * lift);
+        bar->setY(-kGateBarLift * lift);
         bar->setAlpha(1 - swing);
       }
       double fade = progress(frame, 18, 28);

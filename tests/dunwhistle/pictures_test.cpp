@@ -142,6 +142,44 @@ TEST_F(Pictures, AStoneBoardsCardShowsItsTileCarriedOnceItIsTaken) {
   }
 }
 
+// The gate's opening moves its crossbar, leaves and lock plate, which are parts of the gate and
+// not of the opening's own clip: each frame of the real opening, played from the key's drop, holds
+// every part the opening has moved clear of every control over the close-up that it did not
+// already stand behind at rest.
+TEST_F(Pictures, TheGatesOpeningMovesNothingUnderTheControls) {
+  takeReward(24, "lock8", "coloropen8", "key1");
+  go(25);
+  auto& gate = h.get("anim3");
+  std::map<std::string, lw::Rect> atRest;
+  std::function<void(const lw::DisplayObject&, const std::string&, std::map<std::string, lw::Rect>&)> drawn =
+      [&](const lw::DisplayObject& o, const std::string& at, std::map<std::string, lw::Rect>& out) {
+        if (!o.visible() || o.alpha() <= 0) return;
+        if (auto* c = lw::asContainer(&o))
+          for (const auto& k : c->children()) drawn(*k, at + "." + k->name(), out);
+        else
+          out[at] = o.stageBounds();
+      };
+  drawn(gate, "anim3", atRest);
+  h.drag(barItem("key1"), h.get("anim3.boy1"));
+  ASSERT_TRUE(flag("key1Hitted"));
+  int moved = 0;
+  for (int f = frameOf("anim3.boy1"); f < 41; f = frameOf("anim3.boy1")) {
+    std::map<std::string, lw::Rect> now;
+    drawn(gate, "anim3", now);
+    for (const auto& [part, box] : now) {
+      if (atRest.count(part) && atRest[part] == box) continue;
+      ++moved;
+      // A leaf whose top corner stands behind home at rest is the gate's art, not motion.
+      for (const auto& c : lw::engine::controls::over(lw::engine::SceneKind::CloseUp))
+        if (!(atRest.count(part) && atRest[part].overlaps(c.box))) {
+          EXPECT_FALSE(box.overlaps(c.box)) << part << " at frame " << f << " meets the " << c.name;
+        }
+    }
+    h.advance(10);
+  }
+  EXPECT_GT(moved, 0) << "the opening was not seen moving";
+}
+
 TEST_F(Pictures, TheHallsShieldsAnswerATapWithNothingHere) {
   go(2);
   for (const char* shield : {"shield_red", "shield_blue", "hall_lamp"}) {
