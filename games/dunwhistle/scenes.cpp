@@ -319,7 +319,12 @@ std::vector<SceneDef> scenes() {
                         pic("hint_nest", "obj_nest", lw::Rect::of(130, 126, 150, 105)),
                         pic("hint_box", "birchbox", lw::Rect::of(290, 146, 110, 75)),
                         pic("hint_arrow", "arrow_pic", lw::Rect::of(420, 156, 90, 45)),
-                        pic("hint_locker", "obj_locker", lw::Rect::of(548, 116, 54, 146)),
+                        pic("hint_locker", "obj_locker", lw::Rect::of(556, 112, 66, 178)),
+                        // Its lock's four dials, as large as the first note's.
+                        pic("hint_d1", "dial", lw::Rect::of(636, 122, 34, 34)),
+                        pic("hint_d2", "dial", lw::Rect::of(636, 166, 34, 34)),
+                        pic("hint_d3", "dial", lw::Rect::of(636, 210, 34, 34)),
+                        pic("hint_d4", "dial", lw::Rect::of(636, 254, 34, 34)),
                         pic("hint_board", "gp_board_slide", lw::Rect::of(150, 262, 180, 118)),
                         pic("hint_sun", "gp_sun", lw::Rect::of(390, 296, 50, 50)),
                         pic("hint_leaf", "gp_leaf", lw::Rect::of(450, 296, 50, 50)),

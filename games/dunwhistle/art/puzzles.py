@@ -526,8 +526,9 @@ def _sign(x, y, r, moon):
 def _stone(x, y, r, moon, badge=None):
     parts = [circle(x, y, r, fill='#efe6d2', stroke='#3a2a1a', stroke_width=2.5), _sign(x, y, r, moon)]
     if badge is not None:
-        parts += [circle(x + r * 0.8, y - r * 0.8, r * 0.42, fill='#efe6d2', stroke=P.BRASS, stroke_width=2),
-                  _sign(x + r * 0.8, y - r * 0.8, r * 0.42, badge)]
+        # Where the board has it: off the stone's lower right.
+        parts += [circle(x + r * 0.85, y + r * 0.85, r * 0.5, fill='#efe6d2', stroke=P.BRASS, stroke_width=2),
+                  _sign(x + r * 0.85, y + r * 0.85, r * 0.5, badge)]
     return parts
 
 
