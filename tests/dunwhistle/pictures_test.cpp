@@ -180,6 +180,36 @@ TEST_F(Pictures, TheGatesOpeningMovesNothingUnderTheControls) {
   EXPECT_GT(moved, 0) << "the opening was not seen moving";
 }
 
+// Where a player turns a lock's dials, a row under them shows the faces in the order a press
+// steps through them, and the first again (a dial goes round), each face at least 28 px.
+TEST_F(Pictures, EachLockShowsTheOrderItsDialsTurnThrough) {
+  struct Lock {
+    int scene;
+    const char* lock;
+    const char* set;
+    int faces;  // 0: a toggle of two faces, shown with no row
+  };
+  const Lock locks[] = {{13, "lock2", "digit", 9}, {14, "lock3", "shape", 4}, {15, "lock4", "wind", 4},
+                        {16, "lock5", "sky", 4},   {18, "lock6", "tally", 4}, {12, "lock9", "pennant", 0}};
+  for (const Lock& l : locks) {
+    SCOPED_TRACE(l.lock);
+    go(l.scene);
+    const std::string at = std::string(l.lock) + ".order_";
+    for (int f = 1; l.faces && f <= l.faces + 1; ++f) {
+      const auto* face = game().find(at + std::to_string(f) + ".face");
+      ASSERT_NE(face, nullptr) << f;
+      const int value = f > l.faces ? 1 : f;
+      EXPECT_EQ(dynamic_cast<const lw::Art&>(*face).symbol(),
+                "dunwhistle/sym_" + std::string(l.set) + std::to_string(value) + ".svg");
+      EXPECT_GE(std::min(face->stageBounds().w, face->stageBounds().h), 28);
+      if (f > 1) {
+        EXPECT_GT(face->stageBounds().x, game().find(at + std::to_string(f - 1) + ".face")->stageBounds().x);
+      }
+    }
+    EXPECT_EQ(game().find(at + std::to_string(l.faces ? l.faces + 2 : 1)), nullptr);
+  }
+}
+
 TEST_F(Pictures, TheHallsShieldsAnswerATapWithNothingHere) {
   go(2);
   for (const char* shield : {"shield_red", "shield_blue", "hall_lamp"}) {

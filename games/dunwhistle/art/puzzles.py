@@ -489,6 +489,14 @@ def pot():
     return d
 
 
+def order_arrow():
+    """The arrow between two faces in a lock's row of its dial's faces: cream on the plate."""
+    d = Doc(24, 24)
+    d.add(path('M4,12 L19,12 M12,5 L19,12 L12,19', fill='none', stroke='#2e1c0c', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M4,12 L19,12 M12,5 L19,12 L12,19', fill='none', stroke='#f6e8c8', stroke_width=3.5, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
 def card_shadow():
     """The soft shadow a card leaning on something casts where its foot meets the ground."""
     d = Doc(300, 40)
@@ -771,6 +779,7 @@ PICTURES = {
     'pot': pot,
     'pot_lid': pot_lid,
     'card_shadow': card_shadow,
+    'order_arrow': order_arrow,
     'rope_cut': rope_cut,
     'sb_door': sb_door,
     'sb_stone': sb_stone,
