@@ -73,7 +73,7 @@ const OpenedRow kOpened[] = {
     {5, {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}},
     {8, {"coloropen2"}},    {9, {"coloropen8"}},  {10, {"coloropen4"}},
     {13, {"coloropen3"}},   {15, {"coloropen6"}}, {16, {"axe1Hitted"}},
-    {18, {"coloropen9"}},   {19, {"coloropen1"}}, {22, {"coloropen7"}},
+    {18, {"coloropen9"}},   {19, {"coloropen1"}}, {21, {"star3Hitted"}}, {22, {"coloropen7"}},
 };
 
 // Pictures standing on a hotspot, taking no input, so a tap on them opens the hotspot's close-up:
@@ -88,6 +88,7 @@ struct OnHotspotRow {
   const char* shownBy;   // shown once this flag is set; none: always
   const char* goneBy;    // hidden once this flag is set (a lid lifted)
   int sinksInto = 0;     // hidden once this hotspot is drawn open (pieces the board took in)
+  int shownIn = 0;       // shown only while this hotspot is drawn open (what the opening bared)
 };
 const OnHotspotRow kOnHotspots[] = {
     {1, "placed_rect1", "item_rect1", lw::Rect::of(650, 187, 26, 32), "rect1Hitted", nullptr, 5},
@@ -104,6 +105,10 @@ const OnHotspotRow kOnHotspots[] = {
     {2, "room_pot_lid_off", "pot_lid", lw::Rect::of(391, 343, 40, 12), "tf1", nullptr},
     {3, "room_birchbox", "birchbox", lw::Rect::of(371, 125, 32.5, 22), nullptr, nullptr},
     {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
+    // Opened, its lid lies on the nest before it, as near.
+    {3, "room_birch_lid_off", "birch_lid", lw::Rect::of(362, 150, 34, 7.4), "tf2", nullptr},
+    // The split stone's cleft holds the note its close-up offers there, until it is taken.
+    {1, "room_stone_paper2", "item_paper2", lw::Rect::of(46, 254, 28, 28), nullptr, "paper2Taken", 0, 3},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
     {3, "room_slideboard", "oval_board_small", lw::Rect::of(184, 322, 66, 48), nullptr, nullptr},
     // Once a stone board's tile has been found elsewhere, the room shows beside the board the
@@ -167,7 +172,8 @@ void showProgress(GameTimeline& game, int number) {
     if (!pic) continue;
     const bool shown = (!r.shownBy || game.Var.flag(r.shownBy)) &&
                        !(r.goneBy && game.Var.flag(r.goneBy)) &&
-                       !(r.sinksInto && drawnOpen(game, r.sinksInto));
+                       !(r.sinksInto && drawnOpen(game, r.sinksInto)) &&
+                       !(r.shownIn && !drawnOpen(game, r.shownIn));
     pic->setVisible(shown);
   }
 }

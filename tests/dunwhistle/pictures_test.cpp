@@ -84,7 +84,11 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
       {{"rect2Hitted", "rect3Hitted", "rect4Hitted"}, 1, "placed_rect1", "", false},
       {{}, 1, "hit5.look", "dunwhistle/obj_board_open.svg", true},
       {{"round1Hitted", "round2Hitted"}, 1, "hit3.look", "dunwhistle/obj_stone.svg", true},
+      {{}, 1, "room_stone_paper2", "", false},
       {{"round3Hitted"}, 1, "hit3.look", "dunwhistle/obj_stone_open.svg", true},
+      // Split, its cleft holds the note its close-up offers, until the note is taken.
+      {{}, 1, "room_stone_paper2", "", true},
+      {{"paper2Taken"}, 1, "room_stone_paper2", "", false},
       {{"coloropen5"}, 1, "hit2.look", "dunwhistle/obj_chest_open.svg", true},
       {{"coloropen2"}, 2, "hit8.look", "dunwhistle/obj_cupboard_open.svg", true},
       {{}, 2, "room_pot_lid", "", true},
@@ -94,7 +98,12 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
       {{}, 2, "room_pot_lid_off", "", true},
       {{"axe1Hitted"}, 3, "hit16.look", "dunwhistle/obj_crate_open.svg", true},
       {{"coloropen7"}, 3, "hit22.look", "dunwhistle/obj_locker_open.svg", true},
+      {{}, 3, "room_birch_lid_off", "", false},
       {{"tf2"}, 3, "room_birch_lid", "", false},
+      {{}, 3, "room_birch_lid_off", "", true},
+      // The swap board solved: its places dark with their signs, as near.
+      {{}, 3, "hit21.look", "dunwhistle/obj_table.svg", true},
+      {{"star3Hitted"}, 3, "hit21.look", "dunwhistle/obj_table_open.svg", true},
       // The key has turned: the yard shows the gate standing open, as the ending left it.
       {{"key1Hitted"}, 1, "hit1.look", "dunwhistle/obj_gate_open.svg", true},
   };
