@@ -219,6 +219,24 @@ TEST_F(Pictures, EachLockShowsTheOrderItsDialsTurnThrough) {
   }
 }
 
+// The mast's pennants are read only on the tapestry near, and looking at it there is what lets
+// the mast take them: the tower's own picture of the tapestry shows none, and once the table has
+// been looked at the mast opens to them with the swap board still unsolved.
+TEST_F(Pictures, TheMastsClueIsReadOnlyWhereItCounts) {
+  go(3);
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(game().find("clue_" + std::to_string(i)), nullptr) << i;
+  go(12);
+  dial("lock9", {2, 2, 2});
+  h.advance(1000);
+  EXPECT_FALSE(flag("coloropen9")) << "the pennants right, never read: the mast holds";
+  go(11);
+  EXPECT_TRUE(game().find("clue_1")->visible());
+  EXPECT_TRUE(flag("clueseen9"));
+  openLock(12, "lock9", {2, 2, 2});
+  EXPECT_FALSE(flag("star3Hitted"));
+  EXPECT_TRUE(flag("coloropen9"));
+}
+
 TEST_F(Pictures, TheHallsShieldsAnswerATapWithNothingHere) {
   go(2);
   for (const char* shield : {"shield_red", "shield_blue", "hall_lamp"}) {
