@@ -10,6 +10,7 @@
 #include "game.h"
 #include "graph_puzzles.h"
 #include "pictures.h"
+#include "platform/runtime.h"
 
 namespace dunwhistle {
 
@@ -110,6 +111,8 @@ const OnHotspotRow kOnHotspots[] = {
     // The split stone's cleft holds the note its close-up offers there, until it is taken.
     {1, "room_stone_paper2", "item_paper2", lw::Rect::of(46, 254, 28, 28), nullptr, "paper2Taken", 0, 3},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
+    // Its flap hangs over where the pennants are until the first look near lifts it.
+    {3, "room_tapestry_flap", "tapestry_flap", lw::Rect::of(338.7, 335, 38.5, 13.8), nullptr, "clueseen9"},
     {3, "room_slideboard", "oval_board_small", lw::Rect::of(184, 322, 66, 48), nullptr, nullptr},
     // Once a stone board's tile has been found elsewhere, the room shows beside the board the
     // flat printed note its close-up's card shows, in chalk: the tile in a slot of the item bar, carried.
@@ -265,6 +268,49 @@ std::function<void(GameTimeline&)> showRewardFound(std::string tile) {
   };
 }
 
+// The flap of cloth over the tapestry's pennants: it hangs there until they are first looked at
+// near, and that first look lifts it, rolling it up within a second; a later look finds it gone.
+const lw::Rect kFlapBox = lw::Rect::of(0, 0, 360, 80);
+constexpr lw::Point kFlapAt{55, 178};
+constexpr double kFlapHangs = 0.35;  // seconds it is seen hanging before it rolls up
+constexpr double kFlapRolls = 0.6;   // seconds the rolling takes
+
+Factory tapestryFlap() {
+  return [] {
+    auto flap = picture("flap", "tapestry_flap", kFlapBox);
+    flap->setPosition(kFlapAt.x, kFlapAt.y);
+    flap->setVisible(false);
+    return flap;
+  };
+}
+
+// "p11" on entry: sets the nine-dial lock's clue flag, as every entry does; on the first look
+// the flap is seen hanging over the pennants for a moment and rolling up.
+void liftTapestryFlap(GameTimeline& game) {
+  const bool first = !game.Var.flag("clueseen9");
+  game.Var.flag("clueseen9") = true;
+  auto* flap = game.find("flap");
+  if (!flap || !first) return;
+  flap->setVisible(true);
+  flap->setScaleY(1);
+  flap->set("lift", 0);
+  std::weak_ptr<lw::DisplayObject> weak = flap->weak_from_this();
+  lw::TweenSpec spec;
+  spec.to = {{"lift", 1}};
+  spec.seconds = kFlapHangs + kFlapRolls;
+  spec.ease = lw::Ease::Linear;
+  spec.onUpdate = [weak](double t) {
+    auto o = weak.lock();
+    if (!o) return;
+    const double u = std::clamp((t * (kFlapHangs + kFlapRolls) - kFlapHangs) / kFlapRolls, 0.0, 1.0);
+    o->setScaleY(std::max(0.01, 1 - u * (2 - u)));
+  };
+  spec.onComplete = [weak] {
+    if (auto o = weak.lock()) o->setVisible(false);
+  };
+  lw::runtime().tween(*flap, std::move(spec));
+}
+
 SceneDef zoom(int number, std::vector<Factory> layout) {
   SceneDef s;
   s.number = number;
@@ -293,8 +339,13 @@ std::vector<SceneDef> scenes() {
   for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 130, 220, 56)))
     p11.push_back(std::move(f));
   p11.push_back(swapBoard());
-  s.push_back(closeUp(11, std::move(p11), {}, {"clueseen9"}));
-  s.back().onEnter = showRewardFound("rect3");
+  p11.push_back(tapestryFlap());
+  // Its clue flag, clueseen9, is set on every entry by liftTapestryFlap.
+  s.push_back(closeUp(11, std::move(p11)));
+  s.back().onEnter = [found = showRewardFound("rect3")](GameTimeline& game) {
+    liftTapestryFlap(game);
+    found(game);
+  };
   for (int n : {12, 13, 14, 15, 16}) s.push_back(lockCloseUp(n));
   std::vector<Factory> p17 = rewardCard("gp_board_slide", "rect2", lw::Rect::of(22, 306, 210, 72));
   p17.push_back(hatchAnim());  // anim2 beside the slide board

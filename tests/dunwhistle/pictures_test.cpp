@@ -98,6 +98,8 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
       {{}, 2, "room_pot_lid_off", "", true},
       {{"axe1Hitted"}, 3, "hit16.look", "dunwhistle/obj_crate_open.svg", true},
       {{"coloropen7"}, 3, "hit22.look", "dunwhistle/obj_locker_open.svg", true},
+      {{}, 3, "room_tapestry_flap", "", true},
+      {{"clueseen9"}, 3, "room_tapestry_flap", "", false},
       {{}, 3, "room_birch_lid_off", "", false},
       {{"tf2"}, 3, "room_birch_lid", "", false},
       {{}, 3, "room_birch_lid_off", "", true},
@@ -219,9 +221,9 @@ TEST_F(Pictures, EachLockShowsTheOrderItsDialsTurnThrough) {
   }
 }
 
-// The mast's pennants are read only on the tapestry near, and looking at it there is what lets
-// the mast take them: the tower's own picture of the tapestry shows none, and once the table has
-// been looked at the mast opens to them with the swap board still unsolved.
+// The mast's pennants are read only on the tapestry near, under a flap the first look lifts, and
+// that look is what lets the mast take them: the tower's own picture of the tapestry shows none,
+// and once the table has been looked at the mast opens to them with the swap board unsolved.
 TEST_F(Pictures, TheMastsClueIsReadOnlyWhereItCounts) {
   go(3);
   for (int i = 1; i <= 9; ++i) EXPECT_EQ(game().find("clue_" + std::to_string(i)), nullptr) << i;
@@ -230,8 +232,15 @@ TEST_F(Pictures, TheMastsClueIsReadOnlyWhereItCounts) {
   h.advance(1000);
   EXPECT_FALSE(flag("coloropen9")) << "the pennants right, never read: the mast holds";
   go(11);
-  EXPECT_TRUE(game().find("clue_1")->visible());
+  // The first look finds a flap of cloth over the pennants and lifts it within a second.
   EXPECT_TRUE(flag("clueseen9"));
+  EXPECT_TRUE(inScene("flap").visible());
+  h.advance(1000);
+  EXPECT_FALSE(inScene("flap").visible());
+  EXPECT_TRUE(inScene("clue_1").visible());
+  go(3);
+  go(11);
+  EXPECT_FALSE(inScene("flap").visible()) << "a later look finds the flap lifted";
   openLock(12, "lock9", {2, 2, 2});
   EXPECT_FALSE(flag("star3Hitted"));
   EXPECT_TRUE(flag("coloropen9"));
