@@ -47,6 +47,10 @@ GraphLayout swapLayout() {
   l.boardArt = "dunwhistle/gp_board_swap.svg";
   l.nodeSize = 56;
   l.tokenSize = 50;
+  // The badge, a finger's size, stands off the token's lower right, outside its sign and clear
+  // of the banner band above the top row; its sign is 28 px across.
+  l.badgeSize = 35;
+  l.badgeAt = {25, 25};
   l.nodes.resize(18);
   for (int n = 1; n <= 17; ++n) l.nodes[n] = {490.0 + kCell[n][0] * 66, 76.0 + kCell[n][1] * 66};
   l.valueArt = {"", "dunwhistle/gp_sun.svg", "dunwhistle/gp_moon.svg"};
@@ -67,6 +71,8 @@ GraphLayout slideLayout() {
   l.boardArt = "dunwhistle/gp_board_slide.svg";
   l.nodeSize = 48;
   l.tokenSize = 44;
+  l.badgeSize = l.tokenSize * 0.4;
+  l.badgeAt = {l.tokenSize * 0.36, -l.tokenSize * 0.36};
   l.nodes.resize(22);
   for (int n = 1; n <= 21; ++n) l.nodes[n] = {490.0 + kUnit[n][0] * 64, 220.0 + kUnit[n][1] * 48};
   l.valueArt = {"dunwhistle/gp_sun.svg", "dunwhistle/gp_leaf.svg", "dunwhistle/gp_wave.svg",
@@ -98,11 +104,9 @@ GraphPuzzle::GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout la
       auto p = std::make_shared<Piece>("b" + std::to_string(k), "dunwhistle/gp_token.svg", l.tokenSize);
       p->setPosition(l.nodes[k].x, l.nodes[k].y);
       p->addChild(sign("sign", "", l.tokenSize * 0.62));
-      // The token's answer: a small sign in a ring at its upper right.
-      double s = l.tokenSize * 0.4;
-      lw::Point at{l.tokenSize * 0.36, -l.tokenSize * 0.36};
-      p->addChild(sign("ring", "dunwhistle/gp_badge.svg", s, at));
-      p->addChild(sign("want", "", s * 0.8, at));
+      // The token's answer: a sign in a ring at its edge.
+      p->addChild(sign("ring", "dunwhistle/gp_badge.svg", l.badgeSize, l.badgeAt));
+      p->addChild(sign("want", "", l.badgeSize * 0.8, l.badgeAt));
       return p;
     });
   }

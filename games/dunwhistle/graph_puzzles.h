@@ -126,6 +126,10 @@ struct GraphLayout {
   std::string boardArt;  // its SVG symbol
   double nodeSize = 56;
   double tokenSize = 48;
+  // The small ring on each token with the sign it must come to show: its size and its centre
+  // from the token's centre.
+  double badgeSize = 19.2;
+  lw::Point badgeAt = {17.28, -17.28};
   // The sign of each value (index = value); empty: no sign.
   std::vector<std::string> valueArt;
   lw::Point rewardAt;  // centre of the reward on the end frame

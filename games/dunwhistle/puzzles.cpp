@@ -15,6 +15,9 @@ namespace {
 // Every lock's plate, and the compartment behind it, stand in the middle of its close-up.
 const lw::Rect kPlate = lw::Rect::of(120, 120, 560, 190);
 const lw::Point kPlateCentre{400, 215};
+// The row under a lock's dials showing the order of their faces: a face's size, the gap an
+// arrow stands in, and the row's middle.
+constexpr double kOrderFace = 36, kOrderGap = 14, kOrderY = 276;
 
 double progress(int frame, int first, int last) {
   return std::clamp(double(frame - first) / double(std::max(1, last - first)), 0.0, 1.0);
@@ -165,6 +168,29 @@ lw::Clip::Factory lockFactory(const LockRow& row) {
       lw::Rect box = lw::Rect::of(x0 + (i - 1) * pitch, kPlateCentre.y - set.h / 2, set.w, set.h);
       c.place(1, end - 1, [i, set, box] { return symbolDial("d" + std::to_string(i), set, box); });
     }
+    // Under the dials, the order a dial turns through its faces: each face, an arrow, the next,
+    // and the first again faded, since a dial goes round. A toggle of two faces needs none.
+    if (set.frames > 2) {
+      const double face = kOrderFace, step = face + kOrderGap;
+      const int shown = set.frames + 1;
+      const double ox = kPlateCentre.x - (shown * step - kOrderGap) / 2, oy = kOrderY - face / 2;
+      for (int f = 1; f <= shown; ++f) {
+        const double x = ox + (f - 1) * step;
+        const int value = f > set.frames ? 1 : f;
+        c.place(1, end - 1, [f, x, oy, face, value, set, wrap = f > set.frames] {
+          auto o = std::make_shared<lw::Container>("order_" + std::to_string(f));
+          o->addChild(picture("bezel", "dial", lw::Rect::of(x, oy, face, face)));
+          o->addChild(symbolPicture("face", set, value, lw::Rect::of(x + 4, oy + 4, face - 8, face - 8)));
+          if (wrap) o->setAlpha(0.5);
+          return o;
+        });
+        if (f < shown)
+          c.place(1, end - 1, [f, x, face] {
+            return picture("order_arrow_" + std::to_string(f), "order_arrow",
+                           lw::Rect::of(x + face, kOrderY - 7, 14, 14));
+          });
+      }
+    }
     if (row.spec.end.kind == EndEffect::Kind::Reward) {
       std::string item = row.spec.end.name;
       c.place(end, end, [item] { return itemClip(item, kPlateCentre, 110); });
@@ -182,6 +208,10 @@ lw::Clip::Factory lockFactory(const LockRow& row) {
     const double hinge = kPlate.y + kPlate.h, k = 1 - 0.9 * t * t;
     std::vector<lw::DisplayObject*> parts{child(c, "plate")};
     for (int i = 1; i <= n; ++i) parts.push_back(child(c, "d" + std::to_string(i)));
+    for (int f = 1; f <= 10; ++f) {
+      parts.push_back(child(c, "order_" + std::to_string(f)));
+      parts.push_back(child(c, "order_arrow_" + std::to_string(f)));
+    }
     for (auto* p : parts) {
       if (!p) continue;
       p->setScaleY(k);
@@ -285,6 +315,9 @@ lw::Clip::Factory hatchAnim() {
   return puzzleFactory<UseAnimation>(spec, art);
 }
 
+// How far the great gate's crossbar rises as the key turns.
+constexpr double kGateBarLift = 100;
+
 lw::Clip::Factory gateAnim() {
   return [] {
     auto anim3 = std::make_shared<lw::Clip>("anim3", 1);
@@ -315,8 +348,10 @@ lw::Clip::Factory gateAnim() {
       double in = progress(frame, 2, 10), lift = progress(frame, 10, 20),
              swing = progress(frame, 20, 40);
       if (key) key->setPosition(60 * (1 - in), 0);
+      // The bar lifts by little more than its own height: its whole path stays below the
+      // clock and home, which stand over the gate's top.
       if (auto* bar = gate->childByName("bar")) {
-        bar->setY(-170 * lift);
+        bar->setY(-kGateBarLift * lift);
         bar->setAlpha(1 - swing);
       }
       double fade = progress(frame, 18, 28);
@@ -367,9 +402,13 @@ lw::Clip::Factory lidBox(ClueBoxSpec spec, lw::Rect body, std::string bodyArt, l
 }  // namespace
 
 lw::Clip::Factory potClueBox() {
+  // The card found in the pot leans on the pot's front, its foot on the hearth beside the lid
+  // and its shadow under it: a thing set down, not a caption in the air.
+  auto card = clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {668, 334}, 32);
+  card.insert(card.begin(), picture("clue_shadow", "card_shadow", lw::Rect::of(536, 358, 272, 24)));
   return lidBox({"p20", "cluebox1", "box1", "tf1", "clueseen1", 5},
                 lw::Rect::of(615, 215, 170, 153), "pot", lw::Rect::of(615, 190, 170, 51), "pot_lid",
-                {-150, 130}, clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {560, 150}, 44));
+                {-170, 130}, std::move(card));
 }
 
 lw::Clip::Factory birchClueBox() {

@@ -10,6 +10,7 @@
 #include "game.h"
 #include "graph_puzzles.h"
 #include "pictures.h"
+#include "platform/runtime.h"
 
 namespace dunwhistle {
 
@@ -73,7 +74,7 @@ const OpenedRow kOpened[] = {
     {5, {"rect1Hitted", "rect2Hitted", "rect3Hitted", "rect4Hitted"}},
     {8, {"coloropen2"}},    {9, {"coloropen8"}},  {10, {"coloropen4"}},
     {13, {"coloropen3"}},   {15, {"coloropen6"}}, {16, {"axe1Hitted"}},
-    {18, {"coloropen9"}},   {19, {"coloropen1"}}, {22, {"coloropen7"}},
+    {18, {"coloropen9"}},   {19, {"coloropen1"}}, {21, {"star3Hitted"}}, {22, {"coloropen7"}},
 };
 
 // Pictures standing on a hotspot, taking no input, so a tap on them opens the hotspot's close-up:
@@ -88,6 +89,7 @@ struct OnHotspotRow {
   const char* shownBy;   // shown once this flag is set; none: always
   const char* goneBy;    // hidden once this flag is set (a lid lifted)
   int sinksInto = 0;     // hidden once this hotspot is drawn open (pieces the board took in)
+  int shownIn = 0;       // shown only while this hotspot is drawn open (what the opening bared)
 };
 const OnHotspotRow kOnHotspots[] = {
     {1, "placed_rect1", "item_rect1", lw::Rect::of(650, 187, 26, 32), "rect1Hitted", nullptr, 5},
@@ -101,17 +103,21 @@ const OnHotspotRow kOnHotspots[] = {
     // them; once opened its lid lies on the stones before it, where the close-up sets it down.
     {2, "room_pot", "pot", lw::Rect::of(424, 302, 40, 36), nullptr, nullptr},
     {2, "room_pot_lid", "pot_lid", lw::Rect::of(424, 296, 40, 12), nullptr, "tf1"},
-    {2, "room_pot_lid_off", "pot_lid", lw::Rect::of(396, 343, 40, 12), "tf1", nullptr},
+    {2, "room_pot_lid_off", "pot_lid", lw::Rect::of(391, 343, 40, 12), "tf1", nullptr},
     {3, "room_birchbox", "birchbox", lw::Rect::of(371, 125, 32.5, 22), nullptr, nullptr},
     {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
+    // Opened, its lid lies on the nest before it, as near.
+    {3, "room_birch_lid_off", "birch_lid", lw::Rect::of(362, 150, 34, 7.4), "tf2", nullptr},
+    // The split stone's cleft holds the note its close-up offers there, until it is taken.
+    {1, "room_stone_paper2", "item_paper2", lw::Rect::of(46, 254, 28, 28), nullptr, "paper2Taken", 0, 3},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
+    // Its flap hangs over where the pennants are until the first look near lifts it.
+    {3, "room_tapestry_flap", "tapestry_flap", lw::Rect::of(338.7, 335, 38.5, 13.8), nullptr, "clueseen9"},
     {3, "room_slideboard", "oval_board_small", lw::Rect::of(184, 322, 66, 48), nullptr, nullptr},
-    // Once a stone board's tile has been found elsewhere, the room shows that tile lying in a
-    // slot of the item bar beside the board, as its close-up's card does: already carried.
-    {3, "room_slideboard_found", "in_bar", lw::Rect::of(222, 316, 24, 24), "rect2Taken", nullptr},
-    {3, "room_slideboard_found_tile", "item_rect2", lw::Rect::of(226, 320, 16, 16), "rect2Taken", nullptr},
-    {3, "room_swapboard_found", "in_bar", lw::Rect::of(384, 280, 24, 24), "rect3Taken", nullptr},
-    {3, "room_swapboard_found_tile", "item_rect3", lw::Rect::of(388, 284, 16, 16), "rect3Taken", nullptr},
+    // Once a stone board's tile has been found elsewhere, the room shows beside the board the
+    // flat printed note its close-up's card shows, in chalk: the tile in a slot of the item bar, carried.
+    {3, "room_slideboard_found", "printed_rect2_room", lw::Rect::of(222, 316, 24, 24), "rect2Taken", nullptr},
+    {3, "room_swapboard_found", "printed_rect3_room", lw::Rect::of(384, 280, 24, 24), "rect3Taken", nullptr},
 };
 // clang-format on
 
@@ -169,7 +175,8 @@ void showProgress(GameTimeline& game, int number) {
     if (!pic) continue;
     const bool shown = (!r.shownBy || game.Var.flag(r.shownBy)) &&
                        !(r.goneBy && game.Var.flag(r.goneBy)) &&
-                       !(r.sinksInto && drawnOpen(game, r.sinksInto));
+                       !(r.sinksInto && drawnOpen(game, r.sinksInto)) &&
+                       !(r.shownIn && !drawnOpen(game, r.shownIn));
     pic->setVisible(shown);
   }
 }
@@ -236,9 +243,10 @@ Factory pic(std::string name, std::string file, lw::Rect box) {
 }
 
 // A stone board's card: the board, an arrow, the tile it gives. The boards are a way to a tile
-// that also lies elsewhere; once that tile is found the card shows it lying in a slot of the
-// item bar (already carried) and the board and arrow faded: a shortcut no longer needed. The
-// board itself is left as it stands, since it still plays.
+// that also lies elsewhere; once that tile is found the card prints in its ink, flat, a slot of
+// the item bar with the tile in it (already carried), in place of the tile, and the board and
+// arrow fade: a shortcut no longer needed, and nothing on the card looks like a thing to take.
+// The board itself is left as it stands, since it still plays.
 std::vector<Factory> rewardCard(const std::string& board, const std::string& tile, lw::Rect box) {
   const double h = box.h, y = box.y;
   const double s = h - 16;
@@ -246,7 +254,7 @@ std::vector<Factory> rewardCard(const std::string& board, const std::string& til
   return {pic("reward_card", "clue_card", box),
           pic("reward_board", board, lw::Rect::of(box.x + 14, y + 8 + s * 0.12, s * 1.37, s * 0.76)),
           pic("reward_arrow", "clue_arrow", lw::Rect::of(box.x + 22 + s * 1.37, y + h / 2 - 8, 16, 16)),
-          pic("reward_found", "in_bar", lw::Rect::of(tx - 5, y + 3, s + 10, s + 10)),
+          pic("reward_found", "printed_" + tile, lw::Rect::of(tx - 5, y + 3, s + 10, s + 10)),
           pic("reward_tile", "item_" + tile, lw::Rect::of(tx + s * 0.1, y + 8 + s * 0.1, s * 0.8, s * 0.8))};
 }
 
@@ -256,7 +264,51 @@ std::function<void(GameTimeline&)> showRewardFound(std::string tile) {
     for (const char* name : {"reward_board", "reward_arrow"})
       if (auto* t = game.find(name)) t->setAlpha(found ? 0.4 : 1);
     if (auto* m = game.find("reward_found")) m->setVisible(found);
+    if (auto* t = game.find("reward_tile")) t->setVisible(!found);
   };
+}
+
+// The flap of cloth over the tapestry's pennants: it hangs there until they are first looked at
+// near, and that first look lifts it, rolling it up within a second; a later look finds it gone.
+const lw::Rect kFlapBox = lw::Rect::of(0, 0, 360, 80);
+constexpr lw::Point kFlapAt{55, 178};
+constexpr double kFlapHangs = 0.35;  // seconds it is seen hanging before it rolls up
+constexpr double kFlapRolls = 0.6;   // seconds the rolling takes
+
+Factory tapestryFlap() {
+  return [] {
+    auto flap = picture("flap", "tapestry_flap", kFlapBox);
+    flap->setPosition(kFlapAt.x, kFlapAt.y);
+    flap->setVisible(false);
+    return flap;
+  };
+}
+
+// "p11" on entry: sets the nine-dial lock's clue flag, as every entry does; on the first look
+// the flap is seen hanging over the pennants for a moment and rolling up.
+void liftTapestryFlap(GameTimeline& game) {
+  const bool first = !game.Var.flag("clueseen9");
+  game.Var.flag("clueseen9") = true;
+  auto* flap = game.find("flap");
+  if (!flap || !first) return;
+  flap->setVisible(true);
+  flap->setScaleY(1);
+  flap->set("lift", 0);
+  std::weak_ptr<lw::DisplayObject> weak = flap->weak_from_this();
+  lw::TweenSpec spec;
+  spec.to = {{"lift", 1}};
+  spec.seconds = kFlapHangs + kFlapRolls;
+  spec.ease = lw::Ease::Linear;
+  spec.onUpdate = [weak](double t) {
+    auto o = weak.lock();
+    if (!o) return;
+    const double u = std::clamp((t * (kFlapHangs + kFlapRolls) - kFlapHangs) / kFlapRolls, 0.0, 1.0);
+    o->setScaleY(std::max(0.01, 1 - u * (2 - u)));
+  };
+  spec.onComplete = [weak] {
+    if (auto o = weak.lock()) o->setVisible(false);
+  };
+  lw::runtime().tween(*flap, std::move(spec));
 }
 
 SceneDef zoom(int number, std::vector<Factory> layout) {
@@ -287,8 +339,13 @@ std::vector<SceneDef> scenes() {
   for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 130, 220, 56)))
     p11.push_back(std::move(f));
   p11.push_back(swapBoard());
-  s.push_back(closeUp(11, std::move(p11), {}, {"clueseen9"}));
-  s.back().onEnter = showRewardFound("rect3");
+  p11.push_back(tapestryFlap());
+  // Its clue flag, clueseen9, is set on every entry by liftTapestryFlap.
+  s.push_back(closeUp(11, std::move(p11)));
+  s.back().onEnter = [found = showRewardFound("rect3")](GameTimeline& game) {
+    liftTapestryFlap(game);
+    found(game);
+  };
   for (int n : {12, 13, 14, 15, 16}) s.push_back(lockCloseUp(n));
   std::vector<Factory> p17 = rewardCard("gp_board_slide", "rect2", lw::Rect::of(22, 306, 210, 72));
   p17.push_back(hatchAnim());  // anim2 beside the slide board
@@ -319,7 +376,12 @@ std::vector<SceneDef> scenes() {
                         pic("hint_nest", "obj_nest", lw::Rect::of(130, 126, 150, 105)),
                         pic("hint_box", "birchbox", lw::Rect::of(290, 146, 110, 75)),
                         pic("hint_arrow", "arrow_pic", lw::Rect::of(420, 156, 90, 45)),
-                        pic("hint_locker", "obj_locker", lw::Rect::of(548, 116, 54, 146)),
+                        pic("hint_locker", "obj_locker", lw::Rect::of(556, 112, 66, 178)),
+                        // Its lock's four dials, as large as the first note's.
+                        pic("hint_d1", "dial", lw::Rect::of(636, 122, 34, 34)),
+                        pic("hint_d2", "dial", lw::Rect::of(636, 166, 34, 34)),
+                        pic("hint_d3", "dial", lw::Rect::of(636, 210, 34, 34)),
+                        pic("hint_d4", "dial", lw::Rect::of(636, 254, 34, 34)),
                         pic("hint_board", "gp_board_slide", lw::Rect::of(150, 262, 180, 118)),
                         pic("hint_sun", "gp_sun", lw::Rect::of(390, 296, 50, 50)),
                         pic("hint_leaf", "gp_leaf", lw::Rect::of(450, 296, 50, 50)),

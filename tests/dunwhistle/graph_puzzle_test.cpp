@@ -119,6 +119,23 @@ TEST(GraphLayouts, NodesDoNotOverlapAndNeighboursAreClose) {
   }
 }
 
+// The swap board's badges are what each stone must come to show: a clue, drawn at least 28 px
+// across on the stage, standing off the stone's own sign and below the banner band.
+TEST_F(GraphTest, SwapBadgesAreReadableAndLeaveTheStonesSignShowing) {
+  auto& p = build<SwapGraphPuzzle>();
+  for (int k = 1; p.token(k); ++k) {
+    auto* t = lw::asContainer(p.token(k));
+    ASSERT_NE(t, nullptr);
+    const lw::Rect want = t->childByName("want")->stageBounds();
+    const lw::Rect own = t->childByName("sign")->stageBounds();
+    EXPECT_GE(std::min(want.w, want.h), 28) << "token " << k;
+    // Both signs are round: their discs must not meet.
+    const double apart = std::hypot(want.center().x - own.center().x, want.center().y - own.center().y);
+    EXPECT_GE(apart, (want.w + own.w) / 2) << "token " << k;
+    EXPECT_GE(t->childByName("ring")->stageBounds().y, lw::stage::kBannerBand.h) << "token " << k;
+  }
+}
+
 TEST_F(GraphTest, SwapStartPositionIsNotSolved) {
   auto& p = build<SwapGraphPuzzle>();
   EXPECT_EQ(p.currentFrame(), 1);

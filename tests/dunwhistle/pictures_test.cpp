@@ -84,7 +84,11 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
       {{"rect2Hitted", "rect3Hitted", "rect4Hitted"}, 1, "placed_rect1", "", false},
       {{}, 1, "hit5.look", "dunwhistle/obj_board_open.svg", true},
       {{"round1Hitted", "round2Hitted"}, 1, "hit3.look", "dunwhistle/obj_stone.svg", true},
+      {{}, 1, "room_stone_paper2", "", false},
       {{"round3Hitted"}, 1, "hit3.look", "dunwhistle/obj_stone_open.svg", true},
+      // Split, its cleft holds the note its close-up offers, until the note is taken.
+      {{}, 1, "room_stone_paper2", "", true},
+      {{"paper2Taken"}, 1, "room_stone_paper2", "", false},
       {{"coloropen5"}, 1, "hit2.look", "dunwhistle/obj_chest_open.svg", true},
       {{"coloropen2"}, 2, "hit8.look", "dunwhistle/obj_cupboard_open.svg", true},
       {{}, 2, "room_pot_lid", "", true},
@@ -94,7 +98,14 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
       {{}, 2, "room_pot_lid_off", "", true},
       {{"axe1Hitted"}, 3, "hit16.look", "dunwhistle/obj_crate_open.svg", true},
       {{"coloropen7"}, 3, "hit22.look", "dunwhistle/obj_locker_open.svg", true},
+      {{}, 3, "room_tapestry_flap", "", true},
+      {{"clueseen9"}, 3, "room_tapestry_flap", "", false},
+      {{}, 3, "room_birch_lid_off", "", false},
       {{"tf2"}, 3, "room_birch_lid", "", false},
+      {{}, 3, "room_birch_lid_off", "", true},
+      // The swap board solved: its places dark with their signs, as near.
+      {{}, 3, "hit21.look", "dunwhistle/obj_table.svg", true},
+      {{"star3Hitted"}, 3, "hit21.look", "dunwhistle/obj_table_open.svg", true},
       // The key has turned: the yard shows the gate standing open, as the ending left it.
       {{"key1Hitted"}, 1, "hit1.look", "dunwhistle/obj_gate_open.svg", true},
   };
@@ -132,10 +143,107 @@ TEST_F(Pictures, AStoneBoardsCardShowsItsTileCarriedOnceItIsTaken) {
     go(3);
     go(board);
     EXPECT_TRUE(inScene("reward_found").visible());
+    // The carried tile is printed flat on the card, in place of the tile's own picture, so
+    // nothing on the card looks like a thing to take.
+    EXPECT_FALSE(inScene("reward_tile").visible());
+    EXPECT_EQ(dynamic_cast<const lw::Art&>(inScene("reward_found")).symbol(), "dunwhistle/printed_" + std::string(tile) + ".svg");
     EXPECT_LT(inScene("reward_board").alpha(), 1);
     // Nothing lies on the board: it still plays, so it must not read as solved.
     EXPECT_EQ(game().find("board_found"), nullptr);
   }
+}
+
+// The gate's opening moves its crossbar, leaves and lock plate, which are parts of the gate and
+// not of the opening's own clip: each frame of the real opening, played from the key's drop, holds
+// every part the opening has moved clear of every control over the close-up that it did not
+// already stand behind at rest.
+TEST_F(Pictures, TheGatesOpeningMovesNothingUnderTheControls) {
+  takeReward(24, "lock8", "coloropen8", "key1");
+  go(25);
+  auto& gate = h.get("anim3");
+  std::map<std::string, lw::Rect> atRest;
+  std::function<void(const lw::DisplayObject&, const std::string&, std::map<std::string, lw::Rect>&)> drawn =
+      [&](const lw::DisplayObject& o, const std::string& at, std::map<std::string, lw::Rect>& out) {
+        if (!o.visible() || o.alpha() <= 0) return;
+        if (auto* c = lw::asContainer(&o))
+          for (const auto& k : c->children()) drawn(*k, at + "." + k->name(), out);
+        else
+          out[at] = o.stageBounds();
+      };
+  drawn(gate, "anim3", atRest);
+  h.drag(barItem("key1"), h.get("anim3.boy1"));
+  ASSERT_TRUE(flag("key1Hitted"));
+  int moved = 0;
+  for (int f = frameOf("anim3.boy1"); f < 41; f = frameOf("anim3.boy1")) {
+    std::map<std::string, lw::Rect> now;
+    drawn(gate, "anim3", now);
+    for (const auto& [part, box] : now) {
+      if (atRest.count(part) && atRest[part] == box) continue;
+      ++moved;
+      // A leaf whose top corner stands behind home at rest is the gate's art, not motion.
+      for (const auto& c : lw::engine::controls::over(lw::engine::SceneKind::CloseUp))
+        if (!(atRest.count(part) && atRest[part].overlaps(c.box))) {
+          EXPECT_FALSE(box.overlaps(c.box)) << part << " at frame " << f << " meets the " << c.name;
+        }
+    }
+    h.advance(10);
+  }
+  EXPECT_GT(moved, 0) << "the opening was not seen moving";
+}
+
+// Where a player turns a lock's dials, a row under them shows the faces in the order a press
+// steps through them, and the first again (a dial goes round), each face at least 28 px.
+TEST_F(Pictures, EachLockShowsTheOrderItsDialsTurnThrough) {
+  struct Lock {
+    int scene;
+    const char* lock;
+    const char* set;
+    int faces;  // 0: a toggle of two faces, shown with no row
+  };
+  const Lock locks[] = {{13, "lock2", "digit", 9}, {14, "lock3", "shape", 4}, {15, "lock4", "wind", 4},
+                        {16, "lock5", "sky", 4},   {18, "lock6", "tally", 4}, {12, "lock9", "pennant", 0}};
+  for (const Lock& l : locks) {
+    SCOPED_TRACE(l.lock);
+    go(l.scene);
+    const std::string at = std::string(l.lock) + ".order_";
+    for (int f = 1; l.faces && f <= l.faces + 1; ++f) {
+      const auto* face = game().find(at + std::to_string(f) + ".face");
+      ASSERT_NE(face, nullptr) << f;
+      const int value = f > l.faces ? 1 : f;
+      EXPECT_EQ(dynamic_cast<const lw::Art&>(*face).symbol(),
+                "dunwhistle/sym_" + std::string(l.set) + std::to_string(value) + ".svg");
+      EXPECT_GE(std::min(face->stageBounds().w, face->stageBounds().h), 28);
+      if (f > 1) {
+        EXPECT_GT(face->stageBounds().x, game().find(at + std::to_string(f - 1) + ".face")->stageBounds().x);
+      }
+    }
+    EXPECT_EQ(game().find(at + std::to_string(l.faces ? l.faces + 2 : 1)), nullptr);
+  }
+}
+
+// The mast's pennants are read only on the tapestry near, under a flap the first look lifts, and
+// that look is what lets the mast take them: the tower's own picture of the tapestry shows none,
+// and once the table has been looked at the mast opens to them with the swap board unsolved.
+TEST_F(Pictures, TheMastsClueIsReadOnlyWhereItCounts) {
+  go(3);
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(game().find("clue_" + std::to_string(i)), nullptr) << i;
+  go(12);
+  dial("lock9", {2, 2, 2});
+  h.advance(1000);
+  EXPECT_FALSE(flag("coloropen9")) << "the pennants right, never read: the mast holds";
+  go(11);
+  // The first look finds a flap of cloth over the pennants and lifts it within a second.
+  EXPECT_TRUE(flag("clueseen9"));
+  EXPECT_TRUE(inScene("flap").visible());
+  h.advance(1000);
+  EXPECT_FALSE(inScene("flap").visible());
+  EXPECT_TRUE(inScene("clue_1").visible());
+  go(3);
+  go(11);
+  EXPECT_FALSE(inScene("flap").visible()) << "a later look finds the flap lifted";
+  openLock(12, "lock9", {2, 2, 2});
+  EXPECT_FALSE(flag("star3Hitted"));
+  EXPECT_TRUE(flag("coloropen9"));
 }
 
 TEST_F(Pictures, TheHallsShieldsAnswerATapWithNothingHere) {

@@ -431,9 +431,16 @@ def obj_stone(opened=False):
     # The three hollows, each tinted faintly with the stone it takes, as the close-up shows them.
     # Once split, the stones have sunk in with the hollows: only the dark cleft is left.
     if not opened:
-        for y, tint in ((70, '#6a8fb0'), (120, '#d48a2c'), (170, '#eeeadf')):
+        for y in (70, 120, 170):
             d.add(circle(45, y, 15, fill='#5a5650', stroke='#3a3834', stroke_width=3))
-            d.add(circle(45, y, 9, fill=tint, opacity=0.35))
+        # Engraved faintly in each, as near: the blue spiral, the amber stone's three dots, the eye.
+        d.add(path('M45,70 C48,70 48,66 45,66 C40,66 40,74 45,74 C51,74 52,63 45,62 C37,62 36,76 45,78', fill='none',
+                   stroke='#8fb0d0', stroke_width=2, stroke_linecap='round', opacity=0.7))
+        d.add(circle(45, 120, 9, fill='#d48a2c', opacity=0.4))
+        d.add(*[circle(x, y, 2, fill='#f0d8a8', opacity=0.8) for x, y in ((45, 115), (41, 123), (49, 123))])
+        d.add(path('M35,170 C40,163 50,163 55,170 C50,177 40,177 35,170 Z', fill='#eeeadf', fill_opacity=0.35,
+                   stroke='#eeeadf', stroke_width=1.6, opacity=0.75))
+        d.add(circle(45, 170, 3, fill='#2a2826', opacity=0.8))
     d.add(path('M22,40 L30,50 M60,30 L66,40 M24,210 L34,220', fill='none', stroke=P.STONE_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'))
     if opened:
         d.add(path('M26,245 L30,72 C34,52 56,52 60,72 L64,245 Z', fill='#1c1a18'))
@@ -465,7 +472,9 @@ SWAP_CELLS = ((2, 0), (1, 0), (0, 0), (0, 1), (0, 2), (2, 1), (1, 1), (1, 2),
               (4, 2), (4, 3), (4, 4), (3, 4), (2, 4), (3, 2), (3, 3), (2, 3))
 
 
-def obj_table():
+def obj_table(opened=False):
+    """Solved, the board shows what its close-up does: every place dark, the suns gold on the
+    upper left, the moons blue on the lower right, and the light on the board."""
     d = Doc(115, 95)
     d.add(rect(10, 50, 10, 45, fill=P.WOOD_DARK))
     d.add(rect(95, 50, 10, 45, fill=P.WOOD_DARK))
@@ -477,7 +486,14 @@ def obj_table():
     d.add(path('M62,37 L82,37 L85,46 L64,46 Z', fill='#3a5a8a', opacity=0.9))
     for k, (i, j) in enumerate(SWAP_CELLS):
         x, y = at(i, j)
-        d.add(circle(round(x, 2), round(y, 2), 2.3, fill='#efe6d2', stroke='#2e2216', stroke_width=0.6))
+        if opened:
+            sun = k < 8
+            d.add(circle(round(x, 2), round(y, 2), 2.6, fill='#2e2a26', stroke='#e8c860' if sun else '#8fb0e0', stroke_width=0.7))
+            d.add(circle(round(x, 2), round(y, 2), 1.3, fill='#f0b830' if sun else '#c8d8f4'))
+        else:
+            d.add(circle(round(x, 2), round(y, 2), 2.3, fill='#efe6d2', stroke='#2e2216', stroke_width=0.6))
+    if opened:
+        d.add(path('M27,47 L35,21 L80,21 L88,47 Z', fill='#fff2c0', opacity=0.18))
     x, y = at(2, 2)
     d.add(circle(round(x, 2), round(y, 2), 2.6, fill='#2e2a26', stroke='#a29d94', stroke_width=0.8))
     return d
@@ -540,7 +556,7 @@ PICTURES = {
 
 # Each object that opens, drawn open: the room shows it so once its flags say so.
 for _name in ('board', 'brazier', 'chest', 'crate', 'cupboard', 'gate', 'locker', 'mast', 'seachest',
-              'stone', 'strongbox', 'trunk', 'windbox'):
+              'stone', 'strongbox', 'table', 'trunk', 'windbox'):
     PICTURES['obj_' + _name + '_open'] = (lambda draw: lambda: draw(opened=True))(PICTURES['obj_' + _name])
 
 

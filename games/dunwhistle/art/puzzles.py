@@ -2,7 +2,7 @@
 import gradients as G
 import light as L
 from palette import P
-from svgkit import Doc, highlight, lighter, rim_light, strokes
+from svgkit import Doc, highlight, lighter, rim_light, soft_shadow, strokes
 from tags import circle, ellipse, g, line, path, rect
 
 
@@ -106,7 +106,8 @@ def gateway():
 
 
 # The wind globe, lit from the upper left, with its two vents. Under each vent the shape of the
-# cap it takes is engraved (the dome on the left, the cone on the right), and the clasp that
+# cap it takes is engraved (the dome on the left, the cone on the right) with the order they go
+# in beside them (1, 2: the cone's vent takes its cap only once the dome is in), and the clasp that
 # covers the vents carries the same two shapes and a grip with an arrow: it slides up.
 def _dome(x, y, w, colour, fill='none', sw=3):
     return path(f'M{x - w / 2},{y} C{x - w / 2},{y - w * 0.62} {x + w / 2},{y - w * 0.62} {x + w / 2},{y} Z', fill=fill, stroke=colour,
@@ -130,7 +131,10 @@ def _globe_body(d):
             circle(280, 130, 32, fill='#2a1a06', stroke='#4a2e08', stroke_width=4),
             _dome(120, 200, 40, '#4a2e08', fill='#f0cf7a'), _cone(280, 202, 40, '#4a2e08', fill='#f0cf7a'),
             path('M120,176 L120,166 M114,172 L120,166 L126,172 M280,176 L280,166 M274,172 L280,166 L286,172', fill='none',
-                 stroke='#4a2e08', stroke_width=3, stroke_linecap='round', stroke_linejoin='round')]
+                 stroke='#4a2e08', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
+            # The order the caps go in, engraved beside their shapes: 1 by the dome, 2 by the cone.
+            path('M70,178 L80,172 L80,206 M70,206 L90,206 M316,180 C316,168 340,168 340,180 C340,190 316,196 316,206 L340,206',
+                 fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round', opacity=0.8)]
 
 
 def globe():
@@ -485,6 +489,21 @@ def pot():
     return d
 
 
+def order_arrow():
+    """The arrow between two faces in a lock's row of its dial's faces: cream on the plate."""
+    d = Doc(24, 24)
+    d.add(path('M4,12 L19,12 M12,5 L19,12 L12,19', fill='none', stroke='#2e1c0c', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(path('M4,12 L19,12 M12,5 L19,12 L12,19', fill='none', stroke='#f6e8c8', stroke_width=3.5, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+def card_shadow():
+    """The soft shadow a card leaning on something casts where its foot meets the ground."""
+    d = Doc(300, 40)
+    d.add(soft_shadow(150, 20, 148, 18, strength=0.9))
+    return d
+
+
 def pot_lid():
     d = Doc(200, 60)
     d.add(ellipse(100, 40, 84, 16, fill='#c87a4a', stroke='#6a3418', stroke_width=5))
@@ -515,8 +534,9 @@ def _sign(x, y, r, moon):
 def _stone(x, y, r, moon, badge=None):
     parts = [circle(x, y, r, fill='#efe6d2', stroke='#3a2a1a', stroke_width=2.5), _sign(x, y, r, moon)]
     if badge is not None:
-        parts += [circle(x + r * 0.8, y - r * 0.8, r * 0.42, fill='#efe6d2', stroke=P.BRASS, stroke_width=2),
-                  _sign(x + r * 0.8, y - r * 0.8, r * 0.42, badge)]
+        # Where the board has it: off the stone's lower right.
+        parts += [circle(x + r * 0.85, y + r * 0.85, r * 0.5, fill='#efe6d2', stroke=P.BRASS, stroke_width=2),
+                  _sign(x + r * 0.85, y + r * 0.85, r * 0.5, badge)]
     return parts
 
 
@@ -544,10 +564,17 @@ def _down(x, y):
                 stroke_linecap='round', stroke_linejoin='round')
 
 
+def _tap(x, y):
+    """A fingertip's tap: a cream dot in a ring, where the player presses."""
+    return g(circle(x, y, 11, fill='none', stroke='#f6e8c8', stroke_width=2.5, opacity=0.8),
+             circle(x, y, 6, fill='#f6e8c8', stroke='#3a2a1a', stroke_width=2))
+
+
 def swap_legend():
     """Three panels, each a move before (above) and after (below): a stone beside the free place
-    slides into it and takes the sign of that ground; the stone on the dark centre trades places
-    with a stone beside it and both keep their signs; done when each stone shows its badge's
+    slides into it and takes the sign of that ground; a tap on the stone on the dark centre lights
+    the places beside it, and a tap on one of them trades the two stones' places, both keeping
+    their signs; done when each stone shows its badge's
     sign."""
     d = Doc(540, 170)
     panel = dict(rx=12, fill='#3a1018', opacity=0.6)
@@ -557,11 +584,19 @@ def swap_legend():
     d.add(_cell(40, 40, 'sun'), _cell(136, 40, 'moon'), *_stone(40, 40, r, False), _hole(136, 40), _arrow(66, 108, 40))
     d.add(_down(88, 86))
     d.add(_cell(40, 130, 'sun'), _cell(136, 130, 'moon'), _hole(40, 130), *_stone(136, 130, r, True))
-    # A swap: the stone on the centre and a stone beside it trade places, and keep their signs.
-    d.add(_cell(222, 40, 'centre'), _cell(318, 40, 'sun'), *_stone(222, 40, r, True), *_stone(318, 40, r, False),
-          _arrow(248, 292, 40, both=True))
-    d.add(_down(270, 86))
-    d.add(_cell(222, 130, 'centre'), _cell(318, 130, 'sun'), *_stone(222, 130, r, False), *_stone(318, 130, r, True))
+    # A swap, in two taps: a tap on the stone on the centre lights the places beside it; a tap on
+    # one of them trades the two stones' places, and both keep their signs.
+    rs, cs = 17, 42
+    for y, tap in ((28, 'centre'), (86, 'beside')):
+        d.add(_cell(222, y, 'centre', cs), _cell(318, y, 'sun', cs))
+        if tap == 'beside':
+            d.add(circle(318, y, cs * 0.62, fill='none', stroke=P.WHITE, stroke_width=6, opacity=0.55))
+        d.add(*_stone(222, y, rs, True), *_stone(318, y, rs, False))
+        d.add(_tap(222 + 12, y + 12) if tap == 'centre' else _tap(318 + 12, y + 12))
+    d.add(_arrow(246, 294, 86, both=True))
+    d.add(_down(270, 57), _down(270, 115))
+    d.add(_cell(222, 144, 'centre', cs), _cell(318, 144, 'sun', cs), *_stone(222, 144, rs, False),
+          *_stone(318, 144, rs, True))
     # Done: every stone shows the sign of its badge (a tick); a stone that does not, a cross.
     d.add(*_stone(420, 44, r, True, badge=True), *_stone(420, 128, r, False, badge=True))
     d.add(path('M472,46 L486,60 L512,28', fill='none', stroke='#7ac070', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
@@ -594,6 +629,41 @@ def in_bar():
     d.add(rect(9, 9, 46, 46, rx=7, fill='#2c4a2a', stroke='#1a2c18', stroke_width=2))
     d.add(rect(12, 11, 40, 5, rx=2.5, fill=P.WHITE, opacity=0.18))
     return d
+
+
+def _printed_found(sign, ink='#7a5a3a'):
+    """The card's note that a board's tile is already carried, printed flat on the card in its
+    ink: a slot of the item bar and the tile in it as outlines, no shadow, no light, nothing
+    standing off the card, so it reads as a note and not as a thing to take."""
+    d = Doc(64, 64)
+    d.add(rect(3, 3, 58, 58, rx=11, fill='none', stroke=ink, stroke_width=3))
+    d.add(rect(16, 12, 32, 40, rx=5, fill='none', stroke=ink, stroke_width=2.5))
+    d.add(path(sign, fill='none', stroke=ink, stroke_width=2.5, stroke_linecap='round', stroke_linejoin='round'))
+    return d
+
+
+_LEAF = 'M32,18 C42,24 42,40 32,46 C22,40 22,24 32,18 Z M32,22 L32,44'
+_WAVES = 'M21,27 C25,22 29,22 32,27 C35,32 39,32 43,27 M21,37 C25,32 29,32 32,37 C35,42 39,42 43,37'
+# The tower's dark wood and stone want the note in a pale chalk, not the card's brown ink.
+_CHALK = '#e8dcc0'
+
+
+def printed_rect2():
+    """The green leaf tile, printed."""
+    return _printed_found(_LEAF)
+
+
+def printed_rect3():
+    """The blue wave tile, printed."""
+    return _printed_found(_WAVES)
+
+
+def printed_rect2_room():
+    return _printed_found(_LEAF, _CHALK)
+
+
+def printed_rect3_room():
+    return _printed_found(_WAVES, _CHALK)
 
 
 def sb_door():
@@ -669,6 +739,10 @@ def sb_tablet_open():
 PICTURES = {
     'oval_board_small': oval_board_small,
     'in_bar': in_bar,
+    'printed_rect2': printed_rect2,
+    'printed_rect3': printed_rect3,
+    'printed_rect2_room': printed_rect2_room,
+    'printed_rect3_room': printed_rect3_room,
     'swap_legend': swap_legend,
     'birch_lid': birch_lid,
     'birchbox': birchbox,
@@ -704,6 +778,8 @@ PICTURES = {
     'lockplate_iron': lockplate_iron,
     'pot': pot,
     'pot_lid': pot_lid,
+    'card_shadow': card_shadow,
+    'order_arrow': order_arrow,
     'rope_cut': rope_cut,
     'sb_door': sb_door,
     'sb_stone': sb_stone,

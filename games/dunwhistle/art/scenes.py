@@ -749,6 +749,19 @@ def gover():
     return d
 
 
+def tapestry_flap():
+    """The flap of cloth that hangs over the tapestry's pennants until they are first looked at
+    near: the tapestry's crimson with a brass hem, folds, and a ring at its foot to lift it by."""
+    d = Doc(360, 80)
+    d.add(rect(0, 0, 360, 72, fill='#7a2a3a', rx=4, stroke='#3a1018', stroke_width=4))
+    d.add(rect(8, 6, 344, 58, fill='#92384a', rx=3, stroke=P.BRASS, stroke_width=2.5))
+    d.add(path('M60,8 C64,30 58,48 62,64 M150,8 C146,30 152,48 148,64 M240,8 C244,30 238,48 242,64 M320,8 C316,30 322,48 318,64',
+               fill='none', stroke='#5a1a28', stroke_width=3, stroke_linecap='round', opacity=0.6))
+    d.add(rect(0, 0, 360, 10, fill='#5a1a28', rx=4))
+    d.add(circle(180, 70, 9, fill='none', stroke=P.BRASS, stroke_width=4))
+    return d
+
+
 def tapestry():
     d = Doc(300, 330)
     d.add(rect(10, 20, 280, 300, fill='#7a2a3a', rx=6, stroke='#3a1018', stroke_width=5))
@@ -868,6 +881,7 @@ PICTURES = {
     'instructions': instructions,
     'gover': gover,
     'tapestry': tapestry,
+    'tapestry_flap': tapestry_flap,
 }
 
 
