@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/game_timeline.h"
 #include "platform/runtime.h"
 
 namespace lw::engine {
@@ -60,12 +61,18 @@ void endWiggle(lw::DisplayObject& obj) {
 
 void answerNothing(lw::DisplayObject& obj) {
   std::weak_ptr<lw::DisplayObject> weak = obj.weak_from_this();
-  obj.on(lw::EventType::Press, kNothingHandler, [weak](const lw::Event&) {
+  obj.on(lw::EventType::Press, kNothingHandler, [weak](const lw::Event& e) {
     auto o = weak.lock();
     if (!o) return;
     wiggle(*o);
     lw::Runtime& rt = lw::runtime();
     rt.withScope(o->scope(), [&] { rt.audio().play(kNothingSound); });
+    for (lw::Container* p = o->parent(); p; p = p->parent()) {
+      if (auto* game = dynamic_cast<GameTimeline*>(p)) {
+        game->showCaption(kNothingCaption, {e.stageX, e.stageY});
+        break;
+      }
+    }
   });
 }
 

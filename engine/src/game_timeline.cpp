@@ -239,6 +239,15 @@ void GameTimeline::placePlayClips() {
     layer->setVisible(false);
     return layer;
   });
+  // The caption of an answer ("Nothing here"), over the scene and below the controls; it takes
+  // no input and is hidden between answers.
+  play([] {
+    auto caption = std::make_shared<lw::Container>("captionMc");
+    caption->setInputEnabled(false);
+    caption->setChildInputEnabled(false);
+    caption->setVisible(false);
+    return caption;
+  });
   play([t] { return art::arrow("back_btn", controls::kBackArrow, t.arrowBack, t); });
   play([t] { return art::arrow("left_btn", controls::kLeftArrow, t.arrowLeft, t); });
   play([t] { return art::arrow("right_btn", controls::kRightArrow, t.arrowRight, t); });

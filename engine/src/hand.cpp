@@ -268,6 +268,7 @@ void GameTimeline::dropHeld(bool answerFailure) {
   auto item = heldItem;
   item->stopDrag();
   const UseRule* rule = matchingRule(*item);
+  const lw::Point usedAt = item->stageBounds().center();
   if (rule) applyRule(*rule, *item);
   const bool hidden = !item->visible();
   item->setVisible(true);
@@ -278,14 +279,15 @@ void GameTimeline::dropHeld(bool answerFailure) {
     takeOutOfBar(item.get());
   } else {
     playSound("dropfail");
-    if (answerFailure && !hidden) answerRefusal(*item);
+    if (answerFailure && !hidden) answerRefusal(*item, usedAt);
   }
   dragging = false;
   heldItem = nullptr;
 }
 
-void GameTimeline::answerRefusal(lw::DisplayObject& item) {
+void GameTimeline::answerRefusal(lw::DisplayObject& item, lw::Point usedAt) {
   wiggle(item, kFailedUseSwing, kFailedUseSeconds);
+  showCaption(kRefusedCaption, usedAt);
   item.setFilters({refusedLook()});
   std::weak_ptr<lw::DisplayObject> weak = item.weak_from_this();
   lw::runtime().setTimeout(kFailedUseSeconds * 1000, [weak] {

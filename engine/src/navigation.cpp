@@ -95,6 +95,7 @@ void GameTimeline::unlockInput() {
 // --- Scene frame actions ------------------------------------------------------------------------
 
 void GameTimeline::roomFrame(const SceneDef& s) {
+  hideCaption();
   const RoomArrows& arrows = config_.roomArrows[std::size_t(s.number - 1)];
   if (auto* l = named("left_btn")) l->setVisible(arrows.left);
   if (auto* r = named("right_btn")) r->setVisible(arrows.right);
@@ -119,6 +120,7 @@ void GameTimeline::roomFrame(const SceneDef& s) {
 }
 
 void GameTimeline::closeUpFrame(const SceneDef& s) {
+  hideCaption();
   if (auto* l = named("left_btn")) l->setVisible(false);
   if (auto* r = named("right_btn")) r->setVisible(false);
   if (auto* b = named("back_btn")) b->setVisible(true);
@@ -130,6 +132,7 @@ void GameTimeline::closeUpFrame(const SceneDef& s) {
 }
 
 void GameTimeline::zoomFrame(const SceneDef& s) {
+  hideCaption();
   for (const char* n : {"left_btn", "right_btn", "back_btn"})
     if (auto* o = named(n)) o->setVisible(false);
   stop();

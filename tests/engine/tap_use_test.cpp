@@ -1,9 +1,11 @@
 // Tap-or-drag: a tap on a bar item selects it, and the next tap on the scene is resolved as a
 // drop of the item there would be.
 
+#include <cmath>
 #include <map>
 
 #include "engine/decor.h"
+#include "engine/play_controls.h"
 #include "play_test_support.h"
 
 namespace lw::engine::test {
@@ -145,6 +147,57 @@ TEST_F(TapUseTest, ATapThatFitsNothingFailsVisiblyAndTouchesNothingUnderIt) {
   tapOn("round1");
   h.advance(501);
   EXPECT_TRUE(isInBar("round1"));
+}
+
+// A use that fits nothing says so in words by where it was tried, tapped or dragged, long
+// enough to be read when the player looks back from the bar.
+TEST_F(TapUseTest, AUseThatFitsNothingSaysSoByTheTargetTappedOrDragged) {
+  take("rect1");
+  enter(kShelf);
+  const Point target = inScene("round1").stageBounds().center();
+  for (bool tapping : {true, false}) {
+    SCOPED_TRACE(tapping ? "tapped" : "dragged");
+    if (tapping) {
+      tapItem("rect1");
+      tapOn("round1");
+    } else {
+      h.drag(inBar("rect1"), target);
+    }
+    auto& caption = h.get("captionMc");
+    h.advance(600);
+    ASSERT_TRUE(caption.visible());
+    EXPECT_DOUBLE_EQ(caption.alpha(), 1.0);
+    EXPECT_EQ(h.as<TextField>("captionMc.words").text(), kRefusedCaption);
+    const Rect box = caption.stageBounds();
+    EXPECT_LT(std::hypot(box.center().x - target.x, box.center().y - target.y), 160);
+    EXPECT_TRUE(controls::clearOf(box, SceneKind::CloseUp));
+    h.advance(900);
+    EXPECT_FALSE(caption.visible()) << "gone by 1.5 s";
+  }
+  // A use that fits says nothing.
+  take("rect2");
+  enter(kBoard);
+  dropOn("rect2", "anim1");
+  h.advance(600);
+  EXPECT_FALSE(h.get("captionMc").visible());
+}
+
+// Where a caption stands: above the press where that is clear, else the nearest clear place,
+// never under a control or the band nor past the stage's edge.
+TEST_F(TapUseTest, ACaptionStandsClearOfTheControlsWhereverThePressWas) {
+  const Point presses[] = {{400, 300}, {300, 60}, {20, 20}, {790, 470}, {760, 250}, {150, 120}};
+  for (const Point at : presses) {
+    const Rect box = GameTimeline::captionBox(at, 260);
+    SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.right(), stage::kWidth);
+    for (SceneKind kind : {SceneKind::Room, SceneKind::CloseUp, SceneKind::Zoom})
+      EXPECT_TRUE(controls::clearOf(box, kind, {true, true}));
+    EXPECT_LT(std::hypot(box.center().x - at.x, box.center().y - at.y), 260);
+  }
+  const Rect open = GameTimeline::captionBox({400, 300}, 260);
+  EXPECT_DOUBLE_EQ(open.center().x, 400);
+  EXPECT_LT(open.bottom(), 300) << "above the finger";
 }
 
 TEST_F(TapUseTest, AMissedDragShakesTheItemAndAnItemSlidingAwayKeepsItsNewSlot) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Decor that answers a press: a thing in a scene that the player may well try (a vase, a
-// painting, a loose board) but that holds nothing. A press on it gives a short sideways wiggle
-// and the soft "nothing" sound, so the player sees the tap was heard and that nothing is there.
+// painting, a loose board) but that holds nothing. A press on it gives a short sideways wiggle,
+// the soft "nothing" sound and, by the press, the caption "Nothing here" for a moment, so the
+// player sees the tap was heard and that nothing is there.
 // The answer changes no flag, starts no timer of the game and leaves the object where it stood.
 //
 //   SceneDef{.number = 4, .layout = {backdrop("room4"), decor({"vase", "kelpmoor/vase.svg",
@@ -30,6 +31,12 @@ inline constexpr double kWiggleSwing = 5;
 inline constexpr double kFailedUseSeconds = 0.6;
 inline constexpr double kFailedUseSwing = 9;
 
+// The caption that shows by the press for kCaptionSeconds beside the wiggle and the sound, and
+// the one by the target of a use that fitted nothing.
+inline constexpr const char* kNothingCaption = "Nothing here";
+inline constexpr const char* kRefusedCaption = "That does nothing here";
+inline constexpr double kCaptionSeconds = 1.2;
+
 // Shakes the object sideways for `seconds` and leaves it at the x it had. A wiggle asked for
 // while one runs starts again from the same resting place, so repeated taps never walk it away.
 // `swing` is in the object's parent's units.
@@ -40,7 +47,8 @@ bool wiggling(const lw::DisplayObject& obj);
 // move the object itself (a bar item sliding to another slot).
 void endWiggle(lw::DisplayObject& obj);
 
-// Makes the object answer each press with a wiggle and the "nothing" sound. Calling it again on
+// Makes the object answer each press with a wiggle, the "nothing" sound and the caption (shown
+// by the game the object stands in). Calling it again on
 // the same object adds nothing.
 void answerNothing(lw::DisplayObject& obj);
 // Whether the object answers presses only with "nothing here".

@@ -199,6 +199,18 @@ class GameTimeline : public lw::Clip {
   // A press held this long on empty ground, without moving, shows the outlines too.
   static constexpr double kLongPressMs = 600;
 
+  // --- The caption of an answer (caption.cpp) ---------------------------------------------------
+
+  // Shows a few words in a rounded label beside a stage point for kCaptionSeconds, plain at
+  // first and then fading; a new caption takes the place of the one showing, and a scene change
+  // takes it away. The label, `captionMc`, takes no input and stands clear of the stage's edges,
+  // the banner band and every control.
+  void showCaption(const std::string& text, lw::Point stagePoint);
+  void hideCaption();
+  // Where a caption of this width stands for a press at `at`: above it, or the nearest place
+  // clear of the band and the controls.
+  static lw::Rect captionBox(lw::Point at, double width);
+
   // The tap effect effect_mc: rests unseen at frame 1, plays 2..effectFrames once, takes no input.
   static std::shared_ptr<lw::Clip> makeTapEffect(const GameConfig& config);
   // The standard close case's second half, for a game's own close cases: the zoomed item shows
@@ -238,8 +250,9 @@ class GameTimeline : public lw::Clip {
   // slot when `answerFailure` (a player's drop or tap, not a zoom window opening at once).
   void dropHeld(bool answerFailure);
   // The answer to a use that fitted nothing, the same for a drag and a tap: the item, back in
-  // its slot, shakes under a red ring for kFailedUseSeconds.
-  void answerRefusal(lw::DisplayObject& item);
+  // its slot, shakes under a red ring for kFailedUseSeconds, and a caption by where it was used
+  // says that it did nothing.
+  void answerRefusal(lw::DisplayObject& item, lw::Point usedAt);
   // Where the last press on a bar item started, and whether that press may still become a tap.
   lw::Point pressAt_;
   bool tapCandidate_ = false;

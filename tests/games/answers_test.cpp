@@ -1,0 +1,105 @@
+// The answers a player reads in every game: decor tapped in a room says "Nothing here" by the
+// tap for about a second, in a label of the game's colours that stands clear of the controls,
+// takes no press and goes with the scene.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/decor.h"
+#include "engine/play_controls.h"
+#include "harness/game_player.h"
+
+namespace lw::test {
+namespace {
+
+double luminance(std::uint32_t rgb) {
+  auto lin = [](std::uint32_t c) {
+    const double v = double(c & 0xFF) / 255;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(rgb >> 16) + 0.7152 * lin(rgb >> 8) + 0.0722 * lin(rgb);
+}
+double contrast(std::uint32_t a, std::uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class Answers : public GamePlayer, public ::testing::WithParamInterface<const char*> {
+ protected:
+  Answers() : GamePlayer(GetParam()) {}
+
+  // The decor of the room that a press at its centre reaches, walked room by room.
+  DisplayObject* decorInARoom() {
+    for (int room = 1; room <= 3; ++room) {
+      go(room);
+      DisplayObject* found = nullptr;
+      std::function<void(DisplayObject&)> visit = [&](DisplayObject& o) {
+        if (found) return;
+        if (engine::answersNothing(o) && h.reachable(o)) found = &o;
+        if (auto* c = asContainer(&o))
+          for (const auto& child : c->children()) visit(*child);
+      };
+      visit(game());
+      if (found) return found;
+    }
+    return nullptr;
+  }
+  DisplayObject& caption() const { return h.get("captionMc", &game()); }
+  bool captionShown() const { return caption().visible() && caption().alpha() > 0.01; }
+  std::string captionText() const {
+    return h.as<TextField>("captionMc.words", &game()).text();
+  }
+};
+
+TEST_P(Answers, TappedDecorSaysNothingHereForAboutASecondClearOfTheControls) {
+  play();
+  DisplayObject* decor = decorInARoom();
+  ASSERT_NE(decor, nullptr) << "a room of the game has decor that answers";
+  const std::string room = scene();
+  const Point at = h.pointOn(*decor);
+  const auto from = mark();
+  h.click(at);
+  EXPECT_EQ(h.played(from), (std::vector<std::string>{engine::kNothingSound}));
+
+  h.advance(600);
+  ASSERT_TRUE(captionShown()) << "the answer is still there when the player looks";
+  EXPECT_DOUBLE_EQ(caption().alpha(), 1.0);
+  EXPECT_EQ(captionText(), engine::kNothingCaption);
+  const Rect box = caption().stageBounds();
+  EXPECT_LT(std::hypot(box.center().x - at.x, box.center().y - at.y), 160) << "by the tap";
+  EXPECT_GE(box.x, 0);
+  EXPECT_LE(box.right(), stage::kWidth);
+  for (const Rect& control :
+       {stage::kBannerBand, engine::controls::kClock, stage::kHomeButton,
+        engine::controls::kMenuButton, engine::controls::kBar, engine::controls::kLeftArrow,
+        engine::controls::kRightArrow})
+    EXPECT_FALSE(box.overlaps(control)) << "under a control at " << control.x << "," << control.y;
+  // Readable: the words stand out from the label, and the label has the size of a caption.
+  const auto& plate = h.as<Shape>("captionMc.plate", &game());
+  const auto& words = h.as<TextField>("captionMc.words", &game());
+  EXPECT_GE(contrast(words.color(), plate.fill()), 3.0);
+  EXPECT_GE(words.size(), 16);
+  // It takes no press: one where it stands reaches what lies under it.
+  for (DisplayObject* o = h.rt().hitTest(box.center()); o; o = o->parent())
+    EXPECT_NE(o, &caption());
+
+  h.advance(900);
+  EXPECT_FALSE(captionShown()) << "gone by 1.5 s";
+  EXPECT_EQ(scene(), room);
+
+  // A second tap starts it again, and the scene's change takes it away.
+  h.click(at);
+  h.advance(1000);
+  h.click(at);
+  h.advance(600);
+  EXPECT_TRUE(captionShown()) << "restarted by the second tap";
+  go(room == "p1" ? 2 : 1);
+  EXPECT_FALSE(captionShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, Answers, ::testing::Values("Game1", "Game2", "Game3"));
+
+}  // namespace
+}  // namespace lw::test
