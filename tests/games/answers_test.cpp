@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -97,6 +98,38 @@ TEST_P(Answers, TappedDecorSaysNothingHereForAboutASecondClearOfTheControls) {
   EXPECT_TRUE(captionShown()) << "restarted by the second tap";
   go(room == "p1" ? 2 : 1);
   EXPECT_FALSE(captionShown());
+}
+
+// While an item's view is open the bar works as in any scene: a tap on another item in it
+// selects that item.
+TEST_P(Answers, ATapOnABarItemSelectsItWhileAnItemsViewIsOpen) {
+  play();
+  auto zoomOf = [&](const std::string& name) -> const engine::ZoomItem* {
+    for (const auto& z : game().config().hand.zoomItems)
+      if (std::find(z.items.begin(), z.items.end(), name) != z.items.end()) return &z;
+    return nullptr;
+  };
+  for (const auto& row : steps()) {
+    if (row.extra || row.flag.empty() || flag(row.flag)) continue;
+    playSteps({}, row.flag);
+    // A view kept open by its own item, and another item beside it.
+    std::string viewed, other;
+    for (std::size_t i = 1; i < game().barItems.size(); ++i) {
+      const std::string n = game().barItems[i]->name();
+      const engine::ZoomItem* z = zoomOf(n);
+      if (z && z->form == engine::ZoomForm::Standard && viewed.empty()) viewed = n;
+      else if (other.empty()) other = n;
+    }
+    if (viewed.empty() || other.empty()) continue;
+    walkTo(zoomOf(viewed)->scene);
+    settle();
+    ASSERT_EQ(scene(), zoomOf(viewed)->scene);
+    h.click(barItem(other));
+    ASSERT_NE(game().selectedItem, nullptr) << other << " in the view of " << viewed;
+    EXPECT_EQ(game().selectedItem->name(), other);
+    return;
+  }
+  GTEST_SKIP() << "no play of the game has a view open beside another item";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Answers, ::testing::Values("Game1", "Game2", "Game3"));
