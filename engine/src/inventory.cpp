@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/decor.h"
 #include "engine/game_timeline.h"
@@ -29,6 +30,16 @@ constexpr double kRowY = 440;
 // The strip shows this far inside the arrows' edges; the radius of the sign of more items.
 constexpr double kArrowGap = 6;
 constexpr double kBadge = 10;
+// The sign of an item with a view: its size, and its centre from the item's, on the icon's
+// top right corner.
+constexpr double kLookSign = 22;
+constexpr double kLookDx = 18, kLookDy = -18;
+constexpr const char* kLookArt = "engine/look.svg";
+// The picture an item of the look table shows while its flag is set, and the marks of what the
+// table has hidden.
+constexpr const char* kFlagLook = "flagLook";
+constexpr const char* kFlagLookOn = "flagLookOn";
+constexpr const char* kHiddenByLook = "hiddenByLook";
 
 // Calls fn on the root while it is alive: the stage and the runtime may outlive it.
 template <class Fn>
@@ -108,6 +119,14 @@ std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& confi
     auto strip = std::make_shared<lw::Clip>("mc", 1);
     strip->setPosition(0, y);
     return strip;
+  });
+  // The signs of the items that open a view, over the strip; they take no input.
+  bar->place(1, 1, [=] {
+    auto signs = std::make_shared<lw::Container>("looks");
+    signs->setPosition(0, y);
+    signs->setInputEnabled(false);
+    signs->setChildInputEnabled(false);
+    return signs;
   });
   bar->setFrameAction(1, [raw = bar.get()] {
     auto* strip = raw->find("mc");
@@ -301,6 +320,83 @@ void GameTimeline::scrollBar(const lw::Event&) {
   }
   barStrip->setX(barStrip->x() + (target - barStrip->x()) * 0.2);
   showMoreSigns();
+  showLookSigns();
+  showItemLooks();
+}
+
+void GameTimeline::showLookSigns() {
+  auto* signs = barClip ? barClip->find("looks") : nullptr;
+  auto* layer = lw::asContainer(signs);
+  if (!layer || !barStrip) return;
+  const double left = kFirstSlot - kPitch / 2 + kArrowGap;
+  const double right = left + kPitch * config().visibleSlots - 2 * kArrowGap;
+  // Inside a view a press on an item drags it: no item opens a view there.
+  const bool inView = isZoomScene(currentLabel());
+  for (const auto& sign : layer->children()) sign->setVisible(false);
+  for (std::size_t k = 1; k < barItems.size(); ++k) {
+    const auto& item = barItems[k];
+    if (!item || !zoomItemFor(item->name())) continue;
+    // Named apart from the item, which must stay the one object of its name.
+    const std::string name = "look_" + item->name();
+    auto* sign = layer->childByName(name);
+    if (!sign) {
+      auto art = std::make_shared<lw::Art>(
+          name, kLookArt,
+          lw::Rect::of(-kLookSign / 2, -kLookSign / 2, kLookSign, kLookSign));
+      art->setInputEnabled(false);
+      layer->addChild(art);
+      sign = art.get();
+    }
+    const double x = barStrip->x() + item->x() + kLookDx;
+    sign->setPosition(x, item->y() + kLookDy);
+    sign->setVisible(!inView && item->visible() && item->parent() == barStrip.get() &&
+                     x - kLookSign / 2 >= left && x + kLookSign / 2 <= right);
+  }
+}
+
+namespace {
+
+// Shows an item clip in the look's picture (on) or in its own (off). Only a change of the flag
+// touches the clip, so what the game itself hid in it stays hidden.
+void showLook(lw::DisplayObject& item, const std::string& symbol, bool on) {
+  auto* clip = lw::asContainer(&item);
+  if (!clip || (item.get(kFlagLookOn) != 0) == on) return;
+  item.set(kFlagLookOn, on ? 1 : 0);
+  auto* alt = clip->childByName(kFlagLook);
+  if (on && !alt) {
+    lw::Rect box;
+    bool any = false;
+    for (const auto& child : clip->children()) {
+      const lw::Rect r = child->boundsIn(clip);
+      box = any ? box.united(r) : r;
+      any = true;
+    }
+    auto art = std::make_shared<lw::Art>(kFlagLook, symbol, box);
+    clip->addChild(art);
+    alt = art.get();
+  }
+  for (const auto& child : clip->children()) {
+    if (child.get() == alt) continue;
+    if (on && child->visible()) {
+      child->setVisible(false);
+      child->set(kHiddenByLook, 1);
+    } else if (!on && child->get(kHiddenByLook) != 0) {
+      child->setVisible(true);
+      child->set(kHiddenByLook, 0);
+    }
+  }
+  if (alt) alt->setVisible(on);
+}
+
+}  // namespace
+
+void GameTimeline::showItemLooks() {
+  for (const ItemLook& look : config().hand.itemLooks) {
+    const bool on = std::as_const(Var).flag(look.flag);
+    for (std::size_t k = 1; k < barItems.size(); ++k)
+      if (barItems[k] && barItems[k]->name() == look.item) showLook(*barItems[k], look.symbol, on);
+    if (auto* inScene = childByName(look.item)) showLook(*inScene, look.symbol, on);
+  }
 }
 
 void GameTimeline::showMoreSigns() {

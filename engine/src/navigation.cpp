@@ -117,6 +117,7 @@ void GameTimeline::roomFrame(const SceneDef& s) {
       if (auto* pic = named(item)) pic->setVisible(false);
 
   if (s.onEnter) s.onEnter(*this);
+  showItemLooks();
 }
 
 void GameTimeline::closeUpFrame(const SceneDef& s) {
@@ -129,6 +130,7 @@ void GameTimeline::closeUpFrame(const SceneDef& s) {
     if (auto* clip = named(item)) offerPickUp(clip);
   for (const std::string& flag : s.onEntry) Var.flag(flag) = true;
   if (s.onEnter) s.onEnter(*this);
+  showItemLooks();
 }
 
 void GameTimeline::zoomFrame(const SceneDef& s) {
@@ -141,6 +143,7 @@ void GameTimeline::zoomFrame(const SceneDef& s) {
     c->on(lw::EventType::Press, "closebtn_func", [this](const lw::Event& e) { closeZoom(e); });
   }
   if (s.onEnter) s.onEnter(*this);
+  showItemLooks();
 }
 
 }  // namespace lw::engine

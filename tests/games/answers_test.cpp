@@ -1,6 +1,6 @@
 // The answers a player reads in every game: decor tapped in a room says "Nothing here" by the
 // tap for about a second, in a label of the game's colours that stands clear of the controls,
-// takes no press and goes with the scene.
+// takes no press and goes with the scene; a bar item that opens a view says so on its slot.
 
 #include <gtest/gtest.h>
 
@@ -100,9 +100,9 @@ TEST_P(Answers, TappedDecorSaysNothingHereForAboutASecondClearOfTheControls) {
   EXPECT_FALSE(captionShown());
 }
 
-// While an item's view is open the bar works as in any scene: a tap on another item in it
-// selects that item.
-TEST_P(Answers, ATapOnABarItemSelectsItWhileAnItemsViewIsOpen) {
+// A bar item with a view of its own carries the sign of it, one without none; while the view
+// is open the bar works as in any scene: a tap on another item in it selects that item.
+TEST_P(Answers, AnItemWithAViewShowsItAndTheBarSelectsWhileTheViewIsOpen) {
   play();
   auto zoomOf = [&](const std::string& name) -> const engine::ZoomItem* {
     for (const auto& z : game().config().hand.zoomItems)
@@ -121,6 +121,15 @@ TEST_P(Answers, ATapOnABarItemSelectsItWhileAnItemsViewIsOpen) {
       else if (other.empty()) other = n;
     }
     if (viewed.empty() || other.empty()) continue;
+    // The item with a view carries its sign; one without carries none.
+    h.frames(2);
+    auto* sign = h.find("invMc.looks.look_" + viewed, &game());
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->visible() || !h.reachable(barItem(viewed))) << viewed;
+    if (!zoomOf(other)) {
+      auto* none = h.find("invMc.looks.look_" + other, &game());
+      EXPECT_TRUE(!none || !none->visible()) << other;
+    }
     walkTo(zoomOf(viewed)->scene);
     settle();
     ASSERT_EQ(scene(), zoomOf(viewed)->scene);

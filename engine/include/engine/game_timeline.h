@@ -139,6 +139,11 @@ class GameTimeline : public lw::Clip {
   // The count on each arrow of the items out of view that holding it brings in, hidden at none;
   // kept up every frame.
   void showMoreSigns();
+  // The sign on each bar item that opens a view of its own, kept up every frame: shown while
+  // the item rests in a slot in view, hidden inside a view.
+  void showLookSigns();
+  // Each item of the game's look table in the picture its flag asks for, every frame.
+  void showItemLooks();
   void highlightBarItem(const lw::Event& e);
   void unhighlightBarItem(const lw::Event& e);
   void addGlow(lw::DisplayObject* clip);

@@ -121,11 +121,21 @@ struct CloseCase {
   std::function<void(GameTimeline&)> onClose;
 };
 
+// Another picture an item shows while a flag is set (a bundle whose twine has burnt): the item
+// in the bar, and the item's clip standing in the scene (where it lies, or its picture in a
+// view), named after it. Read on every frame, so the picture follows the flag both ways.
+struct ItemLook {
+  std::string item;
+  std::string flag;
+  std::string symbol;  // SVG symbol under assets/, drawn in the box of the item's own picture
+};
+
 // The rows of one game, read by the hand.
 struct HandTables {
   std::vector<UseRule> useRules;
   std::vector<ZoomItem> zoomItems;
   std::vector<CloseCase> closeCases;
+  std::vector<ItemLook> itemLooks;
 };
 
 }  // namespace lw::engine

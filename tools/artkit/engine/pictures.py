@@ -1,6 +1,6 @@
 # The engine's shared play controls: arrows, the bar and its ends, the menu, the dial, pause and
-# resume, sound on and off, the book, the outline button and the tap mark; and the three pictures
-# of the title's lesson in how to play.
+# resume, sound on and off, the book, the outline button, the tap mark, the sign of a bar item
+# with a view of its own; and the three pictures of the title's lesson in how to play.
 from svgkit import Doc
 from tags import circle, line, linear, path, radial, rect, stop
 
@@ -318,6 +318,19 @@ def howto_use():
     return d
 
 
+def look():
+    # The sign on a bar item that opens a view of its own: a dark magnifier on a small brass disc
+    # in a light ring, to be read on the bar's dark well and on the item's picture alike.
+    d = Doc(24, 24)
+    brass_gradients(d)
+    d.add(circle(12, 12.8, 11.2, fill='#1a0f07', opacity=0.45))
+    d.add(circle(12, 12, 11, fill='#fff4cf'))
+    d.add(circle(12, 12, 9.4, fill='url(#brass)', stroke='#3b2808', stroke_width=1.2))
+    d.add(circle(10.4, 10.4, 4.3, fill='#cfe8f0', fill_opacity=0.55, stroke='#3b2808', stroke_width=2))
+    d.add(line(13.6, 13.6, 17.4, 17.4, stroke='#3b2808', stroke_width=2.8, stroke_linecap='round'))
+    return d
+
+
 PICTURES = {
     'arrow_back': arrow_back,
     'arrow_left': arrow_left,
@@ -332,6 +345,7 @@ PICTURES = {
     'howto_look': howto_look,
     'howto_take': howto_take,
     'howto_use': howto_use,
+    'look': look,
     'menu': menu,
     'outline': outline,
     'pause': pause,
