@@ -143,6 +143,14 @@ PuzzleArt doorArt() {
 
 // --- The twig bundle (board1) and the waxed twig (board2) --------------------------------------
 
+// Where the bundle's freed twig lies in its window, and where the burnt twine's ash falls.
+constexpr lw::Rect kFreedTwig{300, 135, 200, 200, false};
+constexpr lw::Rect kBundleAsh{340, 300, 120, 60, false};
+// Where the crank comes to rest once it has slid out of the waxed twig: the item lies there.
+constexpr lw::Point kCrankFrom{600, 240};
+constexpr lw::Point kCrankAt{650, 240};
+constexpr double kCrankSize = 130;
+
 PuzzleArt bundleArt() {
   constexpr int last = 99;
   PuzzleArt art;
@@ -160,20 +168,28 @@ PuzzleArt bundleArt() {
     c.place(1, 1, picture("hint", "part/flame_hint.svg", lw::Rect::of(360, 280, 60, 80)));
     c.place(2, 60, icon("torch", "tor1", {390, 330}, 110));
     c.place(2, 70, picture("flame", "part/flame.svg", lw::Rect::of(350, 170, 80, 100)));
+    // What the twine leaves: its singed ends and ash, from the burning on and in the bundle's
+    // end state, so that the window shows what happened to it.
+    c.place(50, last, picture("ash", "part/ash.svg", kBundleAsh));
+    // The middle twig rolls free as the freed twig the player takes: its picture comes in over
+    // the twig while the twig goes, and the item itself takes its place on the last frame.
+    c.place(80, last - 1, picture("freed", "item/stick2.svg", kFreedTwig));
     c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
-      return makeItem("stick2", {400, 235}, 200);
+      return makeItem("stick2", kFreedTwig.center(), kFreedTwig.w);
     });
   };
-  // The torch is held to the twine, the twine burns through and the bundle falls apart, leaving
-  // its middle twig, the one with the wax plug.
+  // The torch is held to the twine, the twine burns through to ash and the bundle falls apart,
+  // leaving its middle twig, the one with the wax plug; no frame shows an empty table.
   art.onFrame = [=](lw::Clip& c, int f) {
     pose(c, "torch", 0, 80 * (1 - progress(f, 2, 20)), progress(f, 2, 12) * (1 - progress(f, 50, 60)));
     pose(c, "flame", 0, 0, progress(f, 15, 40) * (1 - progress(f, 55, 70)));
     pose(c, "twine", 0, 0, 1 - progress(f, 40, 70));
+    pose(c, "ash", 0, 0, progress(f, 50, 70));
     const double apart = progress(f, 60, 95);
     pose(c, "twig_a", 0, -90 * apart, 1 - apart);
     pose(c, "twig_c", 0, 90 * apart, 1 - apart);
-    pose(c, "twig_b", 0, 0, 1 - progress(f, 88, 98));
+    pose(c, "twig_b", 0, 0, 1 - progress(f, 82, 94));
+    pose(c, "freed", 0, 0, progress(f, 80, 90));
   };
   return art;
 }
@@ -183,14 +199,14 @@ PuzzleArt waxArt() {
   PuzzleArt art;
   art.build = [=](lw::Clip& c) {
     c.place(1, last, picture("twig", "part/waxed_twig.svg", lw::Rect::of(60, 170, 640, 120)));
-    c.place(12, last - 1, icon("crank", "stick3", {600, 230}, 120));
+    c.place(12, last - 1, icon("crank", "stick3", kCrankFrom, kCrankSize));
     c.place(1, 14, picture("wax", "part/wax.svg", lw::Rect::of(550, 180, 100, 100)));
     c.place(6, 20, picture("drip", "part/drip.svg", lw::Rect::of(580, 270, 40, 60)));
     // Until the lamp is brought, a flame's faint outline under the plug says what melts it.
     c.place(1, 1, picture("hint", "part/flame_hint.svg", lw::Rect::of(570, 270, 60, 80)));
     c.place(2, last - 2, icon("lamp", "tor2", {600, 350}, 110));
     c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
-      return makeItem("stick3", {650, 240}, 130);
+      return makeItem("stick3", kCrankAt, kCrankSize);
     });
   };
   // The lamp warms the plug, the wax drips away and the crank slides out of the hollow twig.
@@ -202,7 +218,9 @@ PuzzleArt waxArt() {
       wax->setPosition(600 * 0.8 * melt, 230 * 0.8 * melt);
     }
     pose(c, "drip", 0, 60 * progress(f, 6, 20), 1 - progress(f, 16, 20));
-    pose(c, "crank", 90 * progress(f, 12, 24), 0, progress(f, 12, 15));
+    // It slides to where the item then lies, so the crank to take is the one that slid out.
+    pose(c, "crank", (kCrankAt.x - kCrankFrom.x) * progress(f, 12, 23), (kCrankAt.y - kCrankFrom.y) * progress(f, 12, 23),
+         progress(f, 12, 15));
   };
   return art;
 }
@@ -471,8 +489,10 @@ PuzzleArt lockArt(const LockRow& r) {
     c.place(1, last, [=] { return still("hollow", look.opened, lw::Rect::of(0, 0, w, h)); });
     if (*look.lid) {
       const lw::Rect strip = lw::Rect::of(0, -look.lidHeight + 2, w, look.lidHeight);
+      // The shut lid gives way to the raised one while the front lifts, so that some lid stands
+      // over the box on every frame of the opening.
       c.place(1, last - 1, [=] { return still("lid", look.lid, strip); });
-      c.place(last, last, [=] { return still("lid_open", look.lidOpen, strip); });
+      c.place(2, last, [=] { return still("lid_open", look.lidOpen, strip); });
     }
     c.place(1, last - 1, [=]() -> std::shared_ptr<lw::DisplayObject> {
       return std::make_shared<lw::Art>("front", symbol(look.box), lw::Rect::of(0, 0, w, h));
@@ -497,6 +517,10 @@ PuzzleArt lockArt(const LockRow& r) {
     const double p = progress(f, 2, last - 1);
     for (auto& k : c.children()) {
       if (k->name() == "hollow") continue;
+      if (k->name() == "lid_open") {
+        k->setAlpha(p);
+        continue;
+      }
       if (k->name() != "lid") k->setY(k->get("baseY") - p * lift);
       k->setAlpha(1 - p);
     }

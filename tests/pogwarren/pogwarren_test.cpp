@@ -177,7 +177,14 @@ TEST_F(Pogwarren, ARoomShowsAnOpenedLockOnItsNextEntry) {
   EXPECT_EQ(shownIn(inScene("hit6")), std::set<std::string>{"obj/sampler.svg"});
 }
 
-// The chest's front and dials lift as it opens: never into the banner's band.
+// How much of a puzzle's picture shows: its alpha if it is there and shown, else nothing.
+double seen(const lw::Clip& c, std::string_view name) {
+  const auto* o = c.childByName(name);
+  return o && o->visible() ? o->alpha() : 0;
+}
+
+// The chest's front and dials lift as it opens: never into the banner's band; and a lid stands
+// over it on every frame, the shut one giving way to the raised one (it once blinked out).
 TEST_F(Pogwarren, TheChestOpensBelowTheBanner) {
   play();
   go(27);
@@ -190,10 +197,13 @@ TEST_F(Pogwarren, TheChestOpensBelowTheBanner) {
   }
   double highest = 480;
   for (int f = 0; f < 30; ++f) {
-    for (const auto& k : clip("lock2").children())
+    const auto& lock = clip("lock2");
+    for (const auto& k : lock.children())
       if (k->visible() && k->alpha() > 0) highest = std::min(highest, k->stageBounds().y);
+    EXPECT_GE(std::max(seen(lock, "lid"), seen(lock, "lid_open")), 0.5) << "frame " << lock.currentFrame();
     h.frames(1);
   }
+  EXPECT_EQ(seen(clip("lock2"), "lid_open"), 1);
   EXPECT_TRUE(flag("coloropen2"));
   EXPECT_GE(highest, 40) << "a part of the chest rose into the banner's band";
 }
@@ -440,6 +450,42 @@ TEST_F(Twigs, TheBundleComesBackUntilItsTwigIsTaken) {
   h.press(inScene("closebtn"));
   EXPECT_FALSE(inBar("stick1"));
   EXPECT_TRUE(inBar("stick2"));
+}
+
+// What burning the twine and melting the wax leave is there to see on every frame and to take at
+// once: the middle twig gives way to the freed twig over the twine's ash (the window once stood
+// empty for a moment), and the crank slides out to just where the crank to take lies.
+TEST_F(Twigs, TheWindowsShowWhatIsFreedOnEveryFrameAndOfferItAtOnce) {
+  h.click(barItem("stick1"));
+  use("tor1", "board1", 0);
+  auto& bundle = clip("board1");
+  for (int i = 0; i < 200 && bundle.currentFrame() < 99; ++i, h.frames(1)) {
+    const double twig = std::max({seen(bundle, "twig_b"), seen(bundle, "freed"), seen(bundle, "stick2")});
+    EXPECT_GE(twig, 0.5) << "no twig at frame " << bundle.currentFrame();
+  }
+  ASSERT_EQ(bundle.currentFrame(), 99);
+  EXPECT_EQ(seen(bundle, "ash"), 1) << "the burnt twine left nothing";
+  take("stick2");
+  EXPECT_EQ(scene(), "p33") << "taken in the window it was freed in";
+  h.press(inScene("closebtn"));
+
+  go(26);
+  open(kWeatherLock);
+  h.click(barItem("stick2"));
+  use("tor2", "board2", 0);
+  lw::Rect slid;
+  auto& wax = clip("board2");
+  for (int i = 0; i < 100 && wax.currentFrame() < 25; ++i, h.frames(1)) {
+    if (wax.currentFrame() < 15) continue;
+    EXPECT_GE(std::max(seen(wax, "crank"), seen(wax, "stick3")), 0.5) << "frame " << wax.currentFrame();
+    if (auto* crank = wax.childByName("crank")) slid = crank->stageBounds();
+  }
+  ASSERT_EQ(wax.currentFrame(), 25);
+  const lw::Rect item = inScene("board2.stick3").stageBounds();
+  EXPECT_NEAR(item.x, slid.x, 2) << "the crank jumped as it became the item";
+  EXPECT_NEAR(item.y, slid.y, 2);
+  EXPECT_NEAR(item.w, slid.w, 2);
+  take("stick3");
 }
 
 TEST_F(Twigs, TheCrankBeforeTheKeyFails) {

@@ -1634,7 +1634,10 @@ def puzzle_parts():
               + path("M24 38 L576 38", stroke="#000000", sw=8, op=0.25)
               + path("M30 22 L570 22", stroke=lighter(c, 0.4), sw=5, op=0.6)
               + path("M120 22 L200 24 M330 36 L420 34", stroke="#3d2a1e", sw=3)
-              + ell(250, 31, 7, 5, darker(c, 0.35)) + ell(470, 29, 6, 4, darker(c, 0.35)))
+              + ell(250, 31, 7, 5, darker(c, 0.35)) + ell(470, 29, 6, 4, darker(c, 0.35))
+              # The middle twig is the hollow one: the wax plug at its tip, as the freed twig shows.
+              + (ell(584, 30, 13, 17, "#f0e0a0", INK, 2.5) + ell(580, 24, 4, 5, "#ffffff", op=0.5)
+                 if name == "twig_b" else ""))
     # The twine is tied in a knot sealed hard with pitch, too tight to pick, and its ends are
     # singed black, glowing a little: it wants burning through, not untying.
     write("part/twine.svg", 120, 200, path("M37 14 L47 194 M77 14 L87 194", stroke="#000000", sw=12, op=0.3)
@@ -1644,6 +1647,13 @@ def puzzle_parts():
           + path("M38 170 L40 190 M78 170 L80 190", stroke="#1a1410", sw=14)
           + circ(40, 188, 4, "#f6a12a", op=0.85) + circ(80, 188, 3, "#f6a12a", op=0.7)
           + circ(40, 188, 9, GLOW, op=0.3))
+    # What the burnt twine leaves on the table once the bundle has fallen apart: its singed ends
+    # and the pitch of its knot in a little heap of grey ash.
+    write("part/ash.svg", 120, 60, ell(60, 40, 52, 14, "#000000", op=0.25) + ell(60, 38, 46, 11, "#6a6460", op=0.8)
+          + ell(48, 35, 20, 6, "#9a948c", op=0.7) + ell(64, 36, 14, 7, "#1a1410", INK, 2)
+          + path("M18 40 C26 32 34 36 40 34 M78 36 C86 30 96 38 104 32", stroke="#1a1410", sw=7)
+          + path("M18 40 C26 32 34 36 40 34 M78 36 C86 30 96 38 104 32", stroke="#b8a050", sw=2, op=0.5)
+          + circ(104, 32, 3, "#f6a12a", op=0.6) + circ(60, 33, 2, "#d8d0c0", op=0.8))
     write("part/flame.svg", 80, 100, flame_shape(40, 64, 2.2))
     # Drawn faint where a flame would do its work (under the bundle's knot, under the wax plug)
     # until one is brought: a flame's outline in dashes over a little warmth, which says what
