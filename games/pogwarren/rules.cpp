@@ -59,6 +59,12 @@ HandTables handTables() {
       {{"stick1"}, ZoomForm::Standard, "p33", nullptr},  // the twig bundle
       {{"stick2"}, ZoomForm::Standard, "p34", nullptr},  // the waxed twig
   };
+  // The twig bundle shows its twigs loose once its twine has burnt, and the waxed twig its crank
+  // slid out once the wax has melted, in the bar as in their windows.
+  t.itemLooks = {
+      {"stick1", "tor1Hitted", "pogwarren/item/stick1_burnt.svg"},
+      {"stick2", "tor2Hitted", "pogwarren/item/stick2_freed.svg"},
+  };
   t.closeCases = {
       // "p32": the standard case, the paper goes back to its slot
       {"p32", nullptr},

@@ -22,6 +22,8 @@ TEST_F(Pogwarren, EveryPictureShownIsShippedAndEveryShippedPictureIsShown) {
                      {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                       27, 28, 29, 30, 32, 33, 34},
                      shown);
+  // The pictures an item shows while a flag is set (the bundle untied), which the engine puts in.
+  for (const auto& look : game().config().hand.itemLooks) shown.insert(look.symbol);
 
   const std::set<std::string> ours = expectShipped(shown, "pogwarren");
   const std::string assets = Harness::binDir() + "/assets/";

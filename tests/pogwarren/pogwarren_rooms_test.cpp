@@ -85,7 +85,8 @@ TEST_F(Pogwarren, WallDecorAnswersATapWithNothingAndHangsClearOfTheControls) {
     const char* name;
   };
   const Decor decor[] = {{1, "lantern"},  {1, "herbs1"},   {1, "herbs2"},
-                         {2, "carrots1"}, {2, "carrots2"}, {2, "carrots3"}, {3, "lamp"}};
+                         {2, "carrots1"}, {2, "carrots2"}, {2, "carrots3"}, {2, "dresserdoor"},
+                         {3, "lamp"}};
   play();
   for (const Decor& d : decor) {
     SCOPED_TRACE(d.name);
@@ -133,6 +134,9 @@ TEST_F(Pogwarren, CloseUpObjectsAnswerATapWithNothing) {
   const Case cases[] = {
       {5, "scenery", "rect1", ""},
       {12, "scenery", "", "round3"},
+      {12, "scenery", "", ""},        // the pot once its star pebble is taken (the case before)
+      {7, "scenery", "rect3", ""},    // the sack once its tag is taken
+      {23, "jar", "", ""},            // the jar at the tin box's foot
       {30, "anim5.leaf", "", ""},
   };
   play();

@@ -457,6 +457,7 @@ TEST_F(Twigs, TheBundleComesBackUntilItsTwigIsTaken) {
 // empty for a moment), and the crank slides out to just where the crank to take lies.
 TEST_F(Twigs, TheWindowsShowWhatIsFreedOnEveryFrameAndOfferItAtOnce) {
   h.click(barItem("stick1"));
+  EXPECT_EQ(shownIn(barItem("stick1")), std::set<std::string>{"item/stick1.svg"});
   use("tor1", "board1", 0);
   auto& bundle = clip("board1");
   for (int i = 0; i < 200 && bundle.currentFrame() < 99; ++i, h.frames(1)) {
@@ -465,8 +466,11 @@ TEST_F(Twigs, TheWindowsShowWhatIsFreedOnEveryFrameAndOfferItAtOnce) {
   }
   ASSERT_EQ(bundle.currentFrame(), 99);
   EXPECT_EQ(seen(bundle, "ash"), 1) << "the burnt twine left nothing";
+  // The bundle in the bar lies untied as the window shows it.
+  EXPECT_EQ(shownIn(barItem("stick1")), std::set<std::string>{"item/stick1_burnt.svg"});
   take("stick2");
   EXPECT_EQ(scene(), "p33") << "taken in the window it was freed in";
+  EXPECT_EQ(shownIn(barItem("stick2")), std::set<std::string>{"item/stick2.svg"});
   h.press(inScene("closebtn"));
 
   go(26);
@@ -485,6 +489,7 @@ TEST_F(Twigs, TheWindowsShowWhatIsFreedOnEveryFrameAndOfferItAtOnce) {
   EXPECT_NEAR(item.x, slid.x, 2) << "the crank jumped as it became the item";
   EXPECT_NEAR(item.y, slid.y, 2);
   EXPECT_NEAR(item.w, slid.w, 2);
+  EXPECT_EQ(shownIn(barItem("stick2")), std::set<std::string>{"item/stick2_freed.svg"}) << "the crank is out";
   take("stick3");
 }
 

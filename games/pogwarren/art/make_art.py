@@ -516,11 +516,25 @@ def item_icons():
     body = (twig(58, "#6b4a2a") + twig(48, "#8a6238") + twig(68, "#5a3d22")
             + path("M44 40 L48 70 M52 38 L56 68", stroke="#d9c27a", sw=5))
     write("item/stick1.svg", 100, 100, body)
+    # stick1 once its twine has burnt: the three twigs lying loose, the middle one with its wax
+    # plug at its tip, and the twine's singed ends and ash between them.
+    body = (path("M10 30 L80 18", stroke="#6b4a2a", sw=9) + path("M12 86 L84 76", stroke="#5a3d22", sw=9)
+            + path("M14 62 L74 46", stroke="#8a6238", sw=9) + ell(80, 44, 8, 7, "#f0e0a0", INK, 2)
+            + ell(48, 72, 14, 4, "#6a6460", op=0.8)
+            + path("M38 70 C42 66 46 68 48 66 M54 70 C58 66 62 70 64 66", stroke="#1a1410", sw=4))
+    write("item/stick1_burnt.svg", 100, 100, body)
 
     # stick2: one hazel twig with a wax plug at its tip.
     body = (path("M14 70 L80 30", stroke="#9a7040", sw=12) + path("M14 70 L80 30", stroke="#b88a52", sw=5)
             + ell(84, 27, 9, 8, "#f0e0a0", INK, 2.5) + path("M36 57 L30 46", stroke="#7a5430", sw=4))
     write("item/stick2.svg", 100, 100, body)
+    # stick2 once its wax has melted: the hollow twig open at its tip and the crank slid out of it.
+    body = (path("M8 64 L54 36", stroke="#9a7040", sw=12) + path("M8 64 L54 36", stroke="#b88a52", sw=5)
+            + ell(56, 35, 6, 6, "#2a1c12") + path("M30 52 L24 41", stroke="#7a5430", sw=4)
+            + path("M60 56 L86 56 L86 82", stroke="#8a8a8a", sw=8)
+            + path("M60 56 L86 56 L86 82", stroke="#b9b9b9", sw=3)
+            + rect(78, 78, 16, 14, "#6b4a2a", 3, INK, 2) + circ(58, 56, 7, IRON, INK, 2))
+    write("item/stick2_freed.svg", 100, 100, body)
 
     # stick3: a carved crank handle.
     body = (path("M20 80 L20 40 L70 40 L70 22", stroke="#8a8a8a", sw=10)
@@ -1046,6 +1060,9 @@ def objects():
     spice_shell = (boxed(10, 20, 260, 150, "#5a7a8a", 14)
                    + svg_strokes(41, 16, 26, 248, 138, 24, "#3a5a6a", 1.2, (4, 10), (-6, 6), 0.4)
                    + path("M120 20 L120 6 L160 6 L160 20", stroke=INK, sw=5))
+    # The little pink-lidded jar that stands at the tin box's foot (it says where the box's
+    # digits are read), on its own for its close-up, where it answers a tap with nothing.
+    write("obj/jar_small.svg", 60, 108, jar_body("#c0587a"))
     lock_pair("obj/spicebox", 280, 180, spice_shell, (22, 32, 236, 126, 10, "#6a8a9a"), "digit",
               dial_row(60, 54, 95, 4), 22, (3, 8, 6, 7), g(jar_body("#c0587a"), 236, 150, 0.3))
 
