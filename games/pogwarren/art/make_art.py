@@ -1238,7 +1238,11 @@ def objects():
           + g(sym_weather(2), 54, 66, 0.42) + g(sym_weather(3), 110, 62, 0.42))
 
     wb_shell = (boxed(10, 30, 240, 150, "#6a8a6a", 14) + grain(44, 16, 36, 228, 138, 26, "#4a6a4a")
-                + path("M130 30 L130 6 M112 12 L148 12", stroke=INK, sw=4))
+                # A carrying handle on two lugs, arched over the lid, brass lit along its top.
+                + rect(98, 22, 16, 10, IRON, 3, INK, 2) + rect(146, 22, 16, 10, IRON, 3, INK, 2)
+                + path("M106 24 L106 14 C106 2 154 2 154 14 L154 24", stroke=INK, sw=8)
+                + path("M106 24 L106 14 C106 2 154 2 154 14 L154 24", stroke=BRASS, sw=4)
+                + path("M112 8 C120 4 140 4 148 8", stroke=GLOW, sw=1.5, op=0.7))
     lock_pair("obj/weatherbox", 260, 190, wb_shell, (24, 44, 212, 122, 10, "#7a9a7a"), "weather",
               dial_row(66, 64, 105, 3), 24, (1, 2, 3))
 
