@@ -410,9 +410,9 @@ std::vector<SceneDef> scenes() {
       // "p2": both arrows; hit8..hit16 by hitfun3; shows round3, round2, rect1 until taken
       room(2, HotspotHandler::hitfun3, 8, {"round3", "round2", "rect1"},
            with(concat({backdrop("room2.svg")}, hits(8, 16)),
-                wallDecor("carrots1", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {560, 42}),
-                wallDecor("carrots2", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {610, 42}),
-                wallDecor("carrots3", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {660, 42}),
+                wallDecor("carrots1", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {560, 52}),
+                wallDecor("carrots2", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {610, 52}),
+                wallDecor("carrots3", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {660, 52}),
                 wallDecor("dresserdoor", "obj/dresser_door.svg", lw::Rect::of(-34, -34, 68, 68), {692, 350}),
                 roomPicture("round3", {395, 318}, 40),
                 roomPicture("rect1", {122, 306}, 42), roomPicture("round2", {585, 352}, 28))),

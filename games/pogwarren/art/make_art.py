@@ -606,10 +606,21 @@ def rug(cx, cy, rx, ry, c1, c2):
     return b
 
 
+# Where what hangs in a room is hung from: an iron peg driven into the earth of the ceiling just
+# below the banner's 40 px band, so that no cord runs up into the band.
+PEG_Y = 46
+
+
+def peg_cord(x, y, colour="#d9c27a", sw=2):
+    """A cord from a peg in the ceiling down to (x, y)."""
+    return (path(f"M{x} {PEG_Y} L{x} {y}", stroke=colour, sw=sw)
+            + circ(x, PEG_Y, 3.5, IRON, INK, 1.2) + circ(x - 1, PEG_Y - 1, 1.2, STONE_LIGHT, op=0.6))
+
+
 def herb_cord(x, y):
     """The cord a bunch of drying herbs hangs from, down to (x, y) where the bunch's own picture
     (obj/herbs.svg, which answers a tap) begins."""
-    return path(f"M{x} 0 L{x} {y + 4}", stroke="#d9c27a", sw=2)
+    return peg_cord(x, y + 4)
 
 
 def herb_bunch():
@@ -660,7 +671,7 @@ def name_board(word, cx, cy, size):
     w = (len(word) * 13 - 3) * k + 28
     h = size + 18
     x, y = cx - w / 2, cy - h / 2
-    return (path(f"M{x + 12} 30 L{x + 14} {y + 4} M{x + w - 12} 30 L{x + w - 14} {y + 4}", stroke="#d9c27a", sw=2)
+    return (peg_cord(x + 14, y + 4) + peg_cord(x + w - 14, y + 4)
             + rect(x + 3, y + 5, w, h, "#000000", 6, op=0.3)
             + rect(x, y, w, h, "#8a6238", 6, INK, 3) + svg_strokes(len(word), x + 4, y + 4, w - 8, h - 8, 12,
                                                                    "#5a3d22", 1.4, (10, 24), (-3, 3), 0.5)
@@ -702,6 +713,11 @@ def shelf(x, y, w, depth=10, thick=12, wood="#5a3a22"):
                       for bx in (x + 18, x + w - 32)))
 
 
+# Where the larder's bunches of carrots (obj/carrots.svg, their own pictures) begin: scenes.cpp
+# hangs them here.
+CARROTS_Y = 52
+
+
 def rooms():
     # Things on the walls that a player may well tap, drawn apart so that they answer it.
     write("obj/lantern.svg", 32, 40, rect(4, 4, 24, 32, AMBER, 5, IRON, 3) + rect(9, 9, 14, 22, GLOW, 3, op=0.8)
@@ -715,7 +731,7 @@ def rooms():
     b += rug(400, 420, 300, 40, "#7a3f2a", "#c98a4a")
     # A lantern hangs from the middle of the hall (its cord here, the lantern itself a picture of
     # its own that answers a tap), with bunches of drying herbs beside it.
-    b += path("M400 0 L400 50", stroke=IRON, sw=3)
+    b += peg_cord(400, 50, IRON, 3)
     b += herb_cord(318, 52) + herb_cord(520, 60)
     for x, y in ((270, 392), (600, 388), (90, 400), (710, 396)):
         b += ell(x, y, 9, 5, STONE_DARK, op=0.7)
@@ -730,10 +746,11 @@ def rooms():
     write("room1.svg", 800, 480, b, d)
     b, d = hall_backdrop("#9a7048", "#6a4830", "#7a5a3a", "#4a3424")
     b += burrow_depth("#2e2014")
-    # The round front door set in a ring of stones, the way out of the warren.
+    # The round front door set in a ring of stones, the way out of the warren; the ring a little
+    # flatter than round, so that its top stones stay clear of the banner's band.
     for i in range(16):
         a = i * math.pi / 8
-        sx, sy = 410 + 100 * math.cos(a), 154 + 100 * math.sin(a)
+        sx, sy = 410 + 100 * math.cos(a), 154 + 92 * math.sin(a)
         b += ell(sx, sy, 15, 11, STONE_DARK, INK, 1.5) + ell(sx - 3, sy - 4, 8, 3, STONE_LIGHT, op=0.35)
     b += rect(318, 250, 184, 14, STONE, 4, INK, 2) + rect(322, 250, 176, 4, STONE_LIGHT, 2, op=0.6)
     b += path("M330 264 L490 264 L560 300 L260 300 Z", "#fff3b0", op=0.07)
@@ -747,7 +764,7 @@ def rooms():
     # Its cupboard door (obj/dresser_door.svg) is drawn over it by the room, and answers a tap.
     # The carrots hang clear of the clock in the corner.
     for x in (560, 610, 660):
-        b += path(f"M{x} 0 L{x} 50", stroke="#d9c27a", sw=2)
+        b += peg_cord(x, CARROTS_Y + 4)
     b += rug(420, 422, 320, 38, "#3f5a2e", "#9fbf55")
     b += name_board("LARDER", 256, 72, 20)
     write("room2.svg", 800, 480, b, d)
@@ -776,7 +793,7 @@ def rooms():
     # lamp a picture of its own that answers a tap): a warm glow round it, its light falling in a
     # cone to a pool on the floor in front of the pip box.
     d += rad("denlamp", GLOW, GLOW, 0.5, 0.5, 0.5, 0.5, 0)
-    b += path("M522 0 L522 50", stroke=IRON, sw=3)
+    b += peg_cord(522, 50, IRON, 3)
     b += circ(522, 70, 120, "url(#denlamp)")
     for spread, op in ((200, 0.05), (130, 0.05), (70, 0.06)):
         b += path(f"M508 90 L536 90 L{522 + spread} 390 L{522 - spread} 390 Z", GLOW, op=op)
