@@ -242,19 +242,22 @@ PuzzleArt gateArt() {
     c.place(1, 43, picture("plate", "part/gate_plate.svg", lw::Rect::of(130, 130, 80, 80)));
     c.place(2, 43, icon("key", "key1", {0, 0}, 70));
   };
-  // Stage one: the key turns in the plate and the roots part. Stage two: the crank turns in its
-  // socket and the slab over the carving rises away.
+  // Stage one: the key turns in the plate, the lock falls open off the roots with the key in it,
+  // and only then are the roots pulled apart, sagging as they go. Stage two: the crank turns in
+  // its socket and the slab over the carving rises away.
   art.onFrame = [=](lw::Clip& c, int f) {
+    const double drop = progress(f, 18, 28);
+    const double fall = 90 * drop * drop;
     if (auto* key = c.childByName("key")) {
-      const double turn = progress(f, 10, 20);
-      key->setPosition(170, 170);
+      const double turn = progress(f, 8, 16);
+      key->setPosition(170, 170 + fall);
       key->setScaleX(std::cos(turn * std::numbers::pi));
-      key->setAlpha(progress(f, 2, 8) * (1 - progress(f, 22, 30)));
+      key->setAlpha(progress(f, 2, 7) * (1 - drop));
     }
-    const double part = progress(f, 20, 43);
-    pose(c, "gate_left", -150 * part, 0, 1 - part);
-    pose(c, "gate_right", 150 * part, 0, 1 - part);
-    pose(c, "plate", 0, 0, 1 - progress(f, 20, 30));
+    pose(c, "plate", 0, fall, 1 - drop);
+    const double part = progress(f, 27, 43);
+    pose(c, "gate_left", -150 * part, 30 * part * part, 1 - part);
+    pose(c, "gate_right", 150 * part, 30 * part * part, 1 - part);
     if (f >= 45) {
       const bool a = f == last || ((f - 45) / 3) % 2 == 0;
       if (auto* ca = c.childByName("crank_a")) ca->setVisible(a);

@@ -438,11 +438,26 @@ def gate_plate_body():
 
 
 def gate_back_body():
-    """Needs the gradient "st"."""
+    """A niche let into the den's wall, not a way through it: a lintel stone over it, jambs of
+    dressed blocks either side and a sill standing out at its foot, its back wall sunk in shade
+    under the lintel and beside the left jamb. Needs the gradient "st"."""
     b = rect(0, 0, 340, 340, "url(#st)", 24, INK, 5)
-    for y in (60, 130, 200, 270):
-        b += path(f"M10 {y} L330 {y}", stroke=STONE_DARK, sw=3)
-    b += svg_strokes(28, 14, 14, 312, 312, 50, STONE_DARK, 1.4, (5, 12), (-20, 20), 0.45)
+    # The sunken back wall, darker, its courses of stone behind the carving.
+    b += rect(28, 30, 284, 276, "#4a443c", 6, INK, 2)
+    for y in (96, 160, 224):
+        b += path(f"M30 {y} L310 {y}", stroke="#34302a", sw=3)
+    b += svg_strokes(28, 32, 32, 278, 270, 40, "#34302a", 1.4, (5, 12), (-20, 20), 0.45)
+    # Shade cast into it by the lintel and the left jamb; light on the right jamb's inner face.
+    b += rect(28, 30, 284, 30, "#000000", 4, op=0.35) + rect(28, 30, 22, 276, "#000000", 4, op=0.25)
+    b += rect(300, 30, 12, 276, STONE_LIGHT, 2, op=0.25)
+    # The jambs' blocks and the lintel over them, lit along their top edges.
+    for x in (4, 312):
+        for y0, y1 in ((30, 110), (110, 200), (200, 306)):
+            b += rect(x, y0, 24, y1 - y0, STONE, 3, INK, 2) + rect(x + 2, y0 + 2, 20, 4, STONE_LIGHT, 2, op=0.6)
+    b += rect(0, 0, 340, 32, STONE, 10, INK, 3) + rect(6, 3, 328, 6, STONE_LIGHT, 3, op=0.7)
+    # The sill stands out of the wall at the niche's foot, lit on top, its shadow under it.
+    b += rect(0, 306, 340, 30, STONE, 6, INK, 3) + rect(4, 308, 332, 6, STONE_LIGHT, 3, op=0.8)
+    b += rect(8, 332, 324, 6, "#000000", 3, op=0.3)
     b += rect(50, 40, 240, 130, "#2a2420", 10, INK, 3)  # the niche of the carving
     b += circ(170, 250, 34, IRON, INK, 4) + path("M156 250 L184 250 M170 236 L170 264", stroke="#111", sw=8)
     return b
