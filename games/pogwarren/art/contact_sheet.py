@@ -170,6 +170,18 @@ REVIEW_SHOTS = [
     ["goto p18", "frames 2", "shot window-near.png", "goto p16", "frames 2", "shot moonbox-near.png"],
     # The larder's boards behind the crate near, and the zoom window's table.
     ["goto p5", "frames 2", "shot crate-near.png", "goto p32", "frames 2", "shot zoom-table.png"],
+    # The weather box's handle, near; the little jar at the tin box's foot answering a tap.
+    ["goto p19", "frames 2", "shot weatherbox-near.png", "goto p23", "frames 2", "tap 606 342", "frames 3",
+     "shot tinbox-jar-tap.png"],
+    # The root gate: the lock falling off the roots before they are pulled apart.
+    ["goto p28", "frames 2", "shot gate-niche.png", "goto anim4 24", "shot gate-lock-falls.png"],
+    # The twig bundle as its twine burns away: the middle twig giving way to the freed twig over
+    # the ash; then, with the twig bundle and the waxed twig in the bar, each window at its end and
+    # the bar's icons of the bundle untied and of the crank slid out.
+    ["goto p33", "frames 2", "goto board1 86", "shot bundle-freeing.png"],
+    ["set coloropen5", "goto p21", "frames 2", "click lock5.stick1", "wait 800", "set tor1Hitted", "goto p33",
+     "frames 2", "shot bundle-burnt.png", "click board1.stick2", "wait 800", "set tor2Hitted", "goto p34",
+     "frames 2", "shot waxed-twig-melted.png"],
 ]
 
 
