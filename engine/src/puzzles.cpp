@@ -249,17 +249,20 @@ bool DialLock::opens() const {
   return true;
 }
 
-bool DialLock::test() {
+bool DialLock::test(lw::Point pressedAt) {
   if (opens()) return true;
-  if (dialsRight()) rattle();
+  if (dialsRight()) rattle(pressedAt);
   return false;
 }
 
-void DialLock::rattle() {
+void DialLock::rattle(lw::Point pressedAt) {
   // The right faces without the clue behind them: the lock holds, and says so. It changes no
   // flag and locks nothing, so the player may turn on at once.
   wiggle(*this, kRattleSwing, kRattleSeconds);
-  if (auto* h = host()) h->playSound(kRattleSound);
+  if (auto* h = host()) {
+    h->playSound(kRattleSound);
+    h->showCaption(kRattleCaption, pressedAt);
+  }
 }
 
 void DialLock::turn(const lw::Event& e) {
@@ -270,7 +273,7 @@ void DialLock::turn(const lw::Event& e) {
 void DialLock::dialPressed(const lw::Event& e) {
   if (currentFrame() != 1 || flag(spec_.openFlag)) return;
   turn(e);
-  if (!test()) return;
+  if (!test({e.stageX, e.stageY})) return;
   setFlag(spec_.openFlag);
   if (!spec_.removes.empty()) {
     if (auto* h = host()) h->removeBarItem(spec_.removes);
@@ -281,7 +284,7 @@ void DialLock::dialPressed(const lw::Event& e) {
 void DialLock::dialClicked(const lw::Event& e) {
   if (currentFrame() != 1 || flag(spec_.openFlag)) return;
   turn(e);
-  if (!test()) return;
+  if (!test({e.stageX, e.stageY})) return;
   setFlag(spec_.openFlag);
   // The click variant takes its clue item away once the opening has started.
   auto* h = host();

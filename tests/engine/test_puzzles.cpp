@@ -104,6 +104,8 @@ TEST_F(PuzzleTest, ADialLockRightBeforeItsClueRattlesAndStaysShut) {
     ASSERT_TRUE(static_cast<DialLock&>(lock).dialsRight());
     EXPECT_EQ(plays(DialLock::kRattleSound, from), 1);
     EXPECT_TRUE(wiggling(lock));
+    ASSERT_TRUE(h.get("captionMc").visible()) << "the rattle says something is missing";
+    EXPECT_EQ(h.as<TextField>("captionMc.words").text(), DialLock::kRattleCaption);
     EXPECT_EQ(lock.currentFrame(), 1);
     EXPECT_FALSE(flag(c.open));
     EXPECT_FALSE(locked());
@@ -122,9 +124,11 @@ TEST_F(PuzzleTest, ADialLockRightBeforeItsClueRattlesAndStaysShut) {
     // Once the clue was seen, the same entry opens it, without a rattle.
     setFlag(c.clue);
     from = mark();
+    h.advance(1500);
     pressDial(c.lock, 1, c.turnOf);
     EXPECT_TRUE(flag(c.open));
     EXPECT_EQ(plays(DialLock::kRattleSound, from), 0);
+    EXPECT_FALSE(h.get("captionMc").visible());
     h.frames(lock.totalFrames() + 3);
     ASSERT_FALSE(locked());
     game().Var.flag(c.clue) = false;

@@ -195,16 +195,18 @@ class DialLock : public PuzzleClip {
   bool dialsRight() const;
 
   // A lock whose dials come to their targets before its clue was seen holds shut and rattles:
-  // a short shake of the whole lock and the "rattle" cue, so that the player knows the lock
-  // heard the entry and that something is still missing. Nothing else changes.
+  // a short shake of the whole lock, the "rattle" cue and a caption by the dial last turned, so
+  // that the player knows the lock heard the entry and that something is still missing. Nothing
+  // else changes.
   static constexpr const char* kRattleSound = "rattle";
+  static constexpr const char* kRattleCaption = "Not yet: something is missing";
   static constexpr double kRattleSeconds = 0.45;
   static constexpr double kRattleSwing = 6;
 
  private:
   // After a turn: whether the lock opens; the dials right without the clue rattle it.
-  bool test();
-  void rattle();
+  bool test(lw::Point pressedAt);
+  void rattle(lw::Point pressedAt);
   void turn(const lw::Event& e);
   void arm();
 
