@@ -143,6 +143,7 @@ void Renderer::invalidate(bool texturesLost) {
     images_.clear();
     dropArrivedArt();
     foldersAhead_.clear();
+    foldersMet_.clear();
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     previous_.clear();
@@ -193,6 +194,7 @@ void Renderer::addArtSize(const std::string& symbol, int w, int h) {
 
 CachedImage* Renderer::artNow(const std::string& key, const std::string& symbol, int w, int h) {
   if (CachedImage* img = images_.find(key)) return img;
+  if (!mayMake()) return nullptr;
   return images_.getOrMake(key, [&]() -> SDL_Surface* {
     SDL_Surface* s = nullptr;
     if (const std::string* text = svgText(symbol)) {
@@ -213,7 +215,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   CachedImage* near = nearestArt(symbol, w, h);
   if (!near && std::int64_t(w) * h <= kArtNowPixels) {
     CachedImage* img = artNow(keyBuf_, symbol, w, h);
-    addArtSize(symbol, w, h);
+    if (img) addArtSize(symbol, w, h);
     return img;
   }
   const std::string* text = svgText(symbol);
@@ -232,7 +234,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   if (near) return near;
   int cw = std::max(1, w / kCoarseFactor), ch = std::max(1, h / kCoarseFactor);
   CachedImage* img = artNow(artKey(symbol, cw, ch), symbol, cw, ch);
-  addArtSize(symbol, cw, ch);
+  if (img) addArtSize(symbol, cw, ch);
   return img;
 }
 
@@ -243,15 +245,17 @@ void Renderer::aheadOfFolder(const std::string& symbol) {
   if (!safeSymbol(symbol)) return;  // no folder outside the assets folder is read
   std::size_t slash = symbol.rfind('/');
   std::string dir = slash == std::string::npos ? std::string() : symbol.substr(0, slash + 1);
-  if (!foldersAhead_.insert(dir).second) return;
-  worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy);
+  if (!foldersMet_.insert(dir).second) return;
+  foldersAhead_.insert(dir);
+  worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy, true);
 }
 
-// A frame after which the worker has nothing to do asks it for the stand-ins of every folder of
-// the assets folder (at any depth) not yet met, so that a game's first visit (its title, as a rule, while
-// the game selector shows) finds a stand-in of every picture ready and makes none in its frame.
-// They are made behind anything a frame asks for, at the worker's lower priority.
-void Renderer::aheadWhileIdle() {
+// From the first frame on, the worker is asked for the stand-ins of every folder of the assets
+// folder (at any depth) not yet asked for, so that a game's first visit (its title, as a rule,
+// while the game selector shows) finds a stand-in of every picture ready and makes none in its
+// frame. They are made behind anything a frame asks for, at the worker's lower priority, by the
+// worker and its helpers; a folder a frame meets goes before the rest (aheadOfFolder).
+void Renderer::aheadOfEveryFolder() {
   if (!topFolders_) {
     topFolders_.emplace();
     std::error_code ec;
@@ -325,6 +329,16 @@ void Renderer::adoptFinishedArt() {
   adoptAll_ = false;
 }
 
+bool Renderer::mayMake() {
+  if (makeAll_ || options_.makeWithinMs <= 0) return true;
+  if (!madeOne_) return madeOne_ = true;
+  const double ms = double(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 /
+                    double(SDL_GetPerformanceFrequency());
+  if (ms <= options_.makeWithinMs) return true;
+  ++stats_.leftOut;
+  return false;
+}
+
 void Renderer::dropArrivedArt() {
   for (auto& a : arrived_) SDL_FreeSurface(a.surface);
   arrived_.clear();
@@ -335,6 +349,7 @@ void Renderer::finishArt() {
   if (!worker_) return;
   worker_->wait();
   adoptAll_ = true;  // the caller waited for them: the next frame shows every one
+  makeAll_ = true;
 }
 
 CachedImage* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
@@ -343,6 +358,8 @@ CachedImage* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
   std::snprintf(buf, sizeof buf, "S|%d|%dx%d|%06x|%.3f|%.2f|%06x|%.2f", int(sh.kind()), w, h,
                 unsigned(sh.fill()), sh.fillAlpha(), radius, unsigned(sh.stroke()), stroke);
   keyBuf_.assign(buf);
+  if (CachedImage* img = images_.find(keyBuf_)) return img;
+  if (!mayMake()) return nullptr;
   return images_.getOrMake(keyBuf_, [&] {
     return rasteriseShape(sh.kind(), w, h, sh.fill(), sh.fillAlpha(), radius, sh.stroke(), stroke);
   });
@@ -387,6 +404,8 @@ CachedImage* Renderer::textImage(const TextField& t, int pixelSize, int wrapWidt
   std::snprintf(head, sizeof head, "T|%d|%d|%06x|%d|%d|", t.bold() ? 1 : 0, pixelSize,
                 unsigned(t.color()), int(t.align()), wrapWidth);
   keyBuf_.assign(head).append(t.text());
+  if (CachedImage* img = images_.find(keyBuf_)) return img;
+  if (!mayMake()) return nullptr;
   return images_.getOrMake(keyBuf_, [&]() -> SDL_Surface* {
     TTF_Font* f = font(t.bold(), pixelSize);
     if (!f) return nullptr;
@@ -447,7 +466,7 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
     if (text->multiline())
       wrap = std::max(1, int(std::lround((box->w - 2 * gutterX) / std::max(ratio, 1e-6))));
     CachedImage* img = textImage(*text, px, wrap);
-    if (!img->drawable()) return;
+    if (!img || !img->drawable()) return;
     int w = int(std::lround(img->w * ratio)), h = img->h;
     int x = box->x + int(std::lround(gutterX));
     if (text->align() == TextField::Align::Center) x = box->x + (box->w - w) / 2;
@@ -486,7 +505,7 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
     w = std::max(1, int(w * f)), h = std::max(1, int(h * f));
   }
   CachedImage* img = art ? artImage(art->symbol(), w, h) : shapeImage(*shape, w, h, scale);
-  if (!img->drawable()) return;
+  if (!img || !img->drawable()) return;
   item.image = img;
   item.imageId = img->id;
   out.push_back(item);
@@ -560,7 +579,9 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
   std::snprintf(key, sizeof key, "F|%dx%d|%016llx%s", cw, ch, (unsigned long long)h,
                 f < 1 ? "|reduced" : "");
   keyBuf_.assign(key);
-  CachedImage* img = images_.getOrMake(keyBuf_, [&] {
+  CachedImage* img = images_.find(keyBuf_);
+  if (!img && !mayMake()) return;
+  if (!img) img = images_.getOrMake(keyBuf_, [&] {
     Canvas canvas(cw, ch);
     const double kx = double(cw) / area.w, ky = double(ch) / area.h;
     auto scaled = [&](const SDL_Rect& r) {
@@ -720,12 +741,17 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
 }
 
 bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force) {
+  frameStart_ = SDL_GetPerformanceCounter();
+  madeOne_ = false;
   images_.beginFrame();
   stats_ = Stats{};
   adoptFinishedArt();
   bool viewChanged = !(view == lastView_);
   lastView_ = view;
-  if (viewChanged) foldersAhead_.clear();  // their stand-ins are made for the new size
+  if (viewChanged) {  // their stand-ins are made for the new size
+    foldersAhead_.clear();
+    foldersMet_.clear();
+  }
   items_.clear();
   SDL_Rect screen{0, 0, std::max(0, view.width), std::max(0, view.height)};
   if (screen.w == 0 || screen.h == 0) return false;
@@ -775,12 +801,12 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
     worker_->keepOnly(wanted_);
     wantedBefore_.swap(wantedNow_);
     wantedNow_.clear();
-    const bool askedNothing = wanted_.empty();
     wanted_.clear();
     worker_->hold(false);
-    if (askedNothing && arrived_.empty() && worker_->busy() == 0) aheadWhileIdle();
+    aheadOfEveryFolder();
     stats_.artPending = worker_->busy();
   }
+  makeAll_ = false;
   images_.evict(options_.cacheBytes, viewChanged);
   stats_.images = images_.size();
   stats_.cacheBytes = images_.bytes();

@@ -32,6 +32,10 @@
 
 namespace lw::frontend {
 
+// What the app gives makeWithinMs: with the stage drawn again in full (5-7 ms at 2400 x 1080)
+// and the present, a frame keeps within 16.7 ms.
+inline constexpr double kMakeWithinMs = 3;
+
 struct RendererOptions {
   // The folder that art symbols are relative to.
   std::string assetDir;
@@ -49,6 +53,11 @@ struct RendererOptions {
   // Keep the picture in a texture even where the window's own surface would keep it (the way a
   // GPU renderer works, here on any renderer that has render targets).
   bool keepInTexture = false;
+  // Once a frame has run this many milliseconds, it makes no further picture: what it would
+  // have made is left out of that frame and made by the next ones, so a scene's first frame
+  // with many pictures to make is spread over a few frames rather than one slow one (at least
+  // one picture is made a frame; 0: no limit). After finishArt the next frame makes all.
+  double makeWithinMs = 0;
 };
 
 class Renderer {
@@ -80,6 +89,7 @@ class Renderer {
     std::size_t rasterised = 0;  // pictures made in the last frame
     std::size_t coarse = 0;      // pictures drawn from a coarse copy in it
     std::size_t artPending = 0;  // pictures the worker has still to draw
+    std::size_t leftOut = 0;     // pictures left for a later frame (makeWithinMs)
   };
   const Stats& stats() const { return stats_; }
 
@@ -96,7 +106,9 @@ class Renderer {
   void addArtSize(const std::string& symbol, int w, int h);
   CachedImage* nearestArt(const std::string& symbol, int w, int h);
   void aheadOfFolder(const std::string& symbol);
-  void aheadWhileIdle();
+  // Whether this frame may still make a picture (makeWithinMs); counts the pictures left out.
+  bool mayMake();
+  void aheadOfEveryFolder();
   void adoptFinishedArt();
   void dropArrivedArt();
   CachedImage* shapeImage(const Shape& s, int w, int h, double scale);
@@ -122,6 +134,10 @@ class Renderer {
   std::unordered_set<std::string> arrivedKeys_;
   bool adoptAll_ = false;
   std::unordered_set<std::string> foldersAhead_;  // asked of the worker since the last reset
+  std::uint64_t frameStart_ = 0;
+  bool madeOne_ = false;
+  bool makeAll_ = false;
+  std::unordered_set<std::string> foldersMet_;    // of those, met in a frame (asked first)
   // The assets folder's folders at any depth (a game's art, the shell's), listed once.
   std::optional<std::vector<std::string>> topFolders_;
   // The filtered objects composed in this frame and the last, by the hash of what they showed.
