@@ -256,11 +256,13 @@ for g in GAMES:
     w(f"![Every frame of a {g} playthrough at 2400 x 1080](frames-{g}.svg)")
     w("")
 w("A *stand-in picture* is a piece of art drawn from a copy made at a twelfth of its size (a "
-  "quarter for small art), made ahead on the worker for every picture of a folder the first time "
-  "art of that folder is drawn and, while the worker has nothing else to do, for every folder of "
-  "the assets not yet met, or from the same art at the size it had a frame earlier (an object "
+  "quarter for small art), made ahead on the worker and its helper threads for every picture of "
+  "every folder of the assets from the first frame on (a folder's first when a frame meets its "
+  "art), or from the same art at the size it had a frame earlier (an object "
   "growing or sliding in), while the worker thread makes it at its size; a frame takes in at "
-  "most 4 MB of the worker's pictures, and draws them in.")
+  "most 4 MB of the worker's pictures, and draws them in. A frame that has run 3 ms makes no "
+  "further picture (text, a panel, a stand-in the worker has not reached): those parts are left "
+  "to the next frames, so a cold scene's first frame is spread over a few.")
 w("")
 w(f"Command: `{build}/bin/bench_playthrough GAME 2400 1080 --csv FILE` (and `1600 960`)")
 w("")
@@ -304,10 +306,12 @@ w(f"Command: `taskset -c 0,1 bench/startup.sh {build}/bin 21` (and without `task
 w("")
 
 # --- Module load --------------------------------------------------------------------------------
-w("### Loading a module to its first drawn title frame, and unloading it")
+w("### Loading a module to its first title frame drawn in full, and unloading it")
 w("")
 w("The harness loads the module file into a loader on the stage (dlopen, the module's root "
-  "built, its title frame entered), then the renderer draws the whole stage and presents; "
+  "built, its title frame entered), then the renderer draws the whole stage and presents (and, "
+  "where that frame left pictures to the next ones, as a frame makes no further picture once it "
+  "has run 3 ms, the next frames up to the first that shows all of the title); "
   "unloading is `unloadAndStop` and the next drawn frame. *Cold*: the renderer's pictures are "
   "dropped first and the stage is then drawn without the game until the worker has nothing left "
   "to do (a game's first visit in a running app, after the game selector has shown for a moment: "
@@ -335,8 +339,8 @@ for g in GAMES:
     ok_unload = max(c["unload_p50_ms"], h["unload_p50_ms"]) < 1
     if not ok_load:
         gaps.append(
-            f"Module load, {g}, first visit: {c['load_p50_ms']:.1f} ms to the first drawn title "
-            f"frame ({c['load_cpu_p50_ms']:.0f} ms of CPU over all threads; later visits "
+            f"Module load, {g}, first visit: {c['load_p50_ms']:.1f} ms to the first title "
+            f"frame drawn in full ({c['load_cpu_p50_ms']:.0f} ms of CPU over all threads; later visits "
             f"{h['load_p50_ms']:.1f} ms). The module itself is ready in "
             f"{c['build_p50_ms']:.1f} ms and every warm load, which makes no picture, takes "
             f"{h['load_p50_ms']:.1f} ms: the rest is the {c['pictures_made']:.0f} pictures made in "
