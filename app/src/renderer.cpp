@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "frontend/blit.h"
 #include "frontend/canvas.h"
@@ -29,6 +30,9 @@ constexpr int kMaxDepth = 64;
 constexpr std::int64_t kCompositeNowPixels = 128 * 128;
 // Pictures from the worker taken in by one frame, in bytes (at least one picture).
 constexpr std::size_t kAdoptBytes = std::size_t(4) << 20;
+// A box this large drawn again is drawn in this many strips at once (drawnInStrips).
+constexpr std::int64_t kStripsFromPixels = 512 * 512;
+constexpr int kStrips = 4;
 
 // A box in output pixels, or nothing when it is empty or not a real number.
 std::optional<SDL_Rect> pixelBox(const Rect& r) {
@@ -679,6 +683,49 @@ SDL_Surface* Renderer::directSurface() {
   return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888 ? s : nullptr;
 }
 
+// A large box that a backdrop covers and that holds only pictures (nothing that SDL fills) is
+// drawn in horizontal strips on several threads at once, each strip every picture in order:
+// blitPicture writes each row from the row's own position alone, so the pixels are the same as
+// drawn in one pass. A scene drawn again in full at 2400 x 1080 is 2.6 million pixels blended.
+bool Renderer::drawnInStrips(SDL_Surface& surface, const SDL_Rect& area, std::size_t from) {
+  const int strips = std::min({kStrips, usableCores(), area.h / 64});
+  if (!options_.drawInStrips || strips < 2 || std::int64_t(area.w) * area.h < kStripsFromPixels) return false;
+  struct Op {
+    const SDL_Surface* px;
+    SDL_Rect dst, clip;
+    std::uint8_t alpha;
+    bool opaque;
+    int flip;
+  };
+  std::vector<Op> ops;
+  for (std::size_t n = from; n < items_.size(); ++n) {
+    const DrawItem& i = items_[n];
+    SDL_Rect b = i.bounds(), c;
+    if (!overlaps(b, area) || !SDL_IntersectRect(&i.clip, &area, &c)) continue;
+    const SDL_Surface* px = i.image ? images_.pixels(*i.image) : nullptr;
+    if (!px) return false;
+    ops.push_back({px, i.dst, c, i.alpha, i.image->opaque, i.flip});
+  }
+  SDL_RenderFlush(sdl_);  // what SDL has queued lies under these pictures
+  stats_.drawn += ops.size();
+  auto strip = [&](int k) {
+    const int y0 = area.y + int(std::int64_t(area.h) * k / strips);
+    const int y1 = area.y + int(std::int64_t(area.h) * (k + 1) / strips);
+    const SDL_Rect band{area.x, y0, area.w, y1 - y0};
+    for (const Op& op : ops) {
+      SDL_Rect c;
+      if (SDL_IntersectRect(&op.clip, &band, &c))
+        blitPicture(surface, *op.px, op.dst, c, op.alpha, op.opaque, op.flip);
+    }
+  };
+  std::vector<std::thread> threads;
+  stats_.strips += std::size_t(strips - 1);
+  for (int k = 1; k < strips; ++k) threads.emplace_back(strip, k);
+  strip(0);
+  for (auto& t : threads) t.join();
+  return true;
+}
+
 void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
   SDL_Surface* surface = directSurface();
   std::uint8_t br = std::uint8_t(options_.background >> 16),
@@ -695,6 +742,7 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
                 SDL_IntersectRect(&b, &area, &inside) && SDL_RectEquals(&inside, &area);
       if (covered) from = n;
     }
+    if (surface && covered && drawnInStrips(*surface, area, from)) continue;
     SDL_RenderSetClipRect(sdl_, &area);
     if (!covered) {
       SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);

@@ -58,6 +58,9 @@ struct RendererOptions {
   // with many pictures to make is spread over a few frames rather than one slow one (at least
   // one picture is made a frame; 0: no limit). After finishArt the next frame makes all.
   double makeWithinMs = 0;
+  // Draw a large box of pictures over a backdrop in strips on several threads (drawnInStrips);
+  // off, in one pass (the same pixels).
+  bool drawInStrips = true;
 };
 
 class Renderer {
@@ -90,6 +93,7 @@ class Renderer {
     std::size_t coarse = 0;      // pictures drawn from a coarse copy in it
     std::size_t artPending = 0;  // pictures the worker has still to draw
     std::size_t leftOut = 0;     // pictures left for a later frame (makeWithinMs)
+    std::size_t strips = 0;      // strips drawn on threads of their own
   };
   const Stats& stats() const { return stats_; }
 
@@ -108,6 +112,7 @@ class Renderer {
   void aheadOfFolder(const std::string& symbol);
   // Whether this frame may still make a picture (makeWithinMs); counts the pictures left out.
   bool mayMake();
+  bool drawnInStrips(SDL_Surface& surface, const SDL_Rect& area, std::size_t from);
   void aheadOfEveryFolder();
   void adoptFinishedArt();
   void dropArrivedArt();
