@@ -200,7 +200,8 @@ w("Each game played from the game selector to its score through the real shell b
   "cold start (no picture made yet) and timed: the draw and the present. The harness runs the "
   "virtual clock as fast as it can; while the renderer's worker has pictures to make, each frame "
   "is paced to the runtime's frame period (33 ms) in real time, as it passes in the app. *CPU* is "
-  "the main thread's own CPU time for the frame (the figure a busy machine does not inflate). "
+  "the main thread's own CPU time for the frame (the figure a busy machine does not inflate; the "
+  "strips of a large box that other threads draw beside it are not in it). "
   "Goal at 2400 x 1080: slowest frame at most 16.7 ms, 99th percentile at most 4 ms.")
 w("")
 w("| game | size | frames | scene changes | median | 99th pct. | slowest (at) | frames over 16.7 ms | CPU: 99th pct. / slowest | frames drawing a stand-in picture | peak resident | goal |")
@@ -227,23 +228,25 @@ for f in frames_txt:
         made = sum(1 for r in heavy if r[4] > 0)
         first = sum(1 for r in heavy if r[0] < 5)
         over_cpu = sum(1 for r in every if r[2] > 16.7)
-        all_full = [r[2] for r in every if r[6]]
-        full_cpu = sorted(all_full)[len(all_full) // 2] if all_full else 0
+        all_full = [r[1] for r in every if r[6]]
+        full_ms = sorted(all_full)[len(all_full) // 2] if all_full else 0
+        full_fast = [r[1] for r in every if r[6] and r[4] == 0]
+        full_fast_ms = sorted(full_fast)[len(full_fast) // 2] if full_fast else 0
+        allowed = len(every) // 100
         gaps.append(
             f"Playthrough frames, {f['game']} at {z}: slowest {slow:.1f} ms (at {f['slowest_at']}), "
             f"99th percentile {p99:.1f} ms, {f['over_16_7']} of {f['frames']} frames over 16.7 ms "
             f"(main thread CPU: 99th percentile {float(f['cpu_p99_ms']):.1f} ms, slowest "
             f"{float(f['cpu_slowest_ms']):.1f} ms; {over_cpu} frames over 16.7 ms of CPU, the rest "
-            f"of those over it in wall time waited for a core of the busy machine). Of the "
-            f"{len(heavy)} frames over 4 ms, {full} draw the whole stage again (a scene change, a "
-            f"close-up opening, a full-screen fade: {len(all_full)} such frames in the playthrough, "
-            f"median {full_cpu:.1f} ms of CPU each at 2400 x 1080, mostly blending the scene's "
-            f"transparent layers into 2.6 million pixels), {made} made a picture in the frame "
-            f"(text, a panel, a composite of a filtered object in motion, or art of a folder whose "
-            f"stand-ins the worker had not reached), and {first} are the first frames of the run "
-            f"(the game selector drawn before any picture exists). The whole-stage redraws alone "
-            f"are more than 1% of the frames, so a 99th percentile of 4 ms needs a full redraw "
-            f"under 4 ms, which the software blend of this art does not reach on one core.")
+            f"of those over it in wall time waited for a core of the busy machine). A 99th "
+            f"percentile of 4 ms allows {allowed} frames over 4 ms; {len(heavy)} are. Of them, "
+            f"{made} made a picture in the frame (text, a panel, a composite of a filtered object "
+            f"in motion, or art whose stand-in the worker had not reached; a frame makes pictures "
+            f"for its first 3 ms and the one it then has begun), {full} draw the whole stage again "
+            f"(a scene change, a close-up opening, a full-screen fade: {len(all_full)} such frames "
+            f"in the playthrough, median {full_ms:.1f} ms each, {full_fast_ms:.1f} ms for those "
+            f"that made no picture), and {first} are the first frames of the run (the game "
+            f"selector drawn before any picture exists).")
     w(f"| {f['game']} | {z} | {f['frames']} | {f['scene_changes']} | {float(f['median_ms']):.2f} ms | "
       f"{p99:.2f} ms | {slow:.1f} ms ({f['slowest_at']}) | {f['over_16_7']} | "
       f"{float(f['cpu_p99_ms']):.1f} / {float(f['cpu_slowest_ms']):.1f} ms | {f['coarse_frames']} | "
