@@ -293,15 +293,17 @@ if m:
     if r2 > 1.2:
         gaps.append(f"Start-up on two cores: {r2:.2f}x the bare SDL program in this run. Both "
                     f"figures are mostly SDL making its GL renderer under Xvfb. In CPU time on two "
-                    f"cores the app takes about 200 ms to its first present beside 105 ms for the "
-                    f"bare program (`taskset -c 0,1 perf stat -e task-clock "
+                    f"cores the app takes 204 ms to its first present beside 111 ms for the bare program "
+                    f"(median of 7, 2026-12-25: `taskset -c 0,1 perf stat -e task-clock "
                     f"{build}/bin/bench_app_first_frame`, and the same for `bench_bare_window`, "
-                    f"in one Xvfb display); a profile of the app's (`perf record`) puts 18% of its "
+                    f"in one Xvfb display); a profile of the app's (`perf record`) puts 17% of its "
                     f"samples in the SVG rasteriser (the intro's stand-ins and buttons, made on a "
                     f"thread while SDL makes the renderer, which two cores cannot fully overlap), "
-                    f"11% in the dynamic linker (the app links SDL_image, SDL_ttf and their font "
-                    f"and image libraries besides SDL) and a third in the kernel (page faults of "
-                    f"fresh memory, shared with the bare program's renderer set-up).")
+                    f"14% in the dynamic linker (the app loads 34 more libraries than the bare "
+                    f"program: SDL_mixer's codecs and synthesiser with their sound servers, glib "
+                    f"and readline, SDL_image's image codecs, SDL_ttf's font shaping; `ldd`) and "
+                    f"31% in the kernel (page faults of fresh memory, shared with the bare "
+                    f"program's renderer set-up).")
 else:
     gaps.append("Start-up: not measured in this run (" + startup2.strip() + ").")
 w("")
