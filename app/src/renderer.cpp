@@ -708,9 +708,9 @@ bool Renderer::drawnInStrips(SDL_Surface& surface, const SDL_Rect& area, std::si
   }
   SDL_RenderFlush(sdl_);  // what SDL has queued lies under these pictures
   stats_.drawn += ops.size();
-  auto strip = [&](int k) {
-    const int y0 = area.y + int(std::int64_t(area.h) * k / strips);
-    const int y1 = area.y + int(std::int64_t(area.h) * (k + 1) / strips);
+  auto strip = [&](int k, int count) {
+    const int y0 = area.y + int(std::int64_t(area.h) * k / count);
+    const int y1 = area.y + int(std::int64_t(area.h) * (k + 1) / count);
     const SDL_Rect band{area.x, y0, area.w, y1 - y0};
     for (const Op& op : ops) {
       SDL_Rect c;
@@ -718,12 +718,56 @@ bool Renderer::drawnInStrips(SDL_Surface& surface, const SDL_Rect& area, std::si
         blitPicture(surface, *op.px, op.dst, c, op.alpha, op.opaque, op.flip);
     }
   };
-  std::vector<std::thread> threads;
-  stats_.strips += std::size_t(strips - 1);
-  for (int k = 1; k < strips; ++k) threads.emplace_back(strip, k);
-  strip(0);
-  for (auto& t : threads) t.join();
+  if (!strips_) strips_ = std::make_unique<StripThreads>(std::min(kStrips, usableCores()) - 1);
+  const int n = std::min(strips, strips_->size() + 1);
+  const std::function<void(int)> job = [&](int k) { strip(k, n); };
+  strips_->run(n, job);
+  stats_.strips += std::size_t(n - 1);
   return true;
+}
+
+StripThreads::StripThreads(int threads) {
+  for (int i = 1; i <= threads; ++i) threads_.emplace_back([this, i] { loop(i); });
+}
+
+StripThreads::~StripThreads() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  go_.notify_all();
+  for (auto& t : threads_) t.join();
+}
+
+void StripThreads::run(int n, const std::function<void(int)>& job) {
+  {
+    std::lock_guard lock(mutex_);
+    job_ = &job;
+    n_ = n;
+    pending_ = n - 1;
+    ++generation_;
+  }
+  go_.notify_all();
+  job(0);
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return pending_ == 0; });
+  job_ = nullptr;
+}
+
+void StripThreads::loop(int index) {
+  std::unique_lock lock(mutex_);
+  std::uint64_t seen = 0;
+  for (;;) {
+    go_.wait(lock, [&] { return stop_ || generation_ != seen; });
+    if (stop_) return;
+    seen = generation_;
+    if (index >= n_) continue;
+    const std::function<void(int)>* job = job_;
+    lock.unlock();
+    (*job)(index);
+    lock.lock();
+    if (--pending_ == 0) done_.notify_one();
+  }
 }
 
 void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {

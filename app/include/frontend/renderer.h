@@ -15,7 +15,11 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdint>
+#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,9 +36,33 @@
 
 namespace lw::frontend {
 
-// What the app gives makeWithinMs: with the stage drawn again in full (5-7 ms at 2400 x 1080)
+// What the app gives makeWithinMs: with the stage drawn again in full (1.5-2.5 ms at 2400 x 1080)
 // and the present, a frame keeps within 16.7 ms.
-inline constexpr double kMakeWithinMs = 3;
+inline constexpr double kMakeWithinMs = 1.5;
+
+// A few threads kept for the strips of a large box (Renderer::drawnInStrips), so that a frame
+// starts none of its own.
+class StripThreads {
+ public:
+  explicit StripThreads(int threads);
+  ~StripThreads();
+  StripThreads(const StripThreads&) = delete;
+  StripThreads& operator=(const StripThreads&) = delete;
+  // Runs job(k) for every k in [0, n), n at most one more than the threads: job(0) on the
+  // caller, the others on the threads; returns when all are done.
+  void run(int n, const std::function<void(int)>& job);
+  int size() const { return int(threads_.size()); }
+
+ private:
+  void loop(int index);
+  std::mutex mutex_;
+  std::condition_variable go_, done_;
+  const std::function<void(int)>* job_ = nullptr;
+  int n_ = 0, pending_ = 0;
+  std::uint64_t generation_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> threads_;
+};
 
 struct RendererOptions {
   // The folder that art symbols are relative to.
@@ -130,6 +158,7 @@ class Renderer {
   RendererOptions options_;
   ImageCache images_;
   std::unique_ptr<ArtWorker> worker_;
+  std::unique_ptr<StripThreads> strips_;
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> artSizes_;
   std::vector<std::string> wanted_;
   // The size each art symbol was last asked for at, in this frame and the one before.
