@@ -242,7 +242,7 @@ for f in frames_txt:
             f"percentile of 4 ms allows {allowed} frames over 4 ms; {len(heavy)} are. Of them, "
             f"{made} made a picture in the frame (text, a panel, a composite of a filtered object "
             f"in motion, or art whose stand-in the worker had not reached; a frame makes pictures "
-            f"for its first 1.5 ms and the one it then has begun), {full} draw the whole stage again "
+            f"for its first 3 ms and the one it then has begun), {full} draw the whole stage again "
             f"(a scene change, a close-up opening, a full-screen fade: {len(all_full)} such frames "
             f"in the playthrough, median {full_ms:.1f} ms each, {full_fast_ms:.1f} ms for those "
             f"that made no picture), and {first} are the first frames of the run (the game "
@@ -263,7 +263,7 @@ w("A *stand-in picture* is a piece of art drawn from a copy made at a twelfth of
   "every folder of the assets from the first frame on (a folder's first when a frame meets its "
   "art), or from the same art at the size it had a frame earlier (an object "
   "growing or sliding in), while the worker thread makes it at its size; a frame takes in at "
-  "most 4 MB of the worker's pictures, and draws them in. A frame that has run 1.5 ms makes no "
+  "most 4 MB of the worker's pictures, and draws them in. A frame that has run 3 ms makes no "
   "further picture (text, a panel, a stand-in the worker has not reached): those parts are left "
   "to the next frames, so a cold scene's first frame is spread over a few.")
 w("")
@@ -316,7 +316,7 @@ w("")
 w("The harness loads the module file into a loader on the stage (dlopen, the module's root "
   "built, its title frame entered), then the renderer draws the whole stage and presents (and, "
   "where that frame left pictures to the next ones, as a frame makes no further picture once it "
-  "has run 1.5 ms, the next frames up to the first that shows all of the title); "
+  "has run 3 ms, the next frames up to the first that shows all of the title); "
   "unloading is `unloadAndStop` and the next drawn frame. *Cold*: the renderer's pictures are "
   "dropped first and the stage is then drawn without the game until the worker has nothing left "
   "to do (a game's first visit in a running app, after the game selector has shown for a moment: "

@@ -38,7 +38,7 @@ namespace lw::frontend {
 
 // What the app gives makeWithinMs: with the stage drawn again in full (1.5-2.5 ms at 2400 x 1080)
 // and the present, a frame keeps within 16.7 ms.
-inline constexpr double kMakeWithinMs = 1.5;
+inline constexpr double kMakeWithinMs = 3;
 
 // A few threads kept for the strips of a large box (Renderer::drawnInStrips), so that a frame
 // starts none of its own.
