@@ -30,8 +30,9 @@ constexpr int kMaxDepth = 64;
 constexpr std::int64_t kCompositeNowPixels = 128 * 128;
 // Pictures from the worker taken in by one frame, in bytes (at least one picture).
 constexpr std::size_t kAdoptBytes = std::size_t(4) << 20;
-// A box this large drawn again is drawn in this many strips at once (drawnInStrips).
-constexpr std::int64_t kStripsFromPixels = 512 * 512;
+// A box this large drawn again is drawn in this many strips at once (drawnInStrips); smaller
+// boxes (a busy frame's) gain less than waking the threads costs.
+constexpr std::int64_t kStripsFromPixels = 1024 * 1024;
 constexpr int kStrips = 4;
 
 // A box in output pixels, or nothing when it is empty or not a real number.

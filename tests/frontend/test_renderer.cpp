@@ -241,16 +241,16 @@ TEST_F(RendererTest, ABoxDrawnInStripsOnSeveralThreadsIsThePictureDrawnInOnePass
   }
   add(std::make_shared<TextField>("label", Rect::of(40, 200, 700, 60), "Seven keys", 48, 0xFFEEAA));
   auto drawn = [&](bool strips, std::size_t& used) {
-    SDL_Renderer* r = makeRenderer(1200, 720);
+    SDL_Renderer* r = makeRenderer(1440, 864);
     RendererOptions o = options();
     o.artOnWorker = true;
     o.drawInStrips = strips;
     Renderer renderer(r, o);
-    renderer.draw(h.stage(), view(1200, 720));
+    renderer.draw(h.stage(), view(1440, 864));
     renderer.finishArt();
-    renderer.draw(h.stage(), view(1200, 720), true);
+    renderer.draw(h.stage(), view(1440, 864), true);
     used = renderer.stats().strips;
-    return pixels(r, 1200, 720);
+    return pixels(r, 1440, 864);
   };
   std::size_t inStrips = 0, inOnePass = 0;
   auto a = drawn(true, inStrips), b = drawn(false, inOnePass);
@@ -259,7 +259,7 @@ TEST_F(RendererTest, ABoxDrawnInStripsOnSeveralThreadsIsThePictureDrawnInOnePass
   std::size_t differing = 0;
   for (std::size_t p = 0; p < a.size(); ++p) differing += a[p] != b[p];
   EXPECT_EQ(differing, 0u);
-  EXPECT_NE(a[std::size_t(360) * 1200 + 600], kBlack);
+  EXPECT_NE(a[std::size_t(432) * 1440 + 720], kBlack);
 }
 
 TEST_F(RendererTest, ArtIsDrawnAgainAtANewWindowSize) {
