@@ -26,6 +26,7 @@ ArtWorker::~ArtWorker() {
     folders_.clear();
   }
   wake_.notify_all();
+  wakeAhead_.notify_all();
   if (thread_.joinable()) thread_.join();
   for (auto& t : helpers_) t.join();
   for (auto& d : done_)
@@ -39,7 +40,7 @@ void ArtWorker::request(const std::string& key, std::string svg, int w, int h) {
     queue_.push_back({key, std::move(svg), w, h});
     startThreads();
   }
-  wake_.notify_all();
+  wake_.notify_one();
 }
 
 // Called with the lock held. Stand-ins are small, so the helpers add little memory; a large
@@ -81,7 +82,7 @@ void ArtWorker::requestFolder(std::string dir, std::string prefix, double sx, do
     }
     startThreads();
   }
-  wake_.notify_all();
+  wake_.notify_one();
 }
 
 void ArtWorker::scan(const Folder& folder, std::unique_lock<std::mutex>& lock) {
@@ -114,6 +115,7 @@ void ArtWorker::scan(const Folder& folder, std::unique_lock<std::mutex>& lock) {
   if (!folder.first) {
     for (Job& j : found)
       if (keys_.insert(j.key).second) ahead_.push_back(std::move(j));
+    wakeAhead_.notify_all();
     return;
   }
   // Ahead of everything queued: its stand-ins already waiting further back are moved forward.
@@ -131,14 +133,21 @@ void ArtWorker::scan(const Folder& folder, std::unique_lock<std::mutex>& lock) {
     if (keys_.insert(j.key).second) front.push_back(std::move(j));
   for (Job& j : rest) front.push_back(std::move(j));
   ahead_.swap(front);
+  wakeAhead_.notify_all();
 }
 
 void ArtWorker::hold(bool held) {
+  bool ahead = false;
   {
     std::lock_guard lock(mutex_);
     held_ = held;
+    ahead = !ahead_.empty();
   }
-  if (!held) wake_.notify_all();
+  if (held) return;
+  wake_.notify_one();
+  // The helpers only when there is something for them: waking them every frame for nothing
+  // costs the frame the lock and a busy machine's cores.
+  if (ahead) wakeAhead_.notify_all();
 }
 
 bool ArtWorker::requested(const std::string& key) const {
@@ -223,7 +232,7 @@ void ArtWorker::runAhead() {
 #endif
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || (!held_ && !ahead_.empty()); });
+    wakeAhead_.wait(lock, [&] { return stop_ || (!held_ && !ahead_.empty()); });
     if (stop_) break;
     Job job = std::move(ahead_.front());
     ahead_.pop_front();

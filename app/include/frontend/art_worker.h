@@ -104,6 +104,7 @@ class ArtWorker {
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, idle_;
+  std::condition_variable wakeAhead_;  // the helpers': only stand-ins to make wake them
   std::deque<Job> queue_;
   std::deque<Job> ahead_;  // stand-ins of whole folders, after everything in queue_
   std::deque<Folder> folders_;
