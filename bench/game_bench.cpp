@@ -129,10 +129,17 @@ void BM_ModuleLoad(benchmark::State& state) {
     build.push_back(nowUs() - t0);
     renderer.draw(h.stage(), view(), true);
     SDL_RenderPresent(w.r);
+    rasterised = renderer.stats().rasterised;
+    // A frame that left pictures out for the next ones (makeWithinMs) is not the title yet: the
+    // load ends with the first frame that shows all of it.
+    while (renderer.stats().leftOut > 0) {
+      renderer.draw(h.stage(), view());
+      SDL_RenderPresent(w.r);
+      rasterised += renderer.stats().rasterised;
+    }
     double t1 = nowUs();
     cpu.push_back(cpuUs() - c0);
     const double firstFrame = t1 - t0;
-    rasterised = renderer.stats().rasterised;
     if (!loader.content()) state.SkipWithError("the module did not load");
     // The title's full pictures, where the first frame drew coarse copies.
     renderer.finishArt();

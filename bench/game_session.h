@@ -37,6 +37,7 @@ inline lw::frontend::RendererOptions rendererOptions() {
   lw::frontend::RendererOptions o;
   o.assetDir = lw::frontend::assetDir();
   o.artOnWorker = true;
+  o.makeWithinMs = lw::frontend::kMakeWithinMs;
   return o;
 }
 

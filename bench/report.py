@@ -200,7 +200,8 @@ w("Each game played from the game selector to its score through the real shell b
   "cold start (no picture made yet) and timed: the draw and the present. The harness runs the "
   "virtual clock as fast as it can; while the renderer's worker has pictures to make, each frame "
   "is paced to the runtime's frame period (33 ms) in real time, as it passes in the app. *CPU* is "
-  "the main thread's own CPU time for the frame (the figure a busy machine does not inflate). "
+  "the main thread's own CPU time for the frame (the figure a busy machine does not inflate; the "
+  "strips of a large box that other threads draw beside it are not in it). "
   "Goal at 2400 x 1080: slowest frame at most 16.7 ms, 99th percentile at most 4 ms.")
 w("")
 w("| game | size | frames | scene changes | median | 99th pct. | slowest (at) | frames over 16.7 ms | CPU: 99th pct. / slowest | frames drawing a stand-in picture | peak resident | goal |")
@@ -227,23 +228,25 @@ for f in frames_txt:
         made = sum(1 for r in heavy if r[4] > 0)
         first = sum(1 for r in heavy if r[0] < 5)
         over_cpu = sum(1 for r in every if r[2] > 16.7)
-        all_full = [r[2] for r in every if r[6]]
-        full_cpu = sorted(all_full)[len(all_full) // 2] if all_full else 0
+        all_full = [r[1] for r in every if r[6]]
+        full_ms = sorted(all_full)[len(all_full) // 2] if all_full else 0
+        full_fast = [r[1] for r in every if r[6] and r[4] == 0]
+        full_fast_ms = sorted(full_fast)[len(full_fast) // 2] if full_fast else 0
+        allowed = len(every) // 100
         gaps.append(
             f"Playthrough frames, {f['game']} at {z}: slowest {slow:.1f} ms (at {f['slowest_at']}), "
             f"99th percentile {p99:.1f} ms, {f['over_16_7']} of {f['frames']} frames over 16.7 ms "
             f"(main thread CPU: 99th percentile {float(f['cpu_p99_ms']):.1f} ms, slowest "
             f"{float(f['cpu_slowest_ms']):.1f} ms; {over_cpu} frames over 16.7 ms of CPU, the rest "
-            f"of those over it in wall time waited for a core of the busy machine). Of the "
-            f"{len(heavy)} frames over 4 ms, {full} draw the whole stage again (a scene change, a "
-            f"close-up opening, a full-screen fade: {len(all_full)} such frames in the playthrough, "
-            f"median {full_cpu:.1f} ms of CPU each at 2400 x 1080, mostly blending the scene's "
-            f"transparent layers into 2.6 million pixels), {made} made a picture in the frame "
-            f"(text, a panel, a composite of a filtered object in motion, or art of a folder whose "
-            f"stand-ins the worker had not reached), and {first} are the first frames of the run "
-            f"(the game selector drawn before any picture exists). The whole-stage redraws alone "
-            f"are more than 1% of the frames, so a 99th percentile of 4 ms needs a full redraw "
-            f"under 4 ms, which the software blend of this art does not reach on one core.")
+            f"of those over it in wall time waited for a core of the busy machine). A 99th "
+            f"percentile of 4 ms allows {allowed} frames over 4 ms; {len(heavy)} are. Of them, "
+            f"{made} made a picture in the frame (text, a panel, a composite of a filtered object "
+            f"in motion, or art whose stand-in the worker had not reached; a frame makes pictures "
+            f"for its first 3 ms and the one it then has begun), {full} draw the whole stage again "
+            f"(a scene change, a close-up opening, a full-screen fade: {len(all_full)} such frames "
+            f"in the playthrough, median {full_ms:.1f} ms each, {full_fast_ms:.1f} ms for those "
+            f"that made no picture), and {first} are the first frames of the run (the game "
+            f"selector drawn before any picture exists).")
     w(f"| {f['game']} | {z} | {f['frames']} | {f['scene_changes']} | {float(f['median_ms']):.2f} ms | "
       f"{p99:.2f} ms | {slow:.1f} ms ({f['slowest_at']}) | {f['over_16_7']} | "
       f"{float(f['cpu_p99_ms']):.1f} / {float(f['cpu_slowest_ms']):.1f} ms | {f['coarse_frames']} | "
@@ -256,11 +259,13 @@ for g in GAMES:
     w(f"![Every frame of a {g} playthrough at 2400 x 1080](frames-{g}.svg)")
     w("")
 w("A *stand-in picture* is a piece of art drawn from a copy made at a twelfth of its size (a "
-  "quarter for small art), made ahead on the worker for every picture of a folder the first time "
-  "art of that folder is drawn and, while the worker has nothing else to do, for every folder of "
-  "the assets not yet met, or from the same art at the size it had a frame earlier (an object "
+  "quarter for small art), made ahead on the worker and its helper threads for every picture of "
+  "every folder of the assets from the first frame on (a folder's first when a frame meets its "
+  "art), or from the same art at the size it had a frame earlier (an object "
   "growing or sliding in), while the worker thread makes it at its size; a frame takes in at "
-  "most 4 MB of the worker's pictures, and draws them in.")
+  "most 4 MB of the worker's pictures, and draws them in. A frame that has run 3 ms makes no "
+  "further picture (text, a panel, a stand-in the worker has not reached): those parts are left "
+  "to the next frames, so a cold scene's first frame is spread over a few.")
 w("")
 w(f"Command: `{build}/bin/bench_playthrough GAME 2400 1080 --csv FILE` (and `1600 960`)")
 w("")
@@ -288,15 +293,17 @@ if m:
     if r2 > 1.2:
         gaps.append(f"Start-up on two cores: {r2:.2f}x the bare SDL program in this run. Both "
                     f"figures are mostly SDL making its GL renderer under Xvfb. In CPU time on two "
-                    f"cores the app takes about 200 ms to its first present beside 105 ms for the "
-                    f"bare program (`taskset -c 0,1 perf stat -e task-clock "
+                    f"cores the app takes 204 ms to its first present beside 111 ms for the bare program "
+                    f"(median of 7, 2026-12-25: `taskset -c 0,1 perf stat -e task-clock "
                     f"{build}/bin/bench_app_first_frame`, and the same for `bench_bare_window`, "
-                    f"in one Xvfb display); a profile of the app's (`perf record`) puts 18% of its "
+                    f"in one Xvfb display); a profile of the app's (`perf record`) puts 17% of its "
                     f"samples in the SVG rasteriser (the intro's stand-ins and buttons, made on a "
                     f"thread while SDL makes the renderer, which two cores cannot fully overlap), "
-                    f"11% in the dynamic linker (the app links SDL_image, SDL_ttf and their font "
-                    f"and image libraries besides SDL) and a third in the kernel (page faults of "
-                    f"fresh memory, shared with the bare program's renderer set-up).")
+                    f"14% in the dynamic linker (the app loads 34 more libraries than the bare "
+                    f"program: SDL_mixer's codecs and synthesiser with their sound servers, glib "
+                    f"and readline, SDL_image's image codecs, SDL_ttf's font shaping; `ldd`) and "
+                    f"31% in the kernel (page faults of fresh memory, shared with the bare "
+                    f"program's renderer set-up).")
 else:
     gaps.append("Start-up: not measured in this run (" + startup2.strip() + ").")
 w("")
@@ -304,10 +311,12 @@ w(f"Command: `taskset -c 0,1 bench/startup.sh {build}/bin 21` (and without `task
 w("")
 
 # --- Module load --------------------------------------------------------------------------------
-w("### Loading a module to its first drawn title frame, and unloading it")
+w("### Loading a module to its first title frame drawn in full, and unloading it")
 w("")
 w("The harness loads the module file into a loader on the stage (dlopen, the module's root "
-  "built, its title frame entered), then the renderer draws the whole stage and presents; "
+  "built, its title frame entered), then the renderer draws the whole stage and presents (and, "
+  "where that frame left pictures to the next ones, as a frame makes no further picture once it "
+  "has run 3 ms, the next frames up to the first that shows all of the title); "
   "unloading is `unloadAndStop` and the next drawn frame. *Cold*: the renderer's pictures are "
   "dropped first and the stage is then drawn without the game until the worker has nothing left "
   "to do (a game's first visit in a running app, after the game selector has shown for a moment: "
@@ -335,8 +344,8 @@ for g in GAMES:
     ok_unload = max(c["unload_p50_ms"], h["unload_p50_ms"]) < 1
     if not ok_load:
         gaps.append(
-            f"Module load, {g}, first visit: {c['load_p50_ms']:.1f} ms to the first drawn title "
-            f"frame ({c['load_cpu_p50_ms']:.0f} ms of CPU over all threads; later visits "
+            f"Module load, {g}, first visit: {c['load_p50_ms']:.1f} ms to the first title "
+            f"frame drawn in full ({c['load_cpu_p50_ms']:.0f} ms of CPU over all threads; later visits "
             f"{h['load_p50_ms']:.1f} ms). The module itself is ready in "
             f"{c['build_p50_ms']:.1f} ms and every warm load, which makes no picture, takes "
             f"{h['load_p50_ms']:.1f} ms: the rest is the {c['pictures_made']:.0f} pictures made in "

@@ -87,6 +87,7 @@ class FrameLoop {
 #else
     o.artOnWorker = true;
 #endif
+    o.makeWithinMs = kMakeWithinMs;
     return o;
   }
   // Pictures made before the renderer existed.

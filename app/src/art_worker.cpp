@@ -26,7 +26,9 @@ ArtWorker::~ArtWorker() {
     folders_.clear();
   }
   wake_.notify_all();
+  wakeAhead_.notify_all();
   if (thread_.joinable()) thread_.join();
+  for (auto& t : helpers_) t.join();
   for (auto& d : done_)
     if (d.surface) SDL_FreeSurface(d.surface);
 }
@@ -36,16 +38,49 @@ void ArtWorker::request(const std::string& key, std::string svg, int w, int h) {
     std::lock_guard lock(mutex_);
     if (!keys_.insert(key).second) return;
     queue_.push_back({key, std::move(svg), w, h});
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    startThreads();
   }
   wake_.notify_one();
 }
 
-void ArtWorker::requestFolder(std::string dir, std::string prefix, double sx, double sy) {
+// Called with the lock held. Stand-ins are small, so the helpers add little memory; a large
+// picture is made by the worker alone (in bands on several cores).
+void ArtWorker::startThreads() {
+  if (thread_.joinable()) return;
+  thread_ = std::thread([this] { run(); });
+  const int helpers = std::clamp(usableCores() - 1, 0, 3);
+  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { runAhead(); });
+}
+
+void ArtWorker::requestFolder(std::string dir, std::string prefix, double sx, double sy,
+                              bool first) {
   {
     std::lock_guard lock(mutex_);
-    folders_.push_back({std::move(dir), std::move(prefix), sx, sy});
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    const std::string id = prefix + "|" + std::to_string(sx) + "|" + std::to_string(sy);
+    auto same = [&](const Folder& f) { return f.prefix == prefix && f.sx == sx && f.sy == sy; };
+    if (!first) {
+      scanned_.erase(id);  // read again: what was made of it may be gone
+      folders_.push_back({std::move(dir), std::move(prefix), sx, sy, false});
+    } else if (auto it = std::find_if(folders_.begin(), folders_.end(), same); it != folders_.end()) {
+      Folder f = std::move(*it);
+      folders_.erase(it);
+      f.first = true;
+      folders_.push_front(std::move(f));
+    } else if (scanned_.count(id)) {
+      // Already read: its stand-ins still waiting go first.
+      const std::string head = "A|" + prefix;
+      std::deque<Job> front, rest;
+      for (Job& j : ahead_) {
+        const bool its = j.key.compare(0, head.size(), head) == 0 &&
+                         j.key.find('/', head.size()) > j.key.find('|', head.size());
+        (its ? front : rest).push_back(std::move(j));
+      }
+      for (Job& j : rest) front.push_back(std::move(j));
+      ahead_.swap(front);
+    } else {
+      folders_.push_front({std::move(dir), std::move(prefix), sx, sy, true});
+    }
+    startThreads();
   }
   wake_.notify_one();
 }
@@ -76,16 +111,43 @@ void ArtWorker::scan(const Folder& folder, std::unique_lock<std::mutex>& lock) {
   }
   lock.lock();
   --drawing_;
+  scanned_.insert(folder.prefix + "|" + std::to_string(folder.sx) + "|" + std::to_string(folder.sy));
+  if (!folder.first) {
+    for (Job& j : found)
+      if (keys_.insert(j.key).second) ahead_.push_back(std::move(j));
+    wakeAhead_.notify_all();
+    return;
+  }
+  // Ahead of everything queued: its stand-ins already waiting further back are moved forward.
+  std::unordered_set<std::string> mine;
+  for (const Job& j : found) mine.insert(j.key);
+  std::deque<Job> rest;
+  for (Job& j : ahead_) {
+    if (mine.count(j.key))
+      keys_.erase(j.key);
+    else
+      rest.push_back(std::move(j));
+  }
+  std::deque<Job> front;
   for (Job& j : found)
-    if (keys_.insert(j.key).second) ahead_.push_back(std::move(j));
+    if (keys_.insert(j.key).second) front.push_back(std::move(j));
+  for (Job& j : rest) front.push_back(std::move(j));
+  ahead_.swap(front);
+  wakeAhead_.notify_all();
 }
 
 void ArtWorker::hold(bool held) {
+  bool ahead = false;
   {
     std::lock_guard lock(mutex_);
     held_ = held;
+    ahead = !ahead_.empty();
   }
-  if (!held) wake_.notify_one();
+  if (held) return;
+  wake_.notify_one();
+  // The helpers only when there is something for them: waking them every frame for nothing
+  // costs the frame the lock and a busy machine's cores.
+  if (ahead) wakeAhead_.notify_all();
 }
 
 bool ArtWorker::requested(const std::string& key) const {
@@ -162,6 +224,32 @@ void ArtWorker::run() {
   }
   lock.unlock();
   SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
+}
+
+void ArtWorker::runAhead() {
+#ifdef __linux__
+  setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wakeAhead_.wait(lock, [&] { return stop_ || (!held_ && !ahead_.empty()); });
+    if (stop_) break;
+    Job job = std::move(ahead_.front());
+    ahead_.pop_front();
+    ++drawing_;
+    lock.unlock();
+    SDL_Surface* s = rasteriseSvg(job.svg, job.w, job.h);
+    markIfOpaque(s);
+    lock.lock();
+    --drawing_;
+    if (s)
+      done_.push_back({std::move(job.key), s, true});
+    else
+      keys_.erase(job.key);
+    if (idle()) idle_.notify_all();
+  }
+  lock.unlock();
+  SDL_TLSCleanup();
 }
 
 }  // namespace lw::frontend

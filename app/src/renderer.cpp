@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "frontend/blit.h"
 #include "frontend/canvas.h"
@@ -29,6 +30,10 @@ constexpr int kMaxDepth = 64;
 constexpr std::int64_t kCompositeNowPixels = 128 * 128;
 // Pictures from the worker taken in by one frame, in bytes (at least one picture).
 constexpr std::size_t kAdoptBytes = std::size_t(4) << 20;
+// A box this large drawn again is drawn in this many strips at once (drawnInStrips); smaller
+// boxes (a busy frame's) gain less than waking the threads costs.
+constexpr std::int64_t kStripsFromPixels = 1024 * 1024;
+constexpr int kStrips = 4;
 
 // A box in output pixels, or nothing when it is empty or not a real number.
 std::optional<SDL_Rect> pixelBox(const Rect& r) {
@@ -143,6 +148,7 @@ void Renderer::invalidate(bool texturesLost) {
     images_.clear();
     dropArrivedArt();
     foldersAhead_.clear();
+    foldersMet_.clear();
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
     previous_.clear();
@@ -193,6 +199,7 @@ void Renderer::addArtSize(const std::string& symbol, int w, int h) {
 
 CachedImage* Renderer::artNow(const std::string& key, const std::string& symbol, int w, int h) {
   if (CachedImage* img = images_.find(key)) return img;
+  if (!mayMake()) return nullptr;
   return images_.getOrMake(key, [&]() -> SDL_Surface* {
     SDL_Surface* s = nullptr;
     if (const std::string* text = svgText(symbol)) {
@@ -213,7 +220,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   CachedImage* near = nearestArt(symbol, w, h);
   if (!near && std::int64_t(w) * h <= kArtNowPixels) {
     CachedImage* img = artNow(keyBuf_, symbol, w, h);
-    addArtSize(symbol, w, h);
+    if (img) addArtSize(symbol, w, h);
     return img;
   }
   const std::string* text = svgText(symbol);
@@ -232,7 +239,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
   if (near) return near;
   int cw = std::max(1, w / kCoarseFactor), ch = std::max(1, h / kCoarseFactor);
   CachedImage* img = artNow(artKey(symbol, cw, ch), symbol, cw, ch);
-  addArtSize(symbol, cw, ch);
+  if (img) addArtSize(symbol, cw, ch);
   return img;
 }
 
@@ -243,15 +250,17 @@ void Renderer::aheadOfFolder(const std::string& symbol) {
   if (!safeSymbol(symbol)) return;  // no folder outside the assets folder is read
   std::size_t slash = symbol.rfind('/');
   std::string dir = slash == std::string::npos ? std::string() : symbol.substr(0, slash + 1);
-  if (!foldersAhead_.insert(dir).second) return;
-  worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy);
+  if (!foldersMet_.insert(dir).second) return;
+  foldersAhead_.insert(dir);
+  worker_->requestFolder(options_.assetDir + dir, dir, lastView_.sx, lastView_.sy, true);
 }
 
-// A frame after which the worker has nothing to do asks it for the stand-ins of every folder of
-// the assets folder (at any depth) not yet met, so that a game's first visit (its title, as a rule, while
-// the game selector shows) finds a stand-in of every picture ready and makes none in its frame.
-// They are made behind anything a frame asks for, at the worker's lower priority.
-void Renderer::aheadWhileIdle() {
+// From the first frame on, the worker is asked for the stand-ins of every folder of the assets
+// folder (at any depth) not yet asked for, so that a game's first visit (its title, as a rule,
+// while the game selector shows) finds a stand-in of every picture ready and makes none in its
+// frame. They are made behind anything a frame asks for, at the worker's lower priority, by the
+// worker and its helpers; a folder a frame meets goes before the rest (aheadOfFolder).
+void Renderer::aheadOfEveryFolder() {
   if (!topFolders_) {
     topFolders_.emplace();
     std::error_code ec;
@@ -325,6 +334,16 @@ void Renderer::adoptFinishedArt() {
   adoptAll_ = false;
 }
 
+bool Renderer::mayMake() {
+  if (makeAll_ || options_.makeWithinMs <= 0) return true;
+  if (!madeOne_) return madeOne_ = true;
+  const double ms = double(SDL_GetPerformanceCounter() - frameStart_) * 1000.0 /
+                    double(SDL_GetPerformanceFrequency());
+  if (ms <= options_.makeWithinMs) return true;
+  ++stats_.leftOut;
+  return false;
+}
+
 void Renderer::dropArrivedArt() {
   for (auto& a : arrived_) SDL_FreeSurface(a.surface);
   arrived_.clear();
@@ -335,6 +354,7 @@ void Renderer::finishArt() {
   if (!worker_) return;
   worker_->wait();
   adoptAll_ = true;  // the caller waited for them: the next frame shows every one
+  makeAll_ = true;
 }
 
 CachedImage* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
@@ -343,6 +363,8 @@ CachedImage* Renderer::shapeImage(const Shape& sh, int w, int h, double scale) {
   std::snprintf(buf, sizeof buf, "S|%d|%dx%d|%06x|%.3f|%.2f|%06x|%.2f", int(sh.kind()), w, h,
                 unsigned(sh.fill()), sh.fillAlpha(), radius, unsigned(sh.stroke()), stroke);
   keyBuf_.assign(buf);
+  if (CachedImage* img = images_.find(keyBuf_)) return img;
+  if (!mayMake()) return nullptr;
   return images_.getOrMake(keyBuf_, [&] {
     return rasteriseShape(sh.kind(), w, h, sh.fill(), sh.fillAlpha(), radius, sh.stroke(), stroke);
   });
@@ -387,6 +409,8 @@ CachedImage* Renderer::textImage(const TextField& t, int pixelSize, int wrapWidt
   std::snprintf(head, sizeof head, "T|%d|%d|%06x|%d|%d|", t.bold() ? 1 : 0, pixelSize,
                 unsigned(t.color()), int(t.align()), wrapWidth);
   keyBuf_.assign(head).append(t.text());
+  if (CachedImage* img = images_.find(keyBuf_)) return img;
+  if (!mayMake()) return nullptr;
   return images_.getOrMake(keyBuf_, [&]() -> SDL_Surface* {
     TTF_Font* f = font(t.bold(), pixelSize);
     if (!f) return nullptr;
@@ -447,7 +471,7 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
     if (text->multiline())
       wrap = std::max(1, int(std::lround((box->w - 2 * gutterX) / std::max(ratio, 1e-6))));
     CachedImage* img = textImage(*text, px, wrap);
-    if (!img->drawable()) return;
+    if (!img || !img->drawable()) return;
     int w = int(std::lround(img->w * ratio)), h = img->h;
     int x = box->x + int(std::lround(gutterX));
     if (text->align() == TextField::Align::Center) x = box->x + (box->w - w) / 2;
@@ -486,7 +510,7 @@ void Renderer::collectLeaf(const DisplayObject& obj, const Transform& t, double 
     w = std::max(1, int(w * f)), h = std::max(1, int(h * f));
   }
   CachedImage* img = art ? artImage(art->symbol(), w, h) : shapeImage(*shape, w, h, scale);
-  if (!img->drawable()) return;
+  if (!img || !img->drawable()) return;
   item.image = img;
   item.imageId = img->id;
   out.push_back(item);
@@ -560,7 +584,9 @@ void Renderer::collectFiltered(const DisplayObject& obj, const Transform& parent
   std::snprintf(key, sizeof key, "F|%dx%d|%016llx%s", cw, ch, (unsigned long long)h,
                 f < 1 ? "|reduced" : "");
   keyBuf_.assign(key);
-  CachedImage* img = images_.getOrMake(keyBuf_, [&] {
+  CachedImage* img = images_.find(keyBuf_);
+  if (!img && !mayMake()) return;
+  if (!img) img = images_.getOrMake(keyBuf_, [&] {
     Canvas canvas(cw, ch);
     const double kx = double(cw) / area.w, ky = double(ch) / area.h;
     auto scaled = [&](const SDL_Rect& r) {
@@ -658,6 +684,93 @@ SDL_Surface* Renderer::directSurface() {
   return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888 ? s : nullptr;
 }
 
+// A large box that a backdrop covers and that holds only pictures (nothing that SDL fills) is
+// drawn in horizontal strips on several threads at once, each strip every picture in order:
+// blitPicture writes each row from the row's own position alone, so the pixels are the same as
+// drawn in one pass. A scene drawn again in full at 2400 x 1080 is 2.6 million pixels blended.
+bool Renderer::drawnInStrips(SDL_Surface& surface, const SDL_Rect& area, std::size_t from) {
+  const int strips = std::min({kStrips, usableCores(), area.h / 64});
+  if (!options_.drawInStrips || strips < 2 || std::int64_t(area.w) * area.h < kStripsFromPixels) return false;
+  struct Op {
+    const SDL_Surface* px;
+    SDL_Rect dst, clip;
+    std::uint8_t alpha;
+    bool opaque;
+    int flip;
+  };
+  std::vector<Op> ops;
+  for (std::size_t n = from; n < items_.size(); ++n) {
+    const DrawItem& i = items_[n];
+    SDL_Rect b = i.bounds(), c;
+    if (!overlaps(b, area) || !SDL_IntersectRect(&i.clip, &area, &c)) continue;
+    const SDL_Surface* px = i.image ? images_.pixels(*i.image) : nullptr;
+    if (!px) return false;
+    ops.push_back({px, i.dst, c, i.alpha, i.image->opaque, i.flip});
+  }
+  SDL_RenderFlush(sdl_);  // what SDL has queued lies under these pictures
+  stats_.drawn += ops.size();
+  auto strip = [&](int k, int count) {
+    const int y0 = area.y + int(std::int64_t(area.h) * k / count);
+    const int y1 = area.y + int(std::int64_t(area.h) * (k + 1) / count);
+    const SDL_Rect band{area.x, y0, area.w, y1 - y0};
+    for (const Op& op : ops) {
+      SDL_Rect c;
+      if (SDL_IntersectRect(&op.clip, &band, &c))
+        blitPicture(surface, *op.px, op.dst, c, op.alpha, op.opaque, op.flip);
+    }
+  };
+  if (!strips_) strips_ = std::make_unique<StripThreads>(std::min(kStrips, usableCores()) - 1);
+  const int n = std::min(strips, strips_->size() + 1);
+  const std::function<void(int)> job = [&](int k) { strip(k, n); };
+  strips_->run(n, job);
+  stats_.strips += std::size_t(n - 1);
+  return true;
+}
+
+StripThreads::StripThreads(int threads) {
+  for (int i = 1; i <= threads; ++i) threads_.emplace_back([this, i] { loop(i); });
+}
+
+StripThreads::~StripThreads() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  go_.notify_all();
+  for (auto& t : threads_) t.join();
+}
+
+void StripThreads::run(int n, const std::function<void(int)>& job) {
+  {
+    std::lock_guard lock(mutex_);
+    job_ = &job;
+    n_ = n;
+    pending_ = n - 1;
+    ++generation_;
+  }
+  go_.notify_all();
+  job(0);
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return pending_ == 0; });
+  job_ = nullptr;
+}
+
+void StripThreads::loop(int index) {
+  std::unique_lock lock(mutex_);
+  std::uint64_t seen = 0;
+  for (;;) {
+    go_.wait(lock, [&] { return stop_ || generation_ != seen; });
+    if (stop_) return;
+    seen = generation_;
+    if (index >= n_) continue;
+    const std::function<void(int)>* job = job_;
+    lock.unlock();
+    (*job)(index);
+    lock.lock();
+    if (--pending_ == 0) done_.notify_one();
+  }
+}
+
 void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
   SDL_Surface* surface = directSurface();
   std::uint8_t br = std::uint8_t(options_.background >> 16),
@@ -674,6 +787,7 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
                 SDL_IntersectRect(&b, &area, &inside) && SDL_RectEquals(&inside, &area);
       if (covered) from = n;
     }
+    if (surface && covered && drawnInStrips(*surface, area, from)) continue;
     SDL_RenderSetClipRect(sdl_, &area);
     if (!covered) {
       SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
@@ -720,12 +834,17 @@ void Renderer::drawItems(const std::vector<SDL_Rect>& dirty) {
 }
 
 bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force) {
+  frameStart_ = SDL_GetPerformanceCounter();
+  madeOne_ = false;
   images_.beginFrame();
   stats_ = Stats{};
   adoptFinishedArt();
   bool viewChanged = !(view == lastView_);
   lastView_ = view;
-  if (viewChanged) foldersAhead_.clear();  // their stand-ins are made for the new size
+  if (viewChanged) {  // their stand-ins are made for the new size
+    foldersAhead_.clear();
+    foldersMet_.clear();
+  }
   items_.clear();
   SDL_Rect screen{0, 0, std::max(0, view.width), std::max(0, view.height)};
   if (screen.w == 0 || screen.h == 0) return false;
@@ -775,12 +894,12 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
     worker_->keepOnly(wanted_);
     wantedBefore_.swap(wantedNow_);
     wantedNow_.clear();
-    const bool askedNothing = wanted_.empty();
     wanted_.clear();
     worker_->hold(false);
-    if (askedNothing && arrived_.empty() && worker_->busy() == 0) aheadWhileIdle();
+    aheadOfEveryFolder();
     stats_.artPending = worker_->busy();
   }
+  makeAll_ = false;
   images_.evict(options_.cacheBytes, viewChanged);
   stats_.images = images_.size();
   stats_.cacheBytes = images_.bytes();

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "frontend/renderer.h"
+#include "frontend/svg.h"
 #include "sdl_fixture.h"
 
 namespace lw::frontend::test {
@@ -221,6 +222,44 @@ TEST_F(RendererTest, ArtFillsItsBoxWithTheGradientsItWasDrawnWith) {
   EXPECT_LT(red(right), 30);
   EXPECT_NE(bottom, kBlack) << "stretched on both axes";
   EXPECT_EQ(at(px, 401, 60), kBlack);
+}
+
+TEST_F(RendererTest, ABoxDrawnInStripsOnSeveralThreadsIsThePictureDrawnInOnePass) {
+  if (usableCores() < 2) GTEST_SKIP() << "one core: nothing is drawn in strips";
+  // An opaque backdrop (made on the worker, which finds it opaque), and over it pictures that
+  // cross the strips' edges: stretched, mirrored, faded, blended, text.
+  add(std::make_shared<Art>("room", "gradient.svg", Rect::of(0, 0, 800, 480)));
+  auto ring = add(std::make_shared<Art>("ring", "ring.svg", Rect::of(0, 0, 300, 300)));
+  ring->setPosition(500, 60);
+  ring->setScaleX(-1.3);
+  ring->setAlpha(0.6);
+  for (int i = 0; i < 6; ++i) {
+    auto s = std::make_shared<Shape>("s", Shape::Kind::Ellipse, Rect::of(0, 0, 170, 130),
+                                     0x30A0F0 - 0x0A1000 * i, 0.55);
+    s->setPosition(i * 120 - 20, 30 + (i % 3) * 140);
+    add(s);
+  }
+  add(std::make_shared<TextField>("label", Rect::of(40, 200, 700, 60), "Seven keys", 48, 0xFFEEAA));
+  auto drawn = [&](bool strips, std::size_t& used) {
+    SDL_Renderer* r = makeRenderer(1440, 864);
+    RendererOptions o = options();
+    o.artOnWorker = true;
+    o.drawInStrips = strips;
+    Renderer renderer(r, o);
+    renderer.draw(h.stage(), view(1440, 864));
+    renderer.finishArt();
+    renderer.draw(h.stage(), view(1440, 864), true);
+    used = renderer.stats().strips;
+    return pixels(r, 1440, 864);
+  };
+  std::size_t inStrips = 0, inOnePass = 0;
+  auto a = drawn(true, inStrips), b = drawn(false, inOnePass);
+  EXPECT_GT(inStrips, 0u);
+  EXPECT_EQ(inOnePass, 0u);
+  std::size_t differing = 0;
+  for (std::size_t p = 0; p < a.size(); ++p) differing += a[p] != b[p];
+  EXPECT_EQ(differing, 0u);
+  EXPECT_NE(a[std::size_t(432) * 1440 + 720], kBlack);
 }
 
 TEST_F(RendererTest, ArtIsDrawnAgainAtANewWindowSize) {

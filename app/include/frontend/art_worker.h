@@ -69,9 +69,13 @@ class ArtWorker {
   // each side when that is over kArtNowPixels, else kAheadSmallFactor times: the renderer then
   // finds a copy of any art of the folder to draw while the worker makes it at its size, and
   // no frame waits for a picture to be made. Keys are artKey(prefix + file name, w, h). These
-  // are made only while no request() is waiting, and a document that cannot be drawn is
-  // dropped without a word (the renderer says so when it asks for it itself).
-  void requestFolder(std::string dir, std::string prefix, double sx, double sy);
+  // are made only while no request() is waiting (besides the worker, by a few helper threads
+  // that make nothing else), and a document that cannot be drawn is dropped without a word
+  // (the renderer says so when it asks for it itself). A folder asked for `first` (one a frame
+  // has just met) goes before every folder and stand-in already queued, its own stand-ins
+  // among them.
+  void requestFolder(std::string dir, std::string prefix, double sx, double sy,
+                     bool first = false);
   // Releases the hold and waits until nothing is queued or being drawn, folders included.
   void wait();
   // Jobs queued or being drawn.
@@ -85,8 +89,12 @@ class ArtWorker {
   struct Folder {
     std::string dir, prefix;
     double sx, sy;
+    bool first;
   };
   void run();
+  // A helper: makes stand-ins of folders (ahead_) only.
+  void runAhead();
+  void startThreads();
   // Queues the stand-ins of a folder; called with the lock held, which it lets go while it
   // reads the files.
   void scan(const Folder& folder, std::unique_lock<std::mutex>& lock);
@@ -96,15 +104,18 @@ class ArtWorker {
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, idle_;
+  std::condition_variable wakeAhead_;  // the helpers': only stand-ins to make wake them
   std::deque<Job> queue_;
   std::deque<Job> ahead_;  // stand-ins of whole folders, after everything in queue_
   std::deque<Folder> folders_;
+  std::unordered_set<std::string> scanned_;  // folders read, by prefix and scale
   std::unordered_set<std::string> keys_;  // queued, being drawn, or finished and not taken
   std::vector<Finished> done_;
   std::size_t drawing_ = 0;
   bool stop_ = false;
   bool held_ = false;
   std::thread thread_;
+  std::vector<std::thread> helpers_;
 };
 
 }  // namespace lw::frontend

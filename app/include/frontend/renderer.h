@@ -15,7 +15,11 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdint>
+#include <condition_variable>
 #include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +35,34 @@
 #include "platform/display.h"
 
 namespace lw::frontend {
+
+// What the app gives makeWithinMs: with the stage drawn again in full (1.5-2.5 ms at 2400 x 1080)
+// and the present, a frame keeps within 16.7 ms.
+inline constexpr double kMakeWithinMs = 3;
+
+// A few threads kept for the strips of a large box (Renderer::drawnInStrips), so that a frame
+// starts none of its own.
+class StripThreads {
+ public:
+  explicit StripThreads(int threads);
+  ~StripThreads();
+  StripThreads(const StripThreads&) = delete;
+  StripThreads& operator=(const StripThreads&) = delete;
+  // Runs job(k) for every k in [0, n), n at most one more than the threads: job(0) on the
+  // caller, the others on the threads; returns when all are done.
+  void run(int n, const std::function<void(int)>& job);
+  int size() const { return int(threads_.size()); }
+
+ private:
+  void loop(int index);
+  std::mutex mutex_;
+  std::condition_variable go_, done_;
+  const std::function<void(int)>* job_ = nullptr;
+  int n_ = 0, pending_ = 0;
+  std::uint64_t generation_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> threads_;
+};
 
 struct RendererOptions {
   // The folder that art symbols are relative to.
@@ -49,6 +81,14 @@ struct RendererOptions {
   // Keep the picture in a texture even where the window's own surface would keep it (the way a
   // GPU renderer works, here on any renderer that has render targets).
   bool keepInTexture = false;
+  // Once a frame has run this many milliseconds, it makes no further picture: what it would
+  // have made is left out of that frame and made by the next ones, so a scene's first frame
+  // with many pictures to make is spread over a few frames rather than one slow one (at least
+  // one picture is made a frame; 0: no limit). After finishArt the next frame makes all.
+  double makeWithinMs = 0;
+  // Draw a large box of pictures over a backdrop in strips on several threads (drawnInStrips);
+  // off, in one pass (the same pixels).
+  bool drawInStrips = true;
 };
 
 class Renderer {
@@ -80,6 +120,8 @@ class Renderer {
     std::size_t rasterised = 0;  // pictures made in the last frame
     std::size_t coarse = 0;      // pictures drawn from a coarse copy in it
     std::size_t artPending = 0;  // pictures the worker has still to draw
+    std::size_t leftOut = 0;     // pictures left for a later frame (makeWithinMs)
+    std::size_t strips = 0;      // strips drawn on threads of their own
   };
   const Stats& stats() const { return stats_; }
 
@@ -96,7 +138,10 @@ class Renderer {
   void addArtSize(const std::string& symbol, int w, int h);
   CachedImage* nearestArt(const std::string& symbol, int w, int h);
   void aheadOfFolder(const std::string& symbol);
-  void aheadWhileIdle();
+  // Whether this frame may still make a picture (makeWithinMs); counts the pictures left out.
+  bool mayMake();
+  bool drawnInStrips(SDL_Surface& surface, const SDL_Rect& area, std::size_t from);
+  void aheadOfEveryFolder();
   void adoptFinishedArt();
   void dropArrivedArt();
   CachedImage* shapeImage(const Shape& s, int w, int h, double scale);
@@ -113,6 +158,7 @@ class Renderer {
   RendererOptions options_;
   ImageCache images_;
   std::unique_ptr<ArtWorker> worker_;
+  std::unique_ptr<StripThreads> strips_;
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> artSizes_;
   std::vector<std::string> wanted_;
   // The size each art symbol was last asked for at, in this frame and the one before.
@@ -122,6 +168,10 @@ class Renderer {
   std::unordered_set<std::string> arrivedKeys_;
   bool adoptAll_ = false;
   std::unordered_set<std::string> foldersAhead_;  // asked of the worker since the last reset
+  std::uint64_t frameStart_ = 0;
+  bool madeOne_ = false;
+  bool makeAll_ = false;
+  std::unordered_set<std::string> foldersMet_;    // of those, met in a frame (asked first)
   // The assets folder's folders at any depth (a game's art, the shell's), listed once.
   std::optional<std::vector<std::string>> topFolders_;
   // The filtered objects composed in this frame and the last, by the hash of what they showed.

@@ -40,4 +40,7 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height);
 // plain to see on any background and unlike any art.
 SDL_Surface* placeholderPicture(int width, int height);
 
+// The cores this process may run on.
+int usableCores();
+
 }  // namespace lw::frontend
