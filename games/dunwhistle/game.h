@@ -76,6 +76,7 @@ class DunwhistleTimeline : public lw::engine::GameTimeline, public GraphHost {
   void graphRemoveItem(std::string_view name) override { removeBarItem(name); }
   bool graphFlag(std::string_view name) const override { return Var.flag(name); }
   void graphSetFlag(std::string_view name) override { Var.flag(name) = true; }
+  void graphPlaySound(std::string_view name) override { playSound(name); }
 };
 
 }  // namespace dunwhistle

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace dunwhistle {
 
@@ -78,6 +79,8 @@ GraphLayout slideLayout() {
   l.valueArt = {"dunwhistle/gp_sun.svg", "dunwhistle/gp_leaf.svg", "dunwhistle/gp_wave.svg",
                 "dunwhistle/gp_flame.svg"};
   l.rewardAt = l.nodes[21];
+  // The stones' goal is the crate's clue: until its hatch is open, each badge is sealed.
+  l.coveredBadgeArt = "dunwhistle/gp_badge_sealed.svg";
   return l;
 }
 
@@ -193,6 +196,34 @@ void GraphPuzzle::later(double ms, std::function<void()> fn) {
   // Tied to the board: when the scene was left in the meantime, the board is gone from the
   // display and the call is dropped.
   lw::runtime().setTimeout(ms, std::move(fn), shared_from_this());
+}
+
+void GraphPuzzle::shake(lw::DisplayObject& t, int n) {
+  // Each shake has its number: a later shake or a move takes the token over from it.
+  const double was = t.get("shakeRun");
+  const double run = (std::isnan(was) ? 0 : was) + 1;
+  t.set("shakeRun", run);
+  t.set("shakeT", 0);
+  const lw::Point rest = layout_.nodes[n];
+  std::weak_ptr<lw::DisplayObject> weak = t.weak_from_this();
+  lw::TweenSpec spec;
+  spec.to = {{"shakeT", 1}};
+  spec.seconds = kShakeSeconds;
+  spec.ease = lw::Ease::Linear;
+  spec.onUpdate = [weak, rest, run](double p) {
+    auto o = weak.lock();
+    if (!o || o->get("shakeRun") != run) return;
+    o->setPosition(rest.x + 5 * std::sin(p * 6 * std::numbers::pi) * (1 - p), rest.y);
+  };
+  spec.onComplete = [weak, rest, run] {
+    auto o = weak.lock();
+    if (o && o->get("shakeRun") == run) o->setPosition(rest.x, rest.y);
+  };
+  lw::runtime().tween(t, std::move(spec));
+}
+
+void GraphPuzzle::stopShake(lw::DisplayObject& t) {
+  t.set("shakeRun", t.get("shakeRun") + 1);
 }
 
 // --- The swap board --------------------------------------------------------------------------
@@ -386,21 +417,33 @@ void SlideGraphPuzzle::setUp() {
     b->set("pos", k);
     b->set("ans", bansArr[k]);
     showValue(*b);
-    auto* want = dynamic_cast<lw::Art*>(static_cast<lw::Container*>(b)->childByName("want"));
-    want->setSymbol(layout().valueArt[ansArr[k]]);
-    want->setVisible(true);
+    b->set("shakeRun", 0);
     b->setHandCursor(true);
     b->on(lw::EventType::Click, "b_click_func", [this](const lw::Event& e) { b_click_func(e); });
+  }
+  showBadges();
+}
+
+void SlideGraphPuzzle::showBadges() {
+  // Before the clue, each badge is sealed: the goal cannot be read before it counts. The hatch
+  // that sets the clue opens in this scene, so a tap looks again.
+  const bool shown = goalShown();
+  for (int k = 1; k <= slidegraph::kTokens; ++k) {
+    auto* want = dynamic_cast<lw::Art*>(static_cast<lw::Container*>(token(k))->childByName("want"));
+    want->setSymbol(shown ? layout().valueArt[slidegraph::ansArr[k]] : layout().coveredBadgeArt);
+    want->setVisible(true);
   }
 }
 
 void SlideGraphPuzzle::b_click_func(const lw::Event& e) {
   auto* t = e.currentTarget;
   if (!t || moving()) return;
+  showBadges();
   int s = int(t->get("pos"));
   for (int n : slidegraph::posArr[s]) {
     if (node(n)->get("val") != 0) continue;
     setChildInputEnabled(false);
+    stopShake(*t);
     std::weak_ptr<SlideGraphPuzzle> self =
         std::static_pointer_cast<SlideGraphPuzzle>(shared_from_this());
     std::weak_ptr<lw::DisplayObject> tok = t->shared_from_this();
@@ -413,6 +456,13 @@ void SlideGraphPuzzle::b_click_func(const lw::Event& e) {
     });
     return;
   }
+  // Nowhere to go: the stone shakes in its place (it is not selected, and nothing moves).
+  shake(*t, s);
+}
+
+bool SlideGraphPuzzle::goalShown() const {
+  GraphHost* h = host();
+  return h && h->graphFlag("clueseen6");
 }
 
 void SlideGraphPuzzle::resetfunc(lw::DisplayObject& t, int from, int to) {
@@ -429,7 +479,14 @@ void SlideGraphPuzzle::checkFunc() {
   for (int k = 1; k <= slidegraph::kTokens; ++k)
     if (!same(token(k)->get("ans"), slidegraph::ansArr[k])) return;
   GraphHost* h = host();
-  if (!h || !h->graphFlag("clueseen6")) return;
+  if (!h) return;
+  if (!goalShown()) {
+    // The right position with the goal still sealed: the board holds, and says so.
+    for (int k = 1; k <= slidegraph::kTokens; ++k)
+      shake(*token(k), int(token(k)->get("pos")));
+    h->graphPlaySound(kRattleSound);
+    return;
+  }
   h->graphSetFlag("star1Hitted");
   h->graphRemoveItem("paper2");
   playFrom(kLockFrame);

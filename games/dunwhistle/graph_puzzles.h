@@ -38,6 +38,7 @@ class GraphHost {
   virtual void graphRemoveItem(std::string_view name) = 0;
   virtual bool graphFlag(std::string_view name) const = 0;
   virtual void graphSetFlag(std::string_view name) = 0;
+  virtual void graphPlaySound(std::string_view name) = 0;
 };
 
 // Tables, 1-based: index 0 is unused (0), as in the game's own tables.
@@ -132,6 +133,9 @@ struct GraphLayout {
   lw::Point badgeAt = {17.28, -17.28};
   // The sign of each value (index = value); empty: no sign.
   std::vector<std::string> valueArt;
+  // What a badge shows while the board's clue has not been found; empty: the board's badges
+  // have no clue to wait for.
+  std::string coveredBadgeArt;
   lw::Point rewardAt;  // centre of the reward on the end frame
 };
 
@@ -167,6 +171,11 @@ class GraphPuzzle : public lw::Clip {
   void tweenTo(lw::DisplayObject& token, int node, std::function<void()> onComplete = {});
   // Runs fn after ms unless the board is no longer on display by then.
   void later(double ms, std::function<void()> fn);
+  static constexpr double kShakeSeconds = 0.4;
+  // A short side to side shake of a token about its node, which moves nothing; a move of the
+  // token ends it.
+  void shake(lw::DisplayObject& token, int node);
+  void stopShake(lw::DisplayObject& token);
   const GraphLayout& layout() const { return layout_; }
   int nodeCount() const { return nodes_; }
   int tokenCount() const { return tokens_; }
@@ -219,6 +228,14 @@ class SlideGraphPuzzle : public GraphPuzzle {
   void b_click_func(const lw::Event& e);
   void resetfunc(lw::DisplayObject& t, int from, int to);
   void checkFunc();
+
+  // The solved position reached before the clue shakes every stone with the "rattle" cue, as a
+  // dial lock does.
+  static constexpr const char* kRattleSound = "rattle";
+  // Whether the stones' badges show their goal (the clue is seen).
+  bool goalShown() const;
+  // Each badge shows its stone's goal, or its seal while the clue is not seen.
+  void showBadges();
 
  protected:
   void setUp() override;

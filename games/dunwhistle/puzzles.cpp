@@ -349,10 +349,13 @@ lw::Clip::Factory gateAnim() {
              swing = progress(frame, 20, 40);
       if (key) key->setPosition(60 * (1 - in), 0);
       // The bar lifts by little more than its own height: its whole path stays below the
-      // clock and home, which stand over the gate's top.
+      // clock and home, which stand over the gate's top. It is taken away over the shut leaves,
+      // before they part, so it never hangs faded across the hills.
       if (auto* bar = gate->childByName("bar")) {
         bar->setY(-kGateBarLift * lift);
-        bar->setAlpha(1 - swing);
+        const double gone = progress(frame, 16, 20);
+        bar->setAlpha(1 - gone);
+        bar->setVisible(gone < 1);
       }
       double fade = progress(frame, 18, 28);
       if (box) box->setAlpha(1 - fade);

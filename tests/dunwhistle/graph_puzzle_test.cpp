@@ -34,6 +34,7 @@ class FakeRoot : public lw::Clip, public GraphHost {
     flags.insert(std::string(n));
     calls.push_back("set " + std::string(n));
   }
+  void graphPlaySound(std::string_view n) override { calls.push_back("sound " + std::string(n)); }
   std::set<std::string> flags;
   std::vector<std::string> calls;
 };
@@ -61,9 +62,10 @@ GraphBoard slideBoard() {
 class GraphTest : public ::testing::Test {
  protected:
   template <class Puzzle>
-  Puzzle& build(bool solved = false) {
+  Puzzle& build(bool solved = false, std::set<std::string> flags = {}) {
     root = std::make_shared<FakeRoot>();
-    if (solved) root->flags = {"star3Hitted", "star1Hitted"};
+    root->flags = std::move(flags);
+    if (solved) root->flags.insert({"star3Hitted", "star1Hitted"});
     h.attach(root);
     auto p = std::make_shared<Puzzle>(rewardArt());
     root->addChild(p);
@@ -231,8 +233,20 @@ TEST_F(GraphTest, SwapSolvedByMovesFoundFromTheTables) {
                                                    "mouse_enable_fun", "add_list_fun rect3"}));
 }
 
-TEST_F(GraphTest, SlideSolvedOnlyOnceTheClueIsSeen) {
+// The slide board's goal is the crate's clue: its badges are sealed until the clue is seen, and
+// the right position reached before then rattles the stones instead of finishing the board.
+TEST_F(GraphTest, SlideGoalIsSealedAndRattlesUntilTheClueIsSeen) {
+  auto badges = [](const GraphPuzzle& p) {
+    std::vector<std::string> v;
+    for (int k = 1; p.token(k); ++k) {
+      auto* want = dynamic_cast<lw::Art*>(lw::asContainer(p.token(k))->childByName("want"));
+      v.push_back(want && want->visible() ? want->symbol() : "");
+    }
+    return v;
+  };
   auto& p = build<SlideGraphPuzzle>();
+  h.advance(20);
+  EXPECT_EQ(badges(p), std::vector<std::string>(20, slideLayout().coveredBadgeArt));
   auto moves = solveGraph(slideBoard());
   ASSERT_FALSE(moves.empty());
   for (const GraphMove& m : moves) {
@@ -240,15 +254,28 @@ TEST_F(GraphTest, SlideSolvedOnlyOnceTheClueIsSeen) {
     h.advance(300);
     ASSERT_FALSE(p.moving()) << "the board takes input once the tween has completed";
   }
-  // Solved without the clue: the board keeps the position and does nothing.
+  // Solved without the clue: the board keeps the position, and the stones rattle.
   for (int k = 1; k <= 20; ++k) EXPECT_EQ(token(p, k).get("ans"), slidegraph::ansArr[k]) << k;
   EXPECT_EQ(p.currentFrame(), 1);
-  EXPECT_TRUE(root->calls.empty());
+  EXPECT_EQ(root->calls, (std::vector<std::string>{"sound rattle"}));
+  h.advance(100);
+  int swung = 0;
+  for (int k = 1; k <= 20; ++k) {
+    const lw::Point at = slideLayout().nodes[int(token(p, k).get("pos"))];
+    swung += token(p, k).x() != at.x;
+    EXPECT_EQ(token(p, k).y(), at.y);
+  }
+  EXPECT_EQ(swung, 20) << "every stone shakes";
+  h.advance(400);
+  for (int k = 1; k <= 20; ++k)
+    EXPECT_EQ(token(p, k).x(), slideLayout().nodes[int(token(p, k).get("pos"))].x) << "back at rest";
 
-  // Entered again with the clue seen, the board starts afresh; solved again, it finishes.
-  root->flags.insert("clueseen6");
-  auto& q = build<SlideGraphPuzzle>();
-  root->flags.insert("clueseen6");
+  // Entered again with the clue seen, the badges show the goal; solved again, it finishes.
+  auto& q = build<SlideGraphPuzzle>(false, {"clueseen6"});
+  h.advance(20);
+  std::vector<std::string> goal;
+  for (int k = 1; k <= 20; ++k) goal.push_back(slideLayout().valueArt[slidegraph::ansArr[k]]);
+  EXPECT_EQ(badges(q), goal);
   EXPECT_EQ(positions(q, "pos")[5], 5);
   for (const GraphMove& m : moves) {
     h.click(tokenOn(q, "pos", m.node));
@@ -263,8 +290,16 @@ TEST_F(GraphTest, SlideSolvedOnlyOnceTheClueIsSeen) {
 
 TEST_F(GraphTest, SlideTokenWithoutAnEmptyNeighbourDoesNotMove) {
   auto& p = build<SlideGraphPuzzle>();
+  // Token 1 has no free place beside it: it shakes where it stands, with no selected look.
   h.click(token(p, 1));
   EXPECT_FALSE(p.moving());
+  EXPECT_EQ(token(p, 1).get("pos"), 1);
+  EXPECT_TRUE(token(p, 1).filters().empty());
+  h.advance(100);
+  EXPECT_NE(token(p, 1).x(), slideLayout().nodes[1].x);
+  h.advance(400);
+  EXPECT_EQ(token(p, 1).x(), slideLayout().nodes[1].x);
+  EXPECT_EQ(token(p, 1).y(), slideLayout().nodes[1].y);
   // Token 3 is beside the hub: it slides in and carries no value there.
   h.click(token(p, 3));
   EXPECT_TRUE(p.moving());

@@ -156,7 +156,7 @@ TEST_F(Pictures, AStoneBoardsCardShowsItsTileCarriedOnceItIsTaken) {
 // The gate's opening moves its crossbar, leaves and lock plate, which are parts of the gate and
 // not of the opening's own clip: each frame of the real opening, played from the key's drop, holds
 // every part the opening has moved clear of every control over the close-up that it did not
-// already stand behind at rest.
+// already stand behind at rest, and the crossbar off the open doorway.
 TEST_F(Pictures, TheGatesOpeningMovesNothingUnderTheControls) {
   takeReward(24, "lock8", "coloropen8", "key1");
   go(25);
@@ -177,6 +177,11 @@ TEST_F(Pictures, TheGatesOpeningMovesNothingUnderTheControls) {
   for (int f = frameOf("anim3.boy1"); f < 41; f = frameOf("anim3.boy1")) {
     std::map<std::string, lw::Rect> now;
     drawn(gate, "anim3", now);
+    // Once a leaf swings the hills show through the doorway: the lifted bar is gone by then,
+    // and never hangs faded across them.
+    if (now.count("anim3.leaf_l") && !(now["anim3.leaf_l"] == atRest["anim3.leaf_l"])) {
+      EXPECT_EQ(now.count("anim3.bar"), 0u) << "the crossbar over the open doorway at frame " << f;
+    }
     for (const auto& [part, box] : now) {
       if (atRest.count(part) && atRest[part] == box) continue;
       ++moved;

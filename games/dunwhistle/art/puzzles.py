@@ -177,6 +177,18 @@ def gp_badge():
     return d
 
 
+def gp_badge_sealed():
+    """A slide-board badge before the crate's clue is found: a wax seal with a question mark,
+    something still to find, in place of the sign the stone must come to show."""
+    d = Doc(60, 60)
+    d.add(circle(30, 31, 25, fill='#5a1a14'))
+    d.add(circle(30, 29, 24, fill='#a8362a', stroke='#6a1e16', stroke_width=3))
+    d.add(circle(24, 22, 8, fill='#ffffff', fill_opacity=0.18))
+    d.add(path('M21,22 C21,13 39,13 39,22 C39,29 30,29 30,36', fill='none', stroke='#f4e6c8', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
+    d.add(circle(30, 46, 3.8, fill='#f4e6c8'))
+    return d
+
+
 def gp_board_slide():
     d = Doc(480, 350)
     d.add(ellipse(240, 175, 238, 172, fill='#5e4a36', stroke='#2e2216', stroke_width=5))
@@ -759,6 +771,7 @@ PICTURES = {
     'globe_open': globe_open,
     'globe_plate': globe_plate,
     'gp_badge': gp_badge,
+    'gp_badge_sealed': gp_badge_sealed,
     'gp_board_slide': gp_board_slide,
     'gp_board_swap': gp_board_swap,
     'gp_flame': gp_flame,
