@@ -110,6 +110,8 @@ const OnHotspotRow kOnHotspots[] = {
     {3, "room_birch_lid_off", "birch_lid", lw::Rect::of(362, 150, 34, 7.4), "tf2", nullptr},
     // The split stone's cleft holds the note its close-up offers there, until it is taken.
     {1, "room_stone_paper2", "item_paper2", lw::Rect::of(46, 254, 28, 28), nullptr, "paper2Taken", 0, 3},
+    // The horn locker's compartment holds the cone its close-up offers there, until it is taken.
+    {3, "room_locker_cap2", "item_cap2", lw::Rect::of(720.5, 276, 28, 28), nullptr, "cap2Taken", 0, 22},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
     // Its flap hangs over where the pennants are until the first look near lifts it.
     {3, "room_tapestry_flap", "tapestry_flap", lw::Rect::of(338.7, 335, 38.5, 13.8), nullptr, "clueseen9"},

@@ -97,7 +97,11 @@ TEST_F(Pictures, WhatIsOpenedOrPlacedShowsOnTheNextEntryWithTheHotspotsWhereThey
       {{"tf1"}, 2, "room_pot_lid", "", false},
       {{}, 2, "room_pot_lid_off", "", true},
       {{"axe1Hitted"}, 3, "hit16.look", "dunwhistle/obj_crate_open.svg", true},
+      {{}, 3, "room_locker_cap2", "", false},
       {{"coloropen7"}, 3, "hit22.look", "dunwhistle/obj_locker_open.svg", true},
+      // Opened, its compartment holds the cone its close-up offers, until the cone is taken.
+      {{}, 3, "room_locker_cap2", "", true},
+      {{"cap2Taken"}, 3, "room_locker_cap2", "", false},
       {{}, 3, "room_tapestry_flap", "", true},
       {{"clueseen9"}, 3, "room_tapestry_flap", "", false},
       {{}, 3, "room_birch_lid_off", "", false},

@@ -303,15 +303,18 @@ def obj_hearth():
 
 
 def obj_locker(opened=False):
+    """The horn locker: its door with the horn painted on it and the lock below. Opened, the
+    door stays shut, as near: the lock's plate has folded away and left its compartment dark
+    across the door (the cone in it until taken is the room's own picture)."""
     d = Doc(75, 205)
     d.add(rect(2, 2, 71, 201, fill='#6a4a3a', rx=6, stroke=P.WOOD_DARK, stroke_width=3))
     _face(d, 'locker', 2, 2, 71, 201, count=14)
+    d.add(rect(10, 12, 55, 182, fill='#7e5a44', rx=4, stroke=P.WOOD_DARK, stroke_width=2))
+    d.add(path('M18,60 C30,40 50,40 58,30 L62,36 C52,48 34,52 24,68 Z', fill='#e8dcc0', stroke='#8a7a5a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
     if opened:
-        d.add(rect(10, 12, 55, 182, fill='#1c120a', rx=4))
-        d.add(rect(60, 12, 13, 182, fill='#7e5a44', rx=3, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(rect(7, 96, 61, 38, fill='#1c120a', rx=3, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(rect(9, 98, 57, 8, fill='#000000', opacity=0.35, rx=2))
     else:
-        d.add(rect(10, 12, 55, 182, fill='#7e5a44', rx=4, stroke=P.WOOD_DARK, stroke_width=2))
-        d.add(path('M18,60 C30,40 50,40 58,30 L62,36 C52,48 34,52 24,68 Z', fill='#e8dcc0', stroke='#8a7a5a', stroke_width=2, stroke_linecap='round', stroke_linejoin='round'))
         d.add(*_lock(37, 115, 4, 'sky'))
     return d
 
@@ -517,14 +520,10 @@ def obj_windbox(opened=False):
     d = Doc(100, 110)
     d.add(path('M0,110 L0,30 C0,8 100,8 100,30 L100,110 Z', fill=P.STONE_DARK))
     d.add(rect(10, 40, 80, 62, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3))
-    if opened:
-        # The wind rose swung up on its hinge: the hollow behind it.
-        d.add(circle(50, 64, 20, fill='#1c120a'))
-        d.add(ellipse(50, 30, 22, 7, fill='#efe6d2', stroke=P.WOOD_DARK, stroke_width=2))
-    else:
-        d.add(circle(50, 64, 20, fill='#efe6d2', stroke=P.WOOD_DARK, stroke_width=3))
-        d.add(polygon('50,46 55,64 50,82 45,64', fill='#3b4450'))
-        d.add(polygon('32,64 50,60 68,64 50,68', fill='#8a8070'))
+    # The wind rose stays set in the face, open or shut, as near: only the lock opens.
+    d.add(circle(50, 64, 20, fill='#efe6d2', stroke=P.WOOD_DARK, stroke_width=3))
+    d.add(polygon('50,46 55,64 50,82 45,64', fill='#3b4450'))
+    d.add(polygon('32,64 50,60 68,64 50,68', fill='#8a8070'))
     d.add(*_lock(50, 94, 3, 'wind', r=4, opened=opened))
     return d
 
