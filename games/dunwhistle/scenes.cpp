@@ -323,6 +323,24 @@ SceneDef zoom(int number, std::vector<Factory> layout) {
 
 }  // namespace
 
+// Things drawn in a close-up's backdrop that a player may well try and that hold nothing (the
+// shelf's pots, the cart with its hay): unseen areas over them that answer a press as decor
+// does, with the "nothing" sound and the caption "Nothing here". Items lying on them are placed
+// above and take their own presses.
+Factory holdsNothing(std::string group, std::vector<std::pair<std::string, lw::Rect>> areas) {
+  return [group, areas] {
+    auto c = std::make_shared<lw::Container>(group);
+    for (const auto& [name, box] : areas) {
+      auto a = std::make_shared<lw::Art>(name, asset("gp_shine"), box);
+      answerNothing(*a);
+      c->addChild(a);
+    }
+    // Drawn by the backdrop already: the areas themselves are never painted.
+    c->setAlpha(0);
+    return std::shared_ptr<lw::DisplayObject>(c);
+  };
+}
+
 std::vector<SceneDef> scenes() {
   using H = HotspotHandler;
   std::vector<SceneDef> s;
@@ -332,7 +350,10 @@ std::vector<SceneDef> scenes() {
   s.push_back(itemCloseUp(5));
   s.push_back(itemCloseUp(6));
   s.push_back(itemCloseUp(7));
-  s.push_back(itemCloseUp(8));
+  s.push_back(itemCloseUp(8, holdsNothing("shelf_pots", {{"pot_red", lw::Rect::of(229, 57, 114, 126)},
+                                                        {"pot_blue", lw::Rect::of(383, 75, 81, 105)},
+                                                        {"pot_pale", lw::Rect::of(493, 86, 90, 94)},
+                                                        {"bowl_green", lw::Rect::of(257, 260, 150, 100)}})));
   s.push_back(closeUp(9, {tabletBoard()}));              // anim1
   s.push_back(lockCloseUp(10));                          // coloropen1
   std::vector<Factory> p11 = tapestryClue();             // the nine-dial lock's clue
@@ -357,7 +378,7 @@ std::vector<SceneDef> scenes() {
   s.push_back(lockCloseUp(18));                           // coloropen6
   s.push_back(itemCloseUp(19, birchClueBox()));  // the tf2 clue box, then round1
   s.push_back(itemCloseUp(20, potClueBox()));    // the tf1 clue box, then round2
-  s.push_back(itemCloseUp(21));
+  s.push_back(itemCloseUp(21, holdsNothing("cart_hay", {{"hay", lw::Rect::of(200, 118, 400, 275)}})));
   s.push_back(closeUp(22, {stoneBoard()}));  // round_mc
   s.push_back(lockCloseUp(23));              // coloropen7
   s.push_back(lockCloseUp(24));              // coloropen8

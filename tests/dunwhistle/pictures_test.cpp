@@ -8,6 +8,7 @@
 #include <map>
 
 #include "dunwhistle_test_support.h"
+#include "engine/decor.h"
 #include "engine/play_controls.h"
 
 namespace dunwhistle::test {
@@ -255,21 +256,38 @@ TEST_F(Pictures, TheMastsClueIsReadOnlyWhereItCounts) {
   EXPECT_TRUE(flag("coloropen9"));
 }
 
-TEST_F(Pictures, TheHallsShieldsAnswerATapWithNothingHere) {
-  go(2);
-  for (const char* shield : {"shield_red", "shield_blue", "hall_lamp"}) {
-    SCOPED_TRACE(shield);
-    const auto before = game().config().var.booleans();
+// What looks usable and holds nothing answers a tap where a player tried it: the hall's shields
+// and lamp, the shelf's pots and the cart's hay (the cart's ball taken, since it lies on the hay).
+TEST_F(Pictures, DecorAnswersATapWithNothingHere) {
+  struct Tap {
+    int scene;
+    lw::Point at;
+    const char* wiggles;  // the picture that wiggles, or "" when the backdrop draws it
+  };
+  const Tap taps[] = {
+      {2, {380, 130}, "shield_red"}, {2, {470, 130}, "shield_blue"}, {2, {300, 68}, "hall_lamp"},
+      {8, {285, 120}, ""},           {8, {423, 128}, ""},            {8, {538, 133}, ""},
+      {8, {330, 310}, ""},           {21, {400, 300}, ""},           {21, {260, 160}, ""},
+  };
+  game().Var.flag("round3Taken") = true;
+  const auto before = game().config().var.booleans();
+  for (const Tap& t : taps) {
+    SCOPED_TRACE(testing::Message() << "p" << t.scene << " at " << t.at.x << ", " << t.at.y);
+    go(t.scene);
     std::vector<bool> flags;
     for (const auto& f : before) flags.push_back(flag(f));
-    const double x = inScene(shield).x();
+    const double x = *t.wiggles ? inScene(t.wiggles).x() : 0;
     const std::size_t m = mark();
-    h.click(inScene(shield));
-    EXPECT_EQ(scene(), "p2");
+    h.click(t.at);
+    EXPECT_EQ(scene(), "p" + std::to_string(t.scene));
     ASSERT_GT(h.sounds().size(), m);
     EXPECT_EQ(h.sounds().back().name, "nothing");
+    EXPECT_TRUE(h.get("captionMc").visible());
+    EXPECT_EQ(h.as<lw::TextField>("captionMc.words").text(), lw::engine::kNothingCaption);
     h.advance(500);
-    EXPECT_EQ(inScene(shield).x(), x) << "the wiggle leaves it where it hung";
+    if (*t.wiggles) {
+      EXPECT_EQ(inScene(t.wiggles).x(), x) << "the wiggle leaves it where it hung";
+    }
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(flag(before[i]), flags[i]) << before[i];
   }
 }
