@@ -82,21 +82,26 @@ std::shared_ptr<lw::Clip> symbolDial(std::string name, const SymbolSet& set, lw:
 std::vector<std::shared_ptr<lw::DisplayObject>> clueRow(const std::string& opens,
                                                         const SymbolSet& set,
                                                         const std::vector<int>& combination,
-                                                        lw::Point centre, double size) {
+                                                        lw::Point centre, double size,
+                                                        double iconMin) {
   const bool pennant = set.name == "pennant";
   const double w = pennant ? size * 0.6 : size;
   const double h = pennant ? size * 1.1 : size;
   const double pitch = w + 8;
   const int n = int(combination.size());
-  const double rowW = size + 24 + n * pitch;
-  const double cardW = rowW + 40, cardH = h + 36;
+  const lw::Point thing = objectSize(opens);
+  const double k = std::max(size / std::max(thing.x, thing.y), iconMin / std::min(thing.x, thing.y));
+  const double iconW = std::max(size, thing.x * k), iconH = thing.y * k;
+  const double rowW = iconW + 24 + n * pitch;
+  const double cardW = rowW + 40, cardH = std::max(h, iconH) + 36;
   std::vector<std::shared_ptr<lw::DisplayObject>> out;
   out.push_back(picture("clue", "clue_card",
                         lw::Rect::of(centre.x - cardW / 2, centre.y - cardH / 2, cardW, cardH)));
   double x = centre.x - rowW / 2;
   out.push_back(picture("clue_for", "obj_" + opens,
-                        fitted(opens, lw::Rect::of(x, centre.y - size / 2, size, size))));
-  x += size + 12;
+                        lw::Rect::of(x + (iconW - thing.x * k) / 2, centre.y - iconH / 2,
+                                     thing.x * k, iconH)));
+  x += iconW + 12;
   out.push_back(picture("clue_arrow", "clue_arrow", lw::Rect::of(x - 4, centre.y - 8, 16, 16)));
   x += 12;
   for (int i = 0; i < n; ++i) {

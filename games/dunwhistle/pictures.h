@@ -43,10 +43,15 @@ std::shared_ptr<lw::Art> symbolPicture(std::string name, const SymbolSet& set, i
                                        lw::Rect box);
 
 // A clue: the picture of what it opens, then its combination in the dials' own symbols, on a
-// card centred at `centre`. Children are named "clue", "clue_for" and "clue_<i>".
+// card centred at `centre`. Children are named "clue", "clue_for" and "clue_<i>". The picture
+// of what it opens fits a `size` square, or is drawn larger so that its smaller side is at
+// least `iconMin`, the thing's own shape still to be made out.
 std::vector<std::shared_ptr<lw::DisplayObject>> clueRow(const std::string& opens,
                                                         const SymbolSet& set,
                                                         const std::vector<int>& combination,
-                                                        lw::Point centre, double size = 56);
+                                                        lw::Point centre, double size = 56,
+                                                        double iconMin = 0);
+// The smaller side of a note's picture of the lock it opens, where the note leaves room.
+inline constexpr double kClueIconMin = 48;
 
 }  // namespace dunwhistle

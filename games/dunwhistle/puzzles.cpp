@@ -197,7 +197,7 @@ lw::Clip::Factory lockFactory(const LockRow& row) {
     } else {
       placeAll(c, end, end,
                clueRow(row.nextObject, symbolSet(row.nextSymbols), row.nextCombination,
-                       kPlateCentre, 52));
+                       kPlateCentre, 52, kClueIconMin));
     }
   };
   // The opening: the plate and its dials fold down on the plate's lower hinge and fade,
@@ -407,8 +407,8 @@ lw::Clip::Factory lidBox(ClueBoxSpec spec, lw::Rect body, std::string bodyArt, l
 lw::Clip::Factory potClueBox() {
   // The card found in the pot leans on the pot's front, its foot on the hearth beside the lid
   // and its shadow under it: a thing set down, not a caption in the air.
-  auto card = clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {668, 334}, 32);
-  card.insert(card.begin(), picture("clue_shadow", "card_shadow", lw::Rect::of(536, 358, 272, 24)));
+  auto card = clueRow("seachest", symbolSet("digit"), {8, 4, 3, 4}, {640, 326}, 32, kClueIconMin);
+  card.insert(card.begin(), picture("clue_shadow", "card_shadow", lw::Rect::of(492, 358, 296, 24)));
   return lidBox({"p20", "cluebox1", "box1", "tf1", "clueseen1", 5},
                 lw::Rect::of(615, 215, 170, 153), "pot", lw::Rect::of(615, 190, 170, 51), "pot_lid",
                 {-170, 130}, std::move(card));
@@ -442,7 +442,8 @@ lw::Clip::Factory globeBox() {
     c.place(9, 47, [] { return picture("cap1_in", "item_cap1", lw::Rect::of(298, 122, 68, 68)); });
     c.place(19, 47, [] { return picture("cap2_in", "item_cap2", lw::Rect::of(434, 122, 68, 68)); });
     placeAll(c, 47, 47,
-             clueRow("strongbox", symbolSet("shape"), {3, 2, 1, 1, 2, 3}, {400, 300}, 36));
+             clueRow("strongbox", symbolSet("shape"), {3, 2, 1, 1, 2, 3}, {400, 300}, 36,
+                     kClueIconMin));
   };
   // The clasp slides off the two vents; each cap settles into its vent; with both in, the wind
   // sings through the globe and its mouth opens.
