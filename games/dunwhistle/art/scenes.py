@@ -315,7 +315,31 @@ def _room3_drawing():
     d.add(path('M40,110 C100,100 160,120 220,106 C240,102 246,90 234,86', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M430,90 C490,80 550,100 610,86 C630,82 636,70 624,66', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M200,150 C260,140 320,160 380,146 C400,142 406,130 394,126', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
+    rampart_light(d)
     return d
+
+
+def rampart_light(d):
+    """The rampart under an open sky: the light falls from above, so the merlons' tops and the
+    wall's coping are lit and their undersides dark, the wall dims downwards, and the walkway's
+    paving runs away from the wall in courses, brightest where the sky reaches it."""
+    # The merlons' lit tops and the shade down their right sides, each set in one path.
+    tops = ' '.join(f'M{x + 3},172 L{x + 47},172' for x in range(0, 800, 80))
+    sides = ' '.join(f'M{x + 44},176 L{x + 44},212' for x in range(0, 800, 80))
+    d.add(path(tops, fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', opacity=0.45))
+    d.add(path(sides, fill='none', stroke=P.INK, stroke_width=5, opacity=0.22))
+    # The coping along the wall's top edge: a dressed course standing out, lit on top, its
+    # shadow on the stones under it.
+    d.add(rect(0, 206, 800, 12, fill='#a29c92', stroke=P.STONE_DARK, stroke_width=1.5))
+    d.add(line(0, 207, 800, 207, stroke=P.WHITE, stroke_width=2, opacity=0.5))
+    d.add(rect(0, 218, 800, 10, fill=d.lin('coping_shadow', [(0, P.INK, 0.38), (1, P.INK, 0)])))
+    # Sky light from above over the whole face: clear at the top, dimmer towards the walkway.
+    d.add(rect(0, 228, 800, 147, fill=d.lin('rampart_sky', [(0, P.WHITE, 0.1), (0.5, P.WHITE, 0), (1, P.INK, 0.12)])))
+    # The walkway: courses of paving across the flagstones' joints, a lit strip where the sky
+    # falls on it by the wall, and its far edge darker towards the viewer.
+    d.add(path('M0,398 L800,398 M0,426 L800,426 M0,458 L800,458', fill='none', stroke='#3a3834', stroke_width=2, opacity=0.7))
+    d.add(rect(0, 376, 800, 20, fill=d.lin('walk_lit', [(0, '#fff0c0', 0.22), (1, '#fff0c0', 0)])))
+    d.add(rect(0, 430, 800, 50, fill=d.lin('walk_near', [(0, P.INK, 0), (1, P.INK, 0.3)])))
 
 
 def clouds(d):
