@@ -365,20 +365,52 @@ def hall_wall(d):
     d.add(rect(0, 380, 800, 6, fill=P.WHITE, opacity=0.08))
 
 
-def yard_fence(d):
-    """The yard's close-ups' backdrop: the palisade under the windy sky, on the turf."""
+def yard_fence(d, part=None):
+    """The yard's close-ups' backdrop: the palisade under the windy sky, on the turf, with the
+    part of the yard each thing stands by (`part`): the gate's stone jamb by the weapon chest,
+    the red flag's pole behind the hay cart, the blue flag's behind the tile board, the gate
+    house's rain spout over the barrel, and the palisade's pointed tops and the moor beyond
+    them behind the standing stone."""
     d.define('sky', G.SKY)
     d.define('grass', G.GRASS)
     d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
     clouds(d)
     d.add(path('M0,200 C200,160 500,210 800,170 L800,480 L0,480 Z', fill='#7d9a5a'))
+    top = 60
+    if part == 'stakes':
+        # Seen from further off: the moor rolling away over the stakes' points.
+        top = 150
+        d.add(path('M0,190 C160,150 300,176 460,156 C600,140 700,166 800,150 L800,300 L0,300 Z', fill='#8e6a9c', opacity=0.5))
+        d.add(path(' '.join(f'M{x},{top} L{x + 19},{top - 22} L{x + 38},{top} Z' for x in range(0, 800, 40)), fill=P.WOOD_DARK))
     for i, x in enumerate(range(0, 800, 40)):
-        d.add(rect(x, 60, 38, 300, fill=P.WOOD_LIGHT if i % 2 else P.WOOD, rx=4))
+        d.add(rect(x, top, 38, 360 - top, fill=P.WOOD_LIGHT if i % 2 else P.WOOD, rx=4))
     # The palisade lit from the sky above, its grain, and shade where it meets the turf; blades
     # of grass over the turf.
     d.add(rect(0, 60, 800, 130, fill=d.lin('fence_sky', [(0, P.WHITE, 0.22), (1, P.WHITE, 0)])))
     d.add(L.grain('yard_fence', 4, 70, 790, 270, 80, '#2a1a0e', sw=1.4, length=(10, 28), angle=(86, 94), op=0.3))
     d.add(L.shade(d, 'fence_foot', 0, 280, 800, 62, 0.45))
+    if part == 'jamb':
+        # The gate's stone jamb at the left, its blocks dressed and lit from above.
+        d.add(rect(0, 20, 118, 340, fill='#8a857c', stroke=P.STONE_DARK, stroke_width=3))
+        d.add(path(' '.join(f'M0,{y} L118,{y}' for y in range(68, 360, 48)) + ' ' +
+                   ' '.join(f'M{58 if (y // 48) % 2 else 30},{y} L{58 if (y // 48) % 2 else 30},{y + 48}' for y in range(20, 340, 48)),
+                   fill='none', stroke=P.STONE_DARK, stroke_width=2))
+        d.add(rect(0, 20, 118, 340, fill=L.round_light(d)))
+        d.add(rect(118, 20, 22, 340, fill=d.lin('jamb_cast', [(0, P.INK, 0.35), (1, P.INK, 0)], x2=1, y2=0)))
+    elif part in ('flag_red', 'flag_blue'):
+        x = 630 if part == 'flag_red' else 610
+        colour = '#c8402e' if part == 'flag_red' else '#2f64b0'
+        d.add(rect(x, 0, 10, 356, fill=P.WOOD_DARK, rx=3))
+        d.add(rect(x + 1, 0, 3, 356, fill=P.WHITE, opacity=0.25))
+        d.add(path(f'M{x + 10},40 C{x + 40},30 {x + 60},52 {x + 92},40 L{x + 86},70 C{x + 58},82 {x + 38},62 {x + 10},76 Z', fill=colour))
+    elif part == 'spout':
+        # The gate house's eave over the barrel: its boards along the top, a wooden spout out
+        # of it above the barrel's lid.
+        d.add(rect(0, 0, 800, 58, fill=P.WOOD_DARK))
+        d.add(line(0, 56, 800, 56, stroke=P.WOOD, stroke_width=4))
+        d.add(rect(0, 58, 800, 10, fill=d.lin('eave_shade', [(0, P.INK, 0.4), (1, P.INK, 0)])))
+        d.add(path('M220,54 L316,54 L324,74 L228,74 Z', fill=P.WOOD, stroke=P.WOOD_DARK, stroke_width=2))
+        d.add(path('M310,78 L310,88 M312,96 L312,100', fill='none', stroke='#9ac0d8', stroke_width=3, stroke_linecap='round', opacity=0.85))
     d.add(rect(0, 340, 800, 140, fill='url(#grass)'))
     d.add(L.grain('yard_turf', 0, 350, 800, 125, 90, P.MOSS_DARK, sw=2, length=(8, 16), angle=(-110, -70), op=0.45))
     d.add(path('M30,120 C90,110 150,130 210,116 C230,112 236,100 224,96', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
@@ -499,7 +531,7 @@ def cu_p15():
 
 def cu_p16():
     d = Doc(800, 480)
-    yard_fence(d)
+    yard_fence(d, 'jamb')
     d.add(g(
         rect(4, 30, 92, 52, fill=P.WOOD, rx=5, stroke=P.WOOD_DARK, stroke_width=3),
         path('M4,32 C4,6 96,6 96,32 Z', fill=P.WOOD_LIGHT, stroke=P.WOOD_DARK, stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
@@ -572,7 +604,7 @@ def cu_p20():
 
 def cu_p21():
     d = Doc(800, 480)
-    yard_fence(d)
+    yard_fence(d, 'flag_red')
     d.add(*sun_and_shade(d))
     # Only what the yard shows of it: hay spilled on the turf under it.
     d.add(soft_shadow(400, 388, 300, 18, strength=0.45))
@@ -584,7 +616,7 @@ def cu_p21():
 
 def cu_p22():
     d = Doc(800, 480)
-    yard_fence(d)
+    yard_fence(d, 'stakes')
     return d
 
 
@@ -634,7 +666,7 @@ def cu_p25():
 
 def cu_p5():
     d = Doc(800, 480)
-    yard_fence(d)
+    yard_fence(d, 'spout')
     d.add(*sun_and_shade(d))
     d.add(soft_shadow(400, 386, 180, 16, strength=0.45))
     d.add(g(*objects.barrel_parts(d), transform='translate(257.0,55.0) scale(4.4)'))
@@ -672,7 +704,7 @@ def cu_p8():
 
 def cu_p9():
     d = Doc(800, 480)
-    yard_fence(d)
+    yard_fence(d, 'flag_blue')
     return d
 
 
