@@ -361,9 +361,11 @@ void GameTimeline::showTapEffect(const lw::Event& e) {
   const lw::Point at =
       effect->parent() ? effect->parent()->globalToLocal({e.stageX, e.stageY}) : lw::Point{};
   effect->setPosition(at.x, at.y);
-  // A press the lock kept from the game's children reached something outside the game; a press
-  // whose own handler has just locked the input (an item taken into flight) reached the game.
-  bool reachedGame = false;
+  // A press the lock kept from the game's children reached something outside the game, still on
+  // the stage. A press whose own handler has just locked the input reached the game: an item taken
+  // into flight is still in it, and the dial that opened a lock has gone off the stage with the
+  // lock's first frame.
+  bool reachedGame = e.target && !e.target->onStage();
   for (const lw::DisplayObject* o = e.target; o && !reachedGame; o = o->parent())
     reachedGame = o == this;
   effect->set("busy", inputLocked() && !reachedGame ? 1 : 0);

@@ -10,6 +10,8 @@
 
 #include "engine/decor.h"
 #include "engine/play_controls.h"
+#include "engine/puzzles.h"
+#include "engine/steps.h"
 #include "harness/game_player.h"
 
 namespace lw::test {
@@ -53,6 +55,42 @@ class Answers : public GamePlayer, public ::testing::WithParamInterface<const ch
     return h.as<TextField>("captionMc.words", &game()).text();
   }
 };
+
+// The press that opens a dial lock locks the game's input for the opening, and takes its dials
+// off the frame as it does; it was heard, so its tap mark is the ring, not the hourglass of a
+// press that came while the game was busy.
+TEST_P(Answers, ThePressThatOpensALockShowsTheRingNotTheHourglass) {
+  play();
+  const engine::Step* before = nullptr;
+  const engine::Step* lockRow = nullptr;
+  for (const engine::Step& row : steps()) {
+    if (row.extra) continue;
+    if (row.kind == engine::StepKind::Dials) {
+      lockRow = &row;
+      break;
+    }
+    before = &row;
+  }
+  ASSERT_NE(lockRow, nullptr);
+  if (before) playSteps({}, engine::doneFlagOf(*before));
+  walkTo(lockRow->scene);
+  auto& lock = dynamic_cast<engine::DialLock&>(inScene(lockRow->target));
+  const auto& spec = lock.spec();
+  for (int i = 1; i <= spec.dials && lock.currentFrame() == 1; ++i) {
+    auto d = std::static_pointer_cast<Clip>(
+        clip(lockRow->target + ".d" + std::to_string(i)).shared_from_this());
+    for (int guard = 0; d->currentFrame() != spec.targets.at(std::size_t(i - 1)) &&
+                        d->onStage() && guard < 30;
+         ++guard)
+      h.click(h.pointOn(*d));
+  }
+  ASSERT_TRUE(flag(spec.openFlag));
+  ASSERT_TRUE(game().inputLocked()) << "the opening holds the input";
+  auto& effect = h.as<Clip>("effect_mc", &game());
+  h.frames(1);
+  EXPECT_TRUE(effect.find("ring")->visible());
+  EXPECT_FALSE(effect.find("wait")->visible());
+}
 
 TEST_P(Answers, TappedDecorSaysNothingHereForAboutASecondClearOfTheControls) {
   play();
