@@ -475,11 +475,10 @@ def hatch(open_=False, w=150, h=110):
     g = wood(d, light="#8a6a44", dark="#5a4028")
     d.add(rect(2, 2, 146, 106, "#3a2a1c", rx=4))
     if open_:
-        # dropped open: the chart of the winds on the wall behind, the hatch hanging below
-        d.add(rect(8, 8, 134, 82, "#e8dcb8", stroke=DARK, sw=2))
-        d.add(circle(75, 49, 30, None, "#6a5230", 1.5))
-        d.add(line(75, 19, 75, 79, "#6a5230", 1.5))
-        d.add(line(45, 49, 105, 49, "#6a5230", 1.5))
+        # dropped open: the chart of the winds on the wall behind, its four arrows (South, North,
+        # West, East) as the close-up shows them, the hatch hanging below
+        import puzzles
+        d.add(d.embed(puzzles.anim5_wall(), 2, 2, 146 / 560, prefix="chart_"))
         d.add(rect(8, 90, 134, 16, g, stroke=DARK, sw=2))
         return d
     d.add(rect(8, 8, 134, 94, g, stroke=DARK, sw=2.5))
@@ -515,24 +514,41 @@ def bucket(w=80, h=75):
 
 
 def ballrun(open_=False, w=150, h=180):
+    """The ball run as its close-up shows it, the close-up's 512 x 412 frame drawn in the room's
+    taller one: the start box at the top left, one track zig-zagging down from it, the slot at
+    the foot and the bell at the end of the track."""
     d = Doc(w, h)
+    import puzzles
+    sx, sy = 142 / 512, 172 / 412
+
+    def at(x, y):
+        return 4 + (x - 4) * sx, 4 + (y - 4) * sy
+
     g = wood(d, light="#8a6a44", dark="#5a4028")
     d.add(rect(4, 4, 142, 172, g, rx=4, stroke=DARK, sw=3))
-    d.add(rect(12, 12, 126, 156, "#3a2c20", rx=2))
-    rails = [(20, 26, 124, 46), (130, 64, 24, 84), (20, 102, 124, 122)]
-    for x1, y1, x2, y2 in rails:
-        d.add(line(x1, y1, x2, y2, "#c9a46a", 6))
-        d.add(line(x1, y1 + 4, x2, y2 + 4, "#7a5a2a", 2))
-    d.add(line(20, 26, 20, 14, "#c9a46a", 4))
-    d.add(path("M112,136 Q112,126 122,126 Q132,126 132,136 L134,144 H110 Z", BRASS, "#6a4a10", 2))
-    # the drawer's slot under the run, a dark line as the close-up shows it
-    d.add(rect(30, 156, 76, 5, "#140c06", rx=2))
+    d.add(rect(*at(24, 24), 472 * sx, 372 * sy, "#3a2c20", rx=2))
+    # the track, its shadow under it, as the close-up draws it (18 and 22 below its points)
+    for dy, col, sw in ((22, "#7a5a2a", 2.5), (18, "#c9a46a", 3.5)):
+        pts = [at(x, y + dy) for x, y in puzzles.BALLRUN_PATH[1:]]
+        d.add(path("M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in pts), None, col, sw))
+    sq = at(30, 28)
+    d.add(rect(sq[0], sq[1], 44 * sx, 40 * sy, "#2a1a0e", rx=2, stroke="#c9a46a", sw=1.5))
+    # the bell at the track's end, as in the close-up
+    bx, by = at(407.5, 402.5)
+    d.add(path(f"M{bx - 7},{by - 4} Q{bx - 7},{by - 26} {bx},{by - 27} Q{bx + 7},{by - 26} {bx + 7},{by - 4} "
+               f"L{bx + 9},{by} H{bx - 9} Z", BRASS, "#6a4a10", 1.5))
+    # the drawer's slot at the foot of the frame
+    d.add(rect(*at(60, 380), 260 * sx, 5, "#140c06", rx=2))
     if open_:
-        # the drawer run out of its slot with the four digits in it, the float by the bell
-        d.add(rect(36, 148, 100, 26, "#6e4628", rx=3, stroke=DARK, sw=2))
+        # the drawer risen out of its slot, inside the frame under the last rail, its four digits
+        x0, y0 = at(50, 282)
+        x1, y1 = at(330, 392)
+        d.add(rect(x0, y0, x1 - x0, y1 - y0, "#6e4628", rx=3, stroke=DARK, sw=2))
+        s = (x1 - x0 - 8) / 4
         for i, n in enumerate((3, 8, 5, 7)):
-            d.add(group("".join(SETS["dig"][0](n).body), 41 + i * 23.5, 151, 0.2))
-        d.add(d.embed(BALL_BODY(), 96, 128, 0.16, prefix="b_"))
+            d.add(group("".join(SETS["dig"][0](n).body), x0 + 4 + i * s, y0 + (y1 - y0 - s) / 2, (s - 1) / 100))
+        fx, fy = at(360, 372)
+        d.add(d.embed(BALL_BODY(), fx - 8, fy - 4, 0.16, prefix="b_"))
     return d
 
 
