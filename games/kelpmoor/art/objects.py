@@ -78,7 +78,12 @@ def saltbox(w=50, h=50):
     g = wood(d, light="#c99a6a", dark="#8a5e38")
     d.add(path("M6,16 L44,8 V46 H6 Z", g, DARK, 2.5))
     d.add(path("M4,16 L46,7 L46,13 L4,22 Z", "#7a4c28", DARK, 2))
-    d.add(ellipse(25, 32, 9, 6, "#f2ecd8", "#8a7a5a", 1.5))
+    # painted on its front, flat: a thin cream border and a sprig of heather, decoration and
+    # nothing to fit anything into
+    d.add(rect(11, 23, 28, 19, None, rx=2, stroke="#f2e2b8", sw=0.8, op=0.7))
+    d.add(path("M25,39 Q24,33 26,27 M25,35 Q21,32 19,29 M25,33 Q29,30 31,27", None, "#4f6a3a", 1.1))
+    for x, y in ((26, 27), (27.5, 29.5), (19, 29), (20.5, 31), (31, 27), (29.5, 29), (24.5, 30.5)):
+        d.add(circle(x, y, 1.3, "#9a5a9a"))
     return d
 
 

@@ -378,9 +378,14 @@ def fire():
 
 
 def rug():
+    # a braided rag rug flat on the flags: rings of dull cloth, darker at its rim, no light ring
+    # on it, so it reads as floor and not as something that matters
     d = piece(308, 352, 244, 40)
-    d.add(ellipse(430, 372, 120, 18, "#8e5c8a", op=0.7))
-    d.add(ellipse(430, 372, 92, 12, None, "#b98bb8", 3, 0.7))
+    d.add(ellipse(432, 375, 120, 17, "#000000", op=0.25))
+    for k, col in enumerate(("#5e3e58", "#6e4a66", "#5a4a3e", "#6a4660", "#5e3e58")):
+        d.add(ellipse(430, 372, 118 - k * 22, 17.5 - k * 3.3, col))
+    for k in range(5):
+        d.add(ellipse(430, 372, 118 - k * 22, 17.5 - k * 3.3, None, "#3a2434", 1, 0.6))
     return d
 
 
