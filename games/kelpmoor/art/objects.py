@@ -304,23 +304,26 @@ def slate(open_=False, w=110, h=80):
         # looked at: its chalk, as the close-up shows it (the slate's 512 x 252 face at 92 x 62)
         d.add(slate_chalk(d, 9 - 24 * 0.18, 9 - 24 * 0.245, 0.18))
         return d
-    # a cloth hung over its face from two nails, soft folds down it and a fringe at its hem, its
-    # lower right corner turned well back on the dark slate and a line of chalk: a cover to
-    # lift; what is chalked under it shows once it is looked at
+    # a cloth hung over the chalk from the frame's top, the brown frame and the dark slate
+    # showing all round it: the slate's own board under a cloth. Below its hem the chalked line
+    # of six dots, the places of the combination, and its lower right corner turned back on the
+    # dark slate; what is chalked above the line shows once it is looked at
+    k, ox, oy = 0.18, 9 - 24 * 0.18, 9 - 24 * 0.245
+    d.add(path(f"M{ox + 60 * k},{oy + 230 * k} H{ox + 500 * k}", None, "#d8dcd0", 3 * k))
+    for i in range(6):
+        d.add(circle(ox + (80 + i * 82) * k, oy + 230 * k, 4 * k, "#d8dcd0"))
     cloth = d.lin("cloth", [(0, "#c4b088"), (1, "#94805a")], 0, 0, 1, 0)
-    d.add(path("M5,5 H105 L103,34 L64,77 Q50,74 36,77 Q20,73 7,76 Z", cloth, "#5a4a30", 1.5))
-    for x in (20, 44, 70):
-        d.add(path(f"M{x},6 Q{x + 6},40 {x + 2},74 L{x + 8},74 Q{x + 11},40 {x + 6},6 Z", "#5a4a30", op=0.16))
-        d.add(path(f"M{x + 9},6 Q{x + 14},40 {x + 11},74", None, "#f0e2c0", 1.2, 0.35))
-    for x in range(10, 62, 5):
-        d.add(line(x, 75 + (x % 3) * 0.3, x - 0.5, 79, "#8a7652", 1))
-    d.add(circle(12, 6, 1.8, "#5a5a50") + circle(98, 6, 1.8, "#5a5a50"))
-    # under the corner: the slate's dark face and a stroke of chalk
-    d.add(path("M103,34 L64,77 H101 Z", "#2e3a3c"))
-    d.add(path("M84,68 Q92,62 99,61", None, "#d8dcd0", 1.8, 0.85))
-    # the turned corner: the cloth's paler underside folded back over itself, with its shadow
-    d.add(path("M103,34 Q82,44 64,77 Q86,60 103,34 Z", "#000000", op=0.25))
-    d.add(path("M103,34 Q76,40 62,54 Q70,62 64,77 Q82,50 103,34 Z", "#e2d4b0", "#5a4a30", 1.2))
+    d.add(rect(8, 40, 94, 3, "#000000", op=0.25))
+    d.add(path("M7,5 H103 V26 L86,41 Q64,38 44,41 Q24,38 7,41 Z", cloth, "#5a4a30", 1.2))
+    for x in (22, 46, 68):
+        d.add(path(f"M{x},6 Q{x + 5},24 {x + 2},39 L{x + 7},39 Q{x + 9},24 {x + 5},6 Z", "#5a4a30", op=0.16))
+        d.add(path(f"M{x + 8},6 Q{x + 12},24 {x + 10},39", None, "#f0e2c0", 1.1, 0.35))
+    for x in range(10, 84, 5):
+        d.add(line(x, 40 + (x % 3) * 0.3, x - 0.5, 44, "#8a7652", 1))
+    d.add(circle(9, 6, 1.8, "#5a5a50") + circle(101, 6, 1.8, "#5a5a50"))
+    # the turned corner: the cloth's paler underside folded back over itself, its shadow on the slate
+    d.add(path("M103,26 L86,41 L80,30 Z", "#000000", op=0.25))
+    d.add(path("M103,26 Q90,28 83,25 Q84,34 86,41 Z", "#e2d4b0", "#5a4a30", 1))
     return d
 
 
@@ -462,16 +465,21 @@ def weatherboard(open_=False, w=100, h=90):
         d.add(line(14, 72, 82, 72, "#33505e", 2))
         d.add(poly([(82, 68), (88, 72), (82, 76)], "#33505e"))
         return d
-    # hung turned to the wall: its back, a card to turn over, its corner lifting on the blue
-    # of its face, with a looking glass inked on it
+    # hung turned to the wall: its back, a card to turn over, its lower right corner folded
+    # back flat on its face: the face's pale card, its blue border, the end of the arrow under
+    # the weathers and the corner of the last weather's square; the weathers themselves stay
+    # under the card
     back = d.lin("wb", [(0, "#e8dcc0"), (1, "#c8b894")], 0, 0, 1, 1)
     d.add(rect(4, 4, 92, 82, back, rx=3, stroke="#6a5a3a", sw=2.5))
     d.add(strokes(9, 8, 8, 84, 74, 26, "#a8987a", sw=0.9, length=(6, 14), op=0.5))
-    # the lifting corner, large: the blue of its face under it, the card's curl and its shadow
-    d.add(path("M50,86 Q74,74 96,42 V86 Z", "#33505e", "#6a5a3a", 1.2))
-    d.add(rect(84, 74, 8, 8, "#f2c94c", rx=4, op=0.9))
-    d.add(path("M50,86 Q74,74 96,42 Q88,66 56,84 Z", "#000000", op=0.25))
-    d.add(path("M50,86 Q74,74 96,42 Q70,52 50,86 Z", "#f4ecd8", "#6a5a3a", 1.5))
+    d.add(path("M56,86 L96,48 V86 Z", "#dfe6e0"))
+    d.add(path("M96,48 V86 H56", None, "#33505e", 3))
+    d.add(line(66, 72, 82, 72, "#33505e", 2))
+    d.add(poly([(82, 68), (88, 72), (82, 76)], "#33505e"))
+    d.add(path("M80,55 H89 Q90,55 90,54 V51", None, "#33505e", 1.5))
+    # the folded flap: the card's back, lying flat over itself along the fold, and its shadow
+    d.add(path("M56,86 L96,48 L60,48 Z", "#000000", op=0.18))
+    d.add(path("M56,86 L96,48 L58,46 Z", "#efe4c8", "#6a5a3a", 1.5))
     return d
 
 
@@ -647,6 +655,18 @@ def dicecrate(open_=False, w=100, h=139, seen=False):
             d.add(group("".join(SETS["dice"][0](4 - i).body), x, y, s / 100))
         else:
             d.add(rect(x, y, s, s, "#f6f1e4", rx=2, stroke="#3b4a52", sw=1))
+    if not seen:
+        # until the lid is looked at, a wooden cover slid along two grooves over the dice, drawn
+        # back a little at the left on the edge of the first die: dice under a sliding lid
+        d.add(rect(17, 101, 66, 2, "#1a2a1e"))
+        d.add(rect(17, 116, 66, 2, "#1a2a1e"))
+        cover = d.lin("cover", [(0, "#b08a58"), (1, "#7a5a34")])
+        d.add(rect(25, 102, 60, 15, "#000000", rx=1.5, op=0.3))
+        d.add(rect(23, 101.5, 60, 15, cover, rx=1.5, stroke=DARK, sw=1))
+        d.add(line(24, 103, 82, 103, "#e8c89a", 0.8, 0.6))
+        for x in (38, 54, 70):
+            d.add(line(x, 102.5, x + 1, 115.5, "#5a3e20", 0.6, 0.5))
+        d.add(ellipse(27.5, 109, 1.6, 3.5, "#3a2614"))
     # a tap on the crate, the board in it included, looks closer at the lid: a looking glass
     # over the crate's rim and the board's corner says so, before and after the lid is read
     d.add(looking_glass(82, 92, 8))
