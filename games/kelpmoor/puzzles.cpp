@@ -364,6 +364,14 @@ PuzzleArt anim5Art() {
         return peg;
       });
     }
+    // with the four pegs in, the clip waits at frame 2 for the hammer: its outline raised over
+    // the first peg, striking down, says the pegs want knocking home
+    c.place(2, 2, [] {
+      auto k = picture("knock", "anim5_knock", lw::Rect::of(-60, -60, 120, 120));
+      k->setPosition(pegX(1), 63);  // where the hammer stands at the top of its lift
+      k->setInputEnabled(false);
+      return k;
+    });
     c.place(3, 115, [] {
       auto h = picture("hammer", "item_hammer1", lw::Rect::of(-60, -60, 120, 120));
       h->setVisible(false);

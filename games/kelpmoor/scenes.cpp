@@ -137,6 +137,7 @@ bool allSet(const lw::engine::VarStore& var, std::initializer_list<std::string_v
 // The number board stands in the dice crate until its window first opens on it: from then on it
 // is on a number's window, in the bar or spent, and the crate stands empty.
 constexpr int kCrate = 27;
+constexpr int kHatch = 20;
 bool boardOutOfCrate(const GameTimeline& g) {
   for (int n = 1; n <= 4; ++n)
     if (g.Var.flag("num" + std::to_string(n) + "Hitted")) return true;
@@ -164,6 +165,12 @@ void showState(GameTimeline& g, int room) {
   if (out || seen) {
     if (auto* look = dynamic_cast<lw::Art*>(g.find("hit" + std::to_string(kCrate) + ".look")))
       look->setSymbol(symbol(std::string("obj_dicecrate") + (seen ? "_seen" : "") + (out ? "_open" : "")));
+  }
+  // the hatch with its four pegs in and not yet knocked home: the hammer's outline over them
+  if (room == 2 && allSet(g.Var, {"stick1Hitted", "stick2Hitted", "stick3Hitted", "stick4Hitted"}) &&
+      !solved(g.Var, kHatch)) {
+    if (auto* look = dynamic_cast<lw::Art*>(g.find("hit" + std::to_string(kHatch) + ".look")))
+      look->setSymbol(symbol("obj_hatch_pegged"));
   }
   for (const auto& p : kPlacedPieces) {
     if (p.room != room) continue;

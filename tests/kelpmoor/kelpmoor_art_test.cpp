@@ -29,6 +29,9 @@ TEST_F(Kelpmoor, EveryPictureShownIsShippedAndEveryShippedPictureIsShown) {
   game().Var.flag("clueseen1") = false;
   game().Var.flag("num1Hitted") = true;
   collectArtOfScenes(game(), {3}, shown);
+  // The net loft with the hatch's four pegs in, before the hammer.
+  for (int n = 1; n <= 4; ++n) game().Var.flag("stick" + std::to_string(n) + "Hitted") = true;
+  collectArtOfScenes(game(), {2}, shown);
   // The rooms as they stand once everything in them is solved.
   for (const std::string& f : game().config().var.booleans()) game().Var.flag(f) = true;
   collectArtOfScenes(game(), {1, 2, 3}, shown);

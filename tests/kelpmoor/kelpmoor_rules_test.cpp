@@ -204,13 +204,20 @@ TEST_F(Kelpmoor, TheHammerFailsBeforeTheFourPegsAndTheHatchWaitsForIt) {
   go(30);
   EXPECT_EQ(clip("anim5").currentFrame(), 1);
   EXPECT_FALSE(inScene("anim5.stick4").visible()) << "only placed pegs show";
+  EXPECT_FALSE(game().find("anim5.knock")) << "three pegs in: no call for the hammer yet";
   use("stick4", "anim5", 100);
   EXPECT_EQ(clip("anim5").currentFrame(), 2);
   go(2);
   go(30);
   EXPECT_EQ(clip("anim5").currentFrame(), 2) << "four pegs and no hammer: it waits at frame 2";
   EXPECT_FALSE(game().inputLocked());
+  // waiting, the hammer's outline stands raised over the first peg, and takes no press
+  const auto* knock = game().find("anim5.knock");
+  ASSERT_TRUE(knock && knock->visible()) << "nothing says the pegs want the hammer";
+  EXPECT_FALSE(knock->inputEnabled());
   use("hammer1", "anim5", 1000);
+  knock = game().find("anim5.knock");
+  EXPECT_FALSE(knock && knock->visible()) << "the outline goes once the hammer swings";
   EXPECT_TRUE(game().inputLocked()) << "the hatch's opening holds the game's input";
   h.advance(3500);
   EXPECT_FALSE(game().inputLocked());

@@ -73,15 +73,17 @@ def round_glass(n):
     return d
 
 
+PEG_COLOURS = ["#b5382a", "#2f6fc0", "#e8b52c", "#3f8f45"]
+
+
 def peg(n):
     d = Doc(100, 100)
     g = d.lin("pw", [(0, "#d8a86a"), (0.5, "#b07a44"), (1, "#7a4c26")], 0, 0, 1, 0)
     d.add(path("M34,12 H66 L63,78 L50,95 L37,78 Z", g, "#3b2414", 3))
     d.add(ellipse(50, 12, 16, 5, "#e8c08a", "#3b2414", 2))
-    cols = ["#b5382a", "#2f6fc0", "#e8b52c", "#3f8f45"]
     for i in range(n):
         y = 24 + i * 12
-        d.add(rect(35, y, 30, 8, cols[n - 1], rx=1.5, stroke="#2a1a10", sw=1.5))
+        d.add(rect(35, y, 30, 8, PEG_COLOURS[n - 1], rx=1.5, stroke="#2a1a10", sw=1.5))
     return d
 
 

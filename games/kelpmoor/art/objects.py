@@ -483,7 +483,7 @@ def weatherboard(open_=False, w=100, h=90):
     return d
 
 
-def hatch(open_=False, w=150, h=110):
+def hatch(open_=False, w=150, h=110, pegged=False):
     d = Doc(w, h)
     g = wood(d, light="#8a6a44", dark="#5a4028")
     d.add(rect(2, 2, 146, 106, "#3a2a1c", rx=4))
@@ -497,9 +497,14 @@ def hatch(open_=False, w=150, h=110):
     d.add(rect(8, 8, 134, 94, g, stroke=DARK, sw=2.5))
     d.add(planks(8, 8, 134, 94, 5))
     d.add(rect(8, 46, 134, 18, "#4a3420", stroke=DARK, sw=2))
+    import puzzles
     for i in range(4):
         d.add(circle(30 + i * 30, 55, 6, "#140c06", "#c9a46a", 1.5))
+        d.add(puzzles.peg_mark(i + 1, 30 + i * 30, 55, 5))
     d.add(hammer_mark(57, 9, 0.35))
+    if pegged:
+        # the four pegs in, waiting for the hammer: its outline raised over the first
+        d.add(puzzles.hammer_outline(15, 1, 0.3, sw=1.3))
     return d
 
 
@@ -761,5 +766,7 @@ OBJECTS.update({name + "_open": (lambda fn=OBJECTS[name]: fn(True)) for name in 
     "clock", "overmantel", "lampniche", "chest", "door", "barometer", "strongbox", "wheel",
     "hatch", "ballrun", "coffer", "locker", "baitbox", "desk", "dicecrate", "slate", "weatherboard")})
 # The dice crate's lid once looked at, with the board in the crate and without it.
+# The hatch with its four pegs in, before the hammer.
+OBJECTS["hatch_pegged"] = lambda: OBJECTS["hatch"](False, 150, 110, True)
 OBJECTS["dicecrate_seen"] = lambda: OBJECTS["dicecrate"](False, 100, 139, True)
 OBJECTS["dicecrate_seen_open"] = lambda: OBJECTS["dicecrate"](True, 100, 139, True)

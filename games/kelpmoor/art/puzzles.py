@@ -439,12 +439,42 @@ def anim5_hatch():
     for i in range(1, 6):
         d.add(line(6, i * 53, 554, i * 53, "#4a2e1a", 3))
     d.add(rect(6, 120, 548, 60, "#4a3420", stroke=DARK, sw=3))
-    for x, y in HATCH_PEGS:
+    for n, (x, y) in enumerate(HATCH_PEGS, 1):
         d.add(circle(x, y, 16, "#140c06", "#c9a46a", 3))
+        d.add(peg_mark(n, x, y, 16))
     for x in (40, 520):
         d.add(rect(x - 14, 10, 28, 40, "#3a3f44", rx=4))
     # the hammer burnt into the wood over the holes, as on the hatch in its room
     d.add(objects.hammer_mark(236, 2, 1.05))
+    return d
+
+
+def peg_mark(n, x, y, r):
+    """What a hole of the hatch shows of the peg it takes: a ring of the peg's colour round it
+    and, beside it, as many bands of that colour as the peg has."""
+    col = items.PEG_COLOURS[n - 1]
+    out = circle(x, y, r + r * 0.28, None, col, r * 0.16, 0.9)
+    for j in range(n):
+        out += rect(x + r * 1.5, y - r + j * r * 0.52, r * 0.95, r * 0.36, col, rx=r * 0.08,
+                    stroke="#2a1a10", sw=r * 0.06)
+    return out
+
+
+def hammer_outline(x, y, k, col="#f0d08a", sw=None):
+    """The hammer's outline in dashes, as the hammer's own picture stands in a 100-unit box:
+    the pegs stand in, and want knocking home."""
+    sw = sw or 3 * k
+    return (dashed_rect(x + 10 * k, y + 12 * k, 76 * k, 24 * k, col, sw, 8 * k, 0.9)
+            + dashed_rect(x + 45 * k, y + 36 * k, 11 * k, 58 * k, col, sw, 8 * k, 0.9))
+
+
+def anim5_knock():
+    """Once the four pegs are in: the hammer's outline raised over the first, strokes striking
+    down from its head."""
+    d = Doc(100, 100)
+    d.add(hammer_outline(0, 0, 1.0))
+    for x0, x1 in ((30, 24), (70, 76)):
+        d.add(line(x0, 42, x1, 54, "#f0d08a", 3, 0.9))
     return d
 
 
@@ -462,7 +492,8 @@ def board_big():
         # a place for each number, its number cut into its floor: the number fits where it is
         d.add(rect(x - 6, y - 6, 92, 92, "#2a1a0e", rx=8, stroke="#c9a46a", sw=3))
         d.add(rect(x - 2, y - 2, 84, 14, "#000000", rx=6, op=0.3))
-        d.add(text(str(i + 1), x + 40, y + 64, 64, "#6a4a2a"))
+        # the number block that fits here, faint in its floor: its shape, its wood and its number
+        d.add(group(d.embed(items.num(i + 1), x - 5, y - 5, 0.9, prefix=f"nb{i}_"), op=0.32))
         # the outline of the number block that fits here, in dashes: a block goes in this place
         d.add(dashed_rect(x + 2, y + 2, 76, 76, "#f0d08a", 3, 9, 0.85))
     d.add(rect(40, 150, 420, 160, "#140c06", rx=10))
@@ -624,7 +655,7 @@ def all_docs():
         ("anim3_niche", anim3_niche()), ("anim3_veil", anim3_veil()), ("anim3_lamp", anim3_lamp()),
         ("anim3_flame", anim3_flame()), ("glow", glow()),
         ("anim4_machine", anim4_machine()), ("anim4_bell", anim4_bell()), ("anim4_drawer", anim4_drawer()),
-        ("anim5_wall", anim5_wall()), ("anim5_hatch", anim5_hatch()),
+        ("anim5_wall", anim5_wall()), ("anim5_hatch", anim5_hatch()), ("anim5_knock", anim5_knock()),
         ("board_big", board_big()), ("board_panelL", board_panel(True)), ("board_panelR", board_panel(False)),
         ("anim6_frame", anim6_frame()), ("anim6_door", anim6_door()),
         ("tin_closed", tin(False)), ("tin_open", tin(True)), ("tin_lid", tin_lid()),
