@@ -205,13 +205,13 @@ Factory decorAt(std::string name, std::string_view file, lw::Rect box) {
 // clang-format off
 const NearViewRow kNearViews[] = {
     { 7, "obj_dresser",     {196, 44, 480, 352, false}},
-    { 8, "obj_saltbox",     {250, 50, 300, 300, false}},
+    { 8, "obj_saltbox",     {250, 90, 300, 300, false}},  // standing on the mantel shelf
     { 9, "obj_barrel",      {268, 40, 264, 330, false}},
     {10, "obj_tackle",      {196, 60, 440, 300, false}},
     {12, "obj_bucket",      {240, 60, 320, 300, false}},
     {13, "obj_lobsterpot",  {225, 50, 350, 315, false}},
     {14, "obj_net",         {196, 44, 480, 352, false}},
-    {15, "obj_bowl",        {196, 80, 440, 275, false}},
+    {15, "obj_bowl",        {196, 112, 440, 275, false}},  // standing on the table
     {17, "obj_desk",        {200, 50, 400, 325, false}},
     {20, "obj_peat",        {260, 50, 280, 312, false}},
     {21, "obj_basket",      {246, 50, 308, 308, false}},
@@ -229,13 +229,13 @@ const ClueRow kClues[] = {
 // Where an item lies in its close-up: centre and size of its picture.
 const PickUpRow kPickUps[] = {
     { 7, "rect1",  {596, 132},  84},  // leaning on the dresser's plates
-    { 8, "rect2",  {470, 300},  96},  // against the salt box
+    { 8, "rect2",  {470, 340},  96},  // against the salt box
     { 9, "rect3",  {400, 90},  90},  // on the barrel's lid
     {10, "rect4",  {416, 104},  90},  // on the tackle box
     {12, "round1", {400, 140},  84},  // in the bucket's water
     {13, "round2", {400, 236},  84},  // inside the lobster pot
     {14, "round3", {336, 164},  84},  // caught in the net
-    {15, "round4", {416, 150},  90},  // in the bowl
+    {15, "round4", {416, 182},  90},  // in the bowl
     {17, "paper1", {300, 124},  96},  // on the desk
     {20, "stick1", {470, 200}, 130},  // on the peat
     {21, "stick2", {400, 120}, 130},  // in the kindling basket
@@ -291,7 +291,7 @@ SceneDef room(int number, HotspotHandler handler, int first, std::vector<std::st
 // clang-format off
 const std::map<int, std::string_view> kBackdrops = {
     {11, "wall"}, {14, "wall"}, {16, "wall"}, {18, "wall"}, {24, "wall"}, {26, "wall"}, {28, "wall"}, {30, "wall"},
-    {33, "wall"}, {19, "wall"}, {25, "wall"}, {29, "wall"},
+    {33, "wall"}, {19, "wall"}, {25, "wall"}, {29, "wall"}, {26, "wall"},
     { 5, "floor"}, { 6, "floor"}, { 9, "floor"}, {10, "floor"}, {12, "floor"}, {13, "floor"}, {20, "floor"},
     {21, "floor"}, {22, "floor"}, {23, "floor"}, {27, "floor"}, {31, "floor"},
 };

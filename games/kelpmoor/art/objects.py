@@ -75,6 +75,9 @@ def clock(open_=False, w=80, h=120):
 
 def saltbox(w=50, h=50):
     d = Doc(w, h)
+    # its shadow on the shelf it stands on, darkest right under its foot
+    d.add(ellipse(27, 46, 23, 3.5, "#000000", op=0.22))
+    d.add(ellipse(26, 46, 20, 1.8, "#000000", op=0.3))
     g = wood(d, light="#c99a6a", dark="#8a5e38")
     d.add(path("M6,16 L44,8 V46 H6 Z", g, DARK, 2.5))
     d.add(path("M4,16 L46,7 L46,13 L4,22 Z", "#7a4c28", DARK, 2))
@@ -232,6 +235,9 @@ def door(open_=False, w=100, h=300):
 
 def bowl(w=80, h=50):
     d = Doc(w, h)
+    # its shadow on the table under its foot
+    d.add(ellipse(41, 46, 26, 3.5, "#000000", op=0.22))
+    d.add(ellipse(40, 46, 20, 2, "#000000", op=0.3))
     g = d.lin("bowl", [(0, "#c9703a"), (1, "#7a3a1a")], 0, 0, 0, 1)
     d.add(ellipse(40, 18, 36, 9, "#4a2210", "#3a1a0a", 2))
     d.add(path("M4,18 Q8,46 40,46 Q72,46 76,18 Q60,27 40,27 Q20,27 4,18 Z", g, "#3a1a0a", 2.5))

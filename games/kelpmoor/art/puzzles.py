@@ -340,7 +340,12 @@ def anim2_niche():
 def anim3_niche():
     d = Doc(440, 320)
     d.add(path("M10,316 V120 Q220,-60 430,120 V316 Z", "#8a8272", "#4a443a", 6))
+    # the dressed stones of the arch, lit along their top, and the reveal's shade inside it
+    d.add(path("M18,316 V122 Q220,-44 422,122", None, "#d8d0bc", 3, 0.5))
     d.add(path("M36,316 V126 Q220,-24 404,126 V316 Z", "#1e1a18"))
+    d.add(path("M36,316 V126 Q220,-24 404,126 L388,134 Q220,-4 52,134 V316 Z", "#000000", op=0.35))
+    d.add(rect(36, 296, 368, 20, "#3a342c"))
+    d.add(rect(36, 296, 368, 3, "#8a8272", op=0.6))
     # the moons painted on the back of the niche (the light makes them readable)
     for i in range(4):
         d.add(tile_at("moon", i + 1, 92 + i * 66, 88, 58))
