@@ -54,6 +54,9 @@ def steps():
     out += ["goto p30", "wait 300", "goto anim5 13", "wait 100", "shot p30-hammer.png"]
     # the number board's panels a moment after they start to fold back
     out += ["goto p36", "wait 300", "goto board.open1 40", "wait 30", "shot p36-opening.png"]
+    # the hatch with its four pegs in, waiting for the hammer, in its room and near
+    out += ["set hammer1Hitted 0", "set clueseen7 0", "set hittedNum3 4", "goto p2", "wait 300",
+            "shot p2-pegged.png", "goto p30", "wait 300", "shot p30-pegged.png"]
     return out
 
 
@@ -105,6 +108,12 @@ REVIEW = {
     "fourth-bait-dice": ("crop", "p3", "400x240+300+200", "p6"),
     "fourth-fish-tile": ("crop", "p1", "400x240+140+40", "p8"),
     "fourth-anchor": ("shot", "p36-opening"),
+    "fifth-hatch-chart": ("crop", "p2-solved", "400x240+400+120", "p30-solved"),
+    "fifth-ball-run": ("crop", "p3", "400x240+40+80", "p28"),
+    "fifth-rug-and-salt-box": ("crop", "p1", "400x240+200+160", "p8"),
+    "fifth-covers": ("grid", ["p2", "p3"]),
+    "fifth-pegs-and-board": ("grid", ["p30-pegged", "p2-pegged", "p36", "p3"]),
+    "fifth-closeups-standing": ("grid", ["p8", "p15", "p26"]),
 }
 
 
