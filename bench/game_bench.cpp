@@ -113,7 +113,7 @@ void BM_ModuleLoad(benchmark::State& state) {
   lw::frontend::Renderer renderer(w.r, rendererOptions());
   lw::test::Harness h;
   renderer.draw(h.stage(), view(), true);
-  std::vector<double> wall, unload, build, cpu, refined;
+  std::vector<double> wall, unload, unloadStop, build, cpu, refined;
   std::size_t rasterised = 0;
   for (auto _ : state) {
     renderer.finishArt();
@@ -148,6 +148,7 @@ void BM_ModuleLoad(benchmark::State& state) {
     refined.push_back(nowUs() - t0);
     t1 = nowUs();
     loader.unloadAndStop();
+    unloadStop.push_back(nowUs() - t1);
     h.advance(1);
     renderer.draw(h.stage(), view());
     SDL_RenderPresent(w.r);
@@ -165,6 +166,10 @@ void BM_ModuleLoad(benchmark::State& state) {
   state.counters["build_p50_ms"] = quantile(build, 0.5) / 1000;
   state.counters["unload_p50_ms"] = quantile(unload, 0.5) / 1000;
   state.counters["unload_max_ms"] = quantile(unload, 1.0) / 1000;
+  // The unload split in two: the module stopped and closed, and the frame drawn after it.
+  state.counters["unload_stop_p50_ms"] = quantile(unloadStop, 0.5) / 1000;
+  for (std::size_t i = 0; i < unload.size(); ++i) unload[i] -= unloadStop[i];
+  state.counters["unload_frame_p50_ms"] = quantile(unload, 0.5) / 1000;
   state.SetLabel(std::string(kGames[state.range(0)]) +
                  (warm ? " warm" : atOnce ? " cold at once" : " cold"));
 }

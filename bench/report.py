@@ -329,10 +329,12 @@ w("The harness loads the module file into a loader on the stage (dlopen, the mod
   "game's cues. The first title frame draws the title's large art from coarse stand-ins; "
   "*refined* is the time until the worker has made the title's full pictures and, behind them, "
   "the stand-ins of the rest of the game's art folder, and the next frame is drawn. At 2400 x 1080. "
-  "Goal: cold load at most 10 ms, unload under 1 ms.")
+  "Goal: cold load at most 10 ms; unload under 1 ms, tested on the median of the 15 unloads "
+  "that follow the cold loads and, apart, of the 15 that follow the warm ones: both medians "
+  "must be under 1 ms (the table gives each, with the slowest unload beside it).")
 w("")
-w("| game | floor: dlopen + dlclose | load cold (median / max) | cold: CPU, all threads | cold: pictures made | cold: refined | cold at once (median) | load warm (median / max) | unload (median / max) | goal |")
-w("|---|---|---|---|---|---|---|---|---|---|")
+w("| game | floor: dlopen + dlclose | load cold (median / max) | cold: CPU, all threads | cold: pictures made | cold: refined | cold at once (median) | load warm (median / max) | unload after cold (median / max) | unload after warm (median / max) | goal |")
+w("|---|---|---|---|---|---|---|---|---|---|---|")
 dl = {r["label"]: r for r in bench(games, "BM_DlopenOnly")}
 ld = {r["label"]: r for r in bench(games, "BM_ModuleLoad")}
 for g in GAMES:
@@ -341,7 +343,11 @@ for g in GAMES:
     if not (c and h and d):
         continue
     ok_load = h["load_p50_ms"] <= 10 and c["load_p50_ms"] <= 10
-    ok_unload = max(c["unload_p50_ms"], h["unload_p50_ms"]) < 1
+    # One figure for the verdict, the table and the list of misses: the slower of the two
+    # medians (after cold loads, after warm ones), each from this run's 15 unloads.
+    unload_worst = max(c["unload_p50_ms"], h["unload_p50_ms"])
+    unload_which = "after cold loads" if c["unload_p50_ms"] >= h["unload_p50_ms"] else "after warm loads"
+    ok_unload = unload_worst < 1
     if not ok_load:
         gaps.append(
             f"Module load, {g}, first visit: {c['load_p50_ms']:.1f} ms to the first title "
@@ -352,15 +358,20 @@ for g in GAMES:
             f"the frame (the title's panels and text), and the whole 2400 x 1080 stage drawn "
             f"with the title's art stretched from its stand-in.")
     if not ok_unload:
-        gaps.append(f"Module unload, {g}: median {max(c['unload_p50_ms'], h['unload_p50_ms']):.2f} ms. "
-                    f"Timed step by step (2026-12-25, kelpmoor and dunwhistle): the engine's "
-                    f"`unloadAndStop` takes 0.2-0.45 ms and the next frame 0.3-0.8 ms, all of it "
-                    f"the whole 2400 x 1080 stage filled again (10 MB written) now that the game's "
-                    f"pictures are gone; on a busy machine the two together pass 1 ms.")
+        gaps.append(f"Module unload, {g}: median {unload_worst:.2f} ms {unload_which} "
+                    f"(after cold {c['unload_p50_ms']:.2f} ms, after warm {h['unload_p50_ms']:.2f} ms; "
+                    f"the goal is both medians under 1 ms). "
+                    + (f"Split in this run (medians, cold / warm): the engine's `unloadAndStop` "
+                       f"{c['unload_stop_p50_ms']:.2f} / {h['unload_stop_p50_ms']:.2f} ms, the "
+                       f"frame after it {c['unload_frame_p50_ms']:.2f} / "
+                       f"{h['unload_frame_p50_ms']:.2f} ms, the whole 2400 x 1080 stage drawn "
+                       f"again without the game."
+                       if "unload_stop_p50_ms" in c else ""))
     at_once = f"{a['load_p50_ms']:.1f} ms" if a else ""
     w(f"| {g} | {d['real_time']:.2f} ms | {c['load_p50_ms']:.1f} / {c['load_max_ms']:.1f} ms | "
       f"{c['load_cpu_p50_ms']:.1f} ms | {c['pictures_made']:.0f} | {c.get('refined_p50_ms', 0):.1f} ms | "
       f"{at_once} | {h['load_p50_ms']:.1f} / {h['load_max_ms']:.1f} ms | "
+      f"{c['unload_p50_ms']:.2f} / {c['unload_max_ms']:.2f} ms | "
       f"{h['unload_p50_ms']:.2f} / {h['unload_max_ms']:.2f} ms | "
       f"load {verdict(ok_load)}, unload {verdict(ok_unload)} |")
 w("")
