@@ -340,9 +340,15 @@ def numberboard_panel():
 
 
 def opening_body(k):
+    """An empty recess cut into the panel, deep enough for a slate: its top and left walls in
+    shadow, its lower lip caught by the light, and at its bottom the number that fits, small and
+    faint, cut into its floor rather than printed on a face."""
     return (rect(2, 2, 96, 136, "#1e140c", 10, INK, 3)
-            + rect(12, 12, 76, 116, "none", 8, "#7a6e60", 3)
-            + digit_centered(k, 50, 70, 70, "#8a7e6e", 3.0))
+            + rect(12, 12, 76, 116, "#120b06", 8, "#7a6e60", 3)
+            + rect(14, 14, 72, 30, "#000000", 6, op=0.45)
+            + rect(14, 14, 12, 112, "#000000", 5, op=0.3)
+            + path("M16 124 L84 124", stroke="#9a8a76", sw=3, op=0.55)
+            + f'<g opacity="0.55">{digit_centered(k, 50, 98, 30, "#6a5e50", 2.4)}</g>')
 
 
 def tablet_in_opening(k):
@@ -403,10 +409,31 @@ def key1_body():
             + path("M48 51 L86 51", stroke="#ffffff", sw=2, op=0.6))
 
 
+WAYBACK_WORDS = ("STEP BACK", "LOOK AGAIN")
+WAYBACK_SIZE = 18
+
+
+def wayback_board():
+    """A little board above the bright arrow with its two lines cut in: what the light says."""
+    k = WAYBACK_SIZE / 16.0
+    w = max(len(word) for word in WAYBACK_WORDS) * 13 * k + 22
+    x, y, h = 110 - w / 2, 14, 2 * WAYBACK_SIZE + 26
+    out = (rect(x + 3, y + 4, w, h, "#000000", 6, op=0.35) + rect(x, y, w, h, "#8a6238", 6, INK, 3)
+           + rect(x + 2, y + 2, w - 4, h * 0.4, "#ffffff", 5, op=0.12))
+    for i, word in enumerate(WAYBACK_WORDS):
+        out += carved_word(word, 110, y + 13 + WAYBACK_SIZE / 2 + i * (WAYBACK_SIZE + 6), WAYBACK_SIZE)
+    return out
+
+
 def wayback_body():
     """Drawn beside the back arrow once the shutter has come loose, in stage pixels with the arrow's
-    centre at (170, 55): light round the arrow and a bright arrow pointing at it, which says that
-    the way on is out of this view and back in, without showing what is behind the shutter."""
+    centre at (170, 135): light round the arrow, a bright arrow pointing at it and a board over it
+    that says "step back, look again", which says that the way on is out of this view and back in,
+    without showing what is behind the shutter."""
+    return wayback_board() + g(wayback_arrow(), 0, 80)
+
+
+def wayback_arrow():
     out = circ(170, 55, 54, "url(#wayglow)")
     out += circ(170, 55, 36, "none", GLOW, 5, op=0.85)
     arrow = "M12 44 L78 44 L78 26 L116 55 L78 84 L78 66 L12 66 Z"
@@ -658,6 +685,13 @@ LETTERS = {
     "O": "M5 1 C0 1 0 15 5 15 C10 15 10 1 5 1 Z",
     "R": "M1.5 15 L1.5 1 L6 1 C10 1 10 8 6 8 L1.5 8 M5.5 8 L9 15",
     "T": "M1 1 L9 1 M5 1 L5 15",
+    "B": "M1.5 1 L1.5 15 L6 15 C10 15 10 8 5.5 8 L1.5 8 M5.5 8 C9.5 8 9.5 1 5.5 1 L1.5 1",
+    "C": "M9 3 C7 0 1 0 1 8 C1 16 7 16 9 13",
+    "G": "M9 3 C7 0 1 0 1 8 C1 16 9 16 9 10 L5.5 10",
+    "I": "M2.5 1 L7.5 1 M5 1 L5 15 M2.5 15 L7.5 15",
+    "K": "M1.5 1 L1.5 15 M8.5 1 L1.5 9 M4 6.5 L9 15",
+    "P": "M1.5 15 L1.5 1 L6 1 C10 1 10 8 6 8 L1.5 8",
+    "S": "M8.5 3 C7 0 1.5 0 1.5 4 C1.5 8 8.5 7 8.5 11.5 C8.5 16 2 16 1 13",
 }
 
 
@@ -1642,7 +1676,7 @@ def puzzle_parts():
         write(f"part/opening{k}.svg", 100, 140, opening_body(k))
     write("part/board_shutter.svg", 360, 84, shutter_body())
     write("part/board_glint.svg", 360, 84, glint_body(0, 0))
-    write("part/board_wayback.svg", 220, 110, wayback_body(), rad("wayglow", GLOW, GLOW, 0.5, 0.5, 0.5, 0.75, 0))
+    write("part/board_wayback.svg", 220, 190, wayback_body(), rad("wayglow", GLOW, GLOW, 0.5, 0.5, 0.5, 0.75, 0))
     write("clue/board_pictures.svg", 360, 84, board_pictures_body())
 
     # The root gate: two halves of roots that part, the lock plate, the wall behind with the
