@@ -399,6 +399,30 @@ def glint_body(x, y):
     return out
 
 
+def waxed_twig_body():
+    """stick2, in a 100 x 100 box: the bundle's middle twig as its own, a hazel stick with its bark,
+    knots and a budding side shoot, and at its tip a short cap of wax as wide as the twig, a drip
+    run down from it, so that it reads as a stopped-up twig and not as a spoon."""
+    twig = "#8a6238"
+    return (path("M15 77 L80 37", stroke="#000000", sw=13, op=0.3)
+            + path("M12 74 L78 33", stroke=INK, sw=13) + path("M12 74 L78 33", stroke=twig, sw=9)
+            + path("M16 69 L74 33", stroke=lighter(twig, 0.4), sw=2.5, op=0.7)
+            + ell(34, 60, 3.5, 2.5, darker(twig, 0.35)) + ell(58, 46, 3, 2.2, darker(twig, 0.35))
+            + path("M24 64 L30 62 M46 52 L52 50", stroke="#3d2a1e", sw=1.6)
+            + path("M42 55 L34 41", stroke=INK, sw=7) + path("M42 55 L34 41", stroke=darker(twig, 0.15), sw=4)
+            + ell(33, 38, 3.6, 5.5, "#7a9a48", INK, 1.8)
+            + path("M76 34 L88 27", stroke=INK, sw=14) + path("M77 33.5 L87 27.5", stroke="#f0e0a0", sw=10)
+            + path("M80 36 L81 44", stroke="#f0e0a0", sw=4) + circ(81, 45, 2.6, "#f0e0a0", INK, 1)
+            + path("M79 30 L85 26.5", stroke="#ffffff", sw=2, op=0.6))
+
+
+def twig_glint_body():
+    """Light caught by the freed twig at the end of its rise, in its 200 x 200 box: sparks at its
+    tip and along its side, the look of something to take."""
+    return (sparkle(178, 42, 18) + sparkle(40, 118, 11) + sparkle(128, 128, 8)
+            + circ(172, 50, 24, GLOW, op=0.18))
+
+
 def key1_body():
     """The steel key whose bow is a rabbit's head, in a 100 x 100 box."""
     steel = "#b8b2a8"
@@ -567,9 +591,7 @@ def item_icons():
     write("item/stick1_burnt.svg", 100, 100, body)
 
     # stick2: one hazel twig with a wax plug at its tip.
-    body = (path("M14 70 L80 30", stroke="#9a7040", sw=12) + path("M14 70 L80 30", stroke="#b88a52", sw=5)
-            + ell(84, 27, 9, 8, "#f0e0a0", INK, 2.5) + path("M36 57 L30 46", stroke="#7a5430", sw=4))
-    write("item/stick2.svg", 100, 100, body)
+    write("item/stick2.svg", 100, 100, waxed_twig_body())
     # stick2 once its wax has melted: the hollow twig open at its tip and the crank slid out of it.
     body = (path("M8 64 L54 36", stroke="#9a7040", sw=12) + path("M8 64 L54 36", stroke="#b88a52", sw=5)
             + ell(56, 35, 6, 6, "#2a1c12") + path("M30 52 L24 41", stroke="#7a5430", sw=4)
@@ -1741,6 +1763,7 @@ def puzzle_parts():
           + path("M18 40 C26 32 34 36 40 34 M78 36 C86 30 96 38 104 32", stroke="#1a1410", sw=7)
           + path("M18 40 C26 32 34 36 40 34 M78 36 C86 30 96 38 104 32", stroke="#b8a050", sw=2, op=0.5)
           + circ(104, 32, 3, "#f6a12a", op=0.6) + circ(60, 33, 2, "#d8d0c0", op=0.8))
+    write("part/twig_glint.svg", 200, 200, twig_glint_body())
     write("part/flame.svg", 80, 100, flame_shape(40, 64, 2.2))
     # Drawn faint where a flame would do its work (under the bundle's knot, under the wax plug)
     # until one is brought: a flame's outline in dashes over a little warmth, which says what
