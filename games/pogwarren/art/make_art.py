@@ -789,6 +789,24 @@ def shelf(x, y, w, depth=10, thick=12, wood="#5a3a22"):
 CARROTS_Y = 52
 
 
+# Where the hall's floor things stand on its floor (the chest, the sack, the basket, the boot):
+# the middle of each one's foot and its half width, in stage pixels, as scenes.cpp places them.
+HALL_FEET = ((160, 382, 92), (350, 377, 50), (517, 377, 46), (672, 378, 46))
+
+
+def hall_light_and_ground(b):
+    """The hall lit by its lantern and stood on: the lantern's warm light spread across the wall,
+    the line where the wall meets the floor running behind the things that stand there, and a
+    soft shadow under each of them where it touches the ground."""
+    out = ell(400, 170, 380, 200, "url(#hallLight)")
+    out += path("M0 352 C200 344 600 344 800 352", stroke="#000000", sw=10, op=0.16)
+    out += path("M0 349 C200 341 600 341 800 349", stroke="#2a1c12", sw=3, op=0.5)
+    out += path("M0 355 C200 347 600 347 800 355", stroke="#c8a070", sw=1.5, op=0.25)
+    for x, y, hw in HALL_FEET:
+        out += ell(x + 6, y + 2, hw * 1.25, 10, "#000000", op=0.22) + ell(x + 3, y, hw * 0.95, 6, "#000000", op=0.35)
+    return b + out
+
+
 def rooms():
     # Things on the walls that a player may well tap, drawn apart so that they answer it.
     write("obj/lantern.svg", 32, 40, rect(4, 4, 24, 32, AMBER, 5, IRON, 3) + rect(9, 9, 14, 22, GLOW, 3, op=0.8)
@@ -814,6 +832,8 @@ def rooms():
           + rect(334, 267, 10, 100, "#5a3a22", 2, INK, 1.5) + rect(436, 267, 10, 100, "#5a3a22", 2, INK, 1.5)
           + ell(390, 372, 74, 7, "#000000", op=0.25))
     b += name_board("HALL", 250, 74, 24)
+    b = hall_light_and_ground(b)
+    d += rad("hallLight", GLOW, GLOW, 0.5, 0.3, 0.5, 0.2, 0)
     write("room1.svg", 800, 480, b, d)
     b, d = hall_backdrop("#9a7048", "#6a4830", "#7a5a3a", "#4a3424")
     b += burrow_depth("#2e2014")
