@@ -1215,9 +1215,19 @@ def objects():
                                                       enumerate(JAR_COLOURS))
     # From across the larder the lantern's light on the jars' glass lies over their labels; near,
     # they read, and from then on the room shows them too.
-    jar_glare = "".join(rect(20 + i * 70 + 4, 40 + 30, 50, 48, "#fbf6e8", 6, op=0.92)
-                        + path(f"M{20 + i * 70 + 8} {40 + 76} L{20 + i * 70 + 50} {40 + 34}", stroke="#ffffff",
-                               sw=7, op=0.8) for i in range(4))
+    # From across the larder a muslin cloth is laid over the row's middle, below the lids, hiding
+    # every label but for the labels' lower edges under its fringed hem, where nothing is written:
+    # jars with labels under a cloth, to be looked at near.
+    def jar_cloth():
+        body = "M8 56 L292 56 L292 106 L10 106 Z"
+        out = g(path(body, "#000000", op=0.2), 2, 4) + path(body, "#e4dcc6", INK, 2)
+        out += "".join(path(f"M{x} 58 C{x + 4} 74 {x - 3} 90 {x + 2} 104", stroke="#b8ad94", sw=2.2, op=0.8)
+                       for x in range(30, 290, 26))
+        out += path("M8 60 L292 60", stroke="#ffffff", sw=3, op=0.5)
+        out += path("M10 104 " + " ".join(f"L{14 + k * 12} {104 + (3 if k % 2 else 0)}" for k in range(24)),
+                    stroke="#b8ad94", sw=1.5)
+        return out
+    jar_glare = jar_cloth()
     write("obj/jars.svg", 300, 170, jars + jar_glare)
     write("obj/jars_read.svg", 300, 170, jars + "".join(
         digit_centered(n, 20 + i * 70 + 27, 40 + 54, 30, INK, 3.0) for i, n in enumerate(JAR_DIGITS)))
@@ -1311,8 +1321,17 @@ def objects():
               + "".join(circ(x, y, 2.5, "#f4efc8") for x, y in ((60, 60), (150, 56), (80, 168), (150, 160), (110, 40)))
               + rim_light(110, 110, 92, "#e0c090", 4, 0.5))
     # From across the den the fungus's glow on the glass lies over the moons; near, they show.
-    window_glare = (ell(110, 96, 84, 40, "#d8f4e0", op=0.78)
-                    + path("M40 120 L180 64 M52 140 L176 90", stroke="#ffffff", sw=8, op=0.55))
+    # Until then frost lies on the glass: a pale film with its ferns over the whole pane, the
+    # window's two bars and the moons' glow behind them showing through only as a blur, and a
+    # thinner rim where the frame's warmth has kept it off, the night sky's edge showing there.
+    window_glare = (circ(110, 110, 76, "#dbe8f0", op=0.86)
+                    + "".join(path(f"M{x} 30 L{x} 190", stroke="#3d2a1e", sw=6, op=0.25) for x in (83, 137))
+                    + "".join(circ(56 + i * 54, 108, 16, "#f4efc8", op=0.22) for i in range(3))
+                    + "".join(path(f"M{110 + 70 * c} {110 + 70 * s_} Q{110 + 40 * c - 12 * s_} {110 + 40 * s_ + 12 * c} "
+                                   f"{110 + 20 * c} {110 + 20 * s_}", stroke="#ffffff", sw=2.2, op=0.75)
+                              for c, s_ in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7),
+                                            (0, -1), (0.7, -0.7)))
+                    + path("M50 150 L70 132 M160 70 L176 54 M60 64 L46 50", stroke="#ffffff", sw=3, op=0.6))
     write("obj/window.svg", 220, 220, window + window_glare)
     # Near, each moon glows in the sky in its own pane of the window, between the frame's two
     # bars: a moon in the night, not a dial's face.
