@@ -1202,9 +1202,16 @@ def objects():
     # they read plainly, and from then on the room shows them too.
     # The glare lies over the whole row of rabbits, heads and ears alike, so that no ear can be
     # told up from down before the portrait has been looked at near.
-    glare = (path("M20 40 L260 24 L260 112 L20 118 Z", "#ffffff", op=0.55)
-             + rect(20, 62, 240, 42, "#fbf6e8", 0, op=0.8)
-             + path("M20 52 L260 36 M20 112 L260 100", stroke="#ffffff", sw=6, op=0.6))
+    # It is dust on the glass: a grey film over the whole picture, thickest over the row of ears,
+    # with one corner wiped clean by a paw over the grass, where there is nothing to read, so that
+    # the film reads as a film over a picture that wants a nearer look.
+    dust = "#d2c8ae"
+    glare = (path("M20 20 L260 20 L260 180 L96 180 Q86 140 20 132 Z", dust, op=0.72)
+             + rect(20, 60, 240, 46, dust, 0, op=0.75)
+             + "".join(circ(30 + (k * 53) % 228, 26 + (k * 37) % 100, 1.6, "#8a7e66", op=0.5) for k in range(26))
+             + path("M30 40 L120 34 M150 118 L250 110", stroke="#f0e8d4", sw=4, op=0.5)
+             + path("M20 132 Q86 140 96 180", stroke="#a89c80", sw=3, op=0.7)
+             + path("M28 142 Q70 150 78 176 M24 156 Q50 160 56 178", stroke="#ffffff", sw=2, op=0.35))
     # Under the glare only the rabbits' heads show through, all alike, and no ear at all.
     heads = "".join(g(ell(50, 56, 24, 22, "#c9b6a0", INK, 2.5), 22 + i * 29.5, 70, 0.3) for i in range(8))
     write("obj/portrait.svg", 280, 200, portrait_frame + heads + glare + sheen(20, 20, 240, 160, 4),
