@@ -174,6 +174,8 @@ PuzzleArt bundleArt() {
     // The middle twig rolls free as the freed twig the player takes: its picture comes in over
     // the twig while the twig goes, and the item itself takes its place on the last frame.
     c.place(80, last - 1, picture("freed", "item/stick2.svg", kFreedTwig));
+    // Once it has risen it catches the light, as a thing to take does, and keeps it while it lies.
+    c.place(88, last, picture("glint", "part/twig_glint.svg", kFreedTwig));
     c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
       return makeItem("stick2", kFreedTwig.center(), kFreedTwig.w);
     });
@@ -190,6 +192,7 @@ PuzzleArt bundleArt() {
     pose(c, "twig_c", 0, 90 * apart, 1 - apart);
     pose(c, "twig_b", 0, 0, 1 - progress(f, 82, 94));
     pose(c, "freed", 0, 0, progress(f, 80, 90));
+    pose(c, "glint", 0, 0, progress(f, 88, 96));
   };
   return art;
 }

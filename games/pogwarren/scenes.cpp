@@ -180,13 +180,13 @@ Factory wallDecor(std::string name, std::string_view file, lw::Rect box, lw::Poi
   return lw::engine::decor({std::move(name), symbol(file), box, at});
 }
 
-// The jar at the foot of the larder's tin box, drawn in the box's picture (280 x 180, its jar of
-// 60 x 108 at (236, 150) drawn at 0.3), seen near as the box is (at (190, 60), 1.7 times): it
-// looks like something to take, so it answers a tap with nothing, and stays put as the box opens.
+// The row of spice jars at the foot of the larder's tin box, drawn in the box's picture (280 x 180,
+// the row of 186 x 108 from (236 - 124 * 0.3, 150) drawn at 0.3), seen near as the box is (at
+// (190, 60), 1.7 times): they answer a tap with nothing, and stay put as the box opens.
 Factory tinBoxJar() {
-  constexpr double k = 1.7 * 0.3, w = 60 * k, h = 108 * k;
+  constexpr double k = 1.7 * 0.3, w = 186 * k, h = 108 * k, x = 236 - 124 * 0.3;
   return wallDecor("jar", "obj/jar_small.svg", lw::Rect::of(-w / 2, -h / 2, w, h),
-                   {190 + 236 * 1.7 + w / 2, 60 + 150 * 1.7 + h / 2});
+                   {190 + x * 1.7 + w / 2, 60 + 150 * 1.7 + h / 2});
 }
 
 std::string stateName(std::size_t row) {

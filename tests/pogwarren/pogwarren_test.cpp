@@ -45,6 +45,28 @@ TEST_F(Pogwarren, PlaysFromTheTitleToTheScoreAlongTheOrderOfPlay) {
   for (int k = 1; k <= 8; ++k) EXPECT_TRUE(flag("coloropen" + std::to_string(k))) << k;
 }
 
+// The pebble board takes its pebbles in any order, each in its own socket: the flower first and
+// the star last fit as well as the order of play's.
+TEST_F(Pogwarren, ThePebbleBoardTakesItsPebblesInAnyOrder) {
+  play();
+  tiles();
+  playSteps("round1Taken", "round4Taken");
+  go(14);
+  for (int k : {2, 4, 1, 3}) {
+    const std::string piece = "round" + std::to_string(k);
+    SCOPED_TRACE(piece);
+    const auto socket = clip("anim2").find(piece)->stageBounds().center();
+    const auto from = mark();
+    h.drag(barItem(piece), socket);
+    settle();
+    EXPECT_TRUE(flag(piece + "Hitted"));
+    EXPECT_FALSE(inBar(piece));
+    const auto sounds = h.played(from);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string("dropfail")), 0);
+  }
+  EXPECT_EQ(number("hittedNum2"), 4);
+}
+
 TEST_F(Pogwarren, PlayAgainStartsFromNothing) {
   play();
   tiles();

@@ -143,6 +143,9 @@ def sheet(shots, out):
 CHEST_TARGETS = (3, 2, 4, 3, 1, 4, 3, 2, 2, 1, 4, 2, 2, 3, 1, 4, 1, 1, 2, 4, 3, 2, 4, 3)
 FOUR_SLATES = ["set num1Hitted", "set num2Hitted", "set num3Hitted"]
 REVIEW_SHOTS = [
+    # The number board before any slate: four empty recesses, each number faint on its floor.
+    ["set num1Hitted 0", "set num2Hitted 0", "set num3Hitted 0", "goto p20", "frames 2",
+     "shot number-board-empty.png"] + FOUR_SLATES,
     # The hall as a new play finds it: the cloth over the sampler's digits, the chest's lid.
     ["goto p1", "frames 2", "shot hall-start.png"],
     # The fourth slate settled: the shutter hangs loose, light at its gap, and nothing more yet.
@@ -178,7 +181,8 @@ REVIEW_SHOTS = [
     # The twig bundle as its twine burns away: the middle twig giving way to the freed twig over
     # the ash; then, with the twig bundle and the waxed twig in the bar, each window at its end and
     # the bar's icons of the bundle untied and of the crank slid out.
-    ["goto p33", "frames 2", "goto board1 86", "shot bundle-freeing.png"],
+    ["goto p33", "frames 2", "goto board1 86", "shot bundle-freeing.png", "goto board1 97",
+     "shot bundle-twig-glint.png"],
     ["set coloropen5", "goto p21", "frames 2", "click lock5.stick1", "wait 800", "set tor1Hitted", "goto p33",
      "frames 2", "shot bundle-burnt.png", "click board1.stick2", "wait 800", "set tor2Hitted", "goto p34",
      "frames 2", "shot waxed-twig-melted.png"],

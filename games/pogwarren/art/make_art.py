@@ -340,9 +340,15 @@ def numberboard_panel():
 
 
 def opening_body(k):
+    """An empty recess cut into the panel, deep enough for a slate: its top and left walls in
+    shadow, its lower lip caught by the light, and at its bottom the number that fits, small and
+    faint, cut into its floor rather than printed on a face."""
     return (rect(2, 2, 96, 136, "#1e140c", 10, INK, 3)
-            + rect(12, 12, 76, 116, "none", 8, "#7a6e60", 3)
-            + digit_centered(k, 50, 70, 70, "#8a7e6e", 3.0))
+            + rect(12, 12, 76, 116, "#120b06", 8, "#7a6e60", 3)
+            + rect(14, 14, 72, 30, "#000000", 6, op=0.45)
+            + rect(14, 14, 12, 112, "#000000", 5, op=0.3)
+            + path("M16 124 L84 124", stroke="#9a8a76", sw=3, op=0.55)
+            + f'<g opacity="0.55">{digit_centered(k, 50, 98, 30, "#6a5e50", 2.4)}</g>')
 
 
 def tablet_in_opening(k):
@@ -393,6 +399,30 @@ def glint_body(x, y):
     return out
 
 
+def waxed_twig_body():
+    """stick2, in a 100 x 100 box: the bundle's middle twig as its own, a hazel stick with its bark,
+    knots and a budding side shoot, and at its tip a short cap of wax as wide as the twig, a drip
+    run down from it, so that it reads as a stopped-up twig and not as a spoon."""
+    twig = "#8a6238"
+    return (path("M15 77 L80 37", stroke="#000000", sw=13, op=0.3)
+            + path("M12 74 L78 33", stroke=INK, sw=13) + path("M12 74 L78 33", stroke=twig, sw=9)
+            + path("M16 69 L74 33", stroke=lighter(twig, 0.4), sw=2.5, op=0.7)
+            + ell(34, 60, 3.5, 2.5, darker(twig, 0.35)) + ell(58, 46, 3, 2.2, darker(twig, 0.35))
+            + path("M24 64 L30 62 M46 52 L52 50", stroke="#3d2a1e", sw=1.6)
+            + path("M42 55 L34 41", stroke=INK, sw=7) + path("M42 55 L34 41", stroke=darker(twig, 0.15), sw=4)
+            + ell(33, 38, 3.6, 5.5, "#7a9a48", INK, 1.8)
+            + path("M76 34 L88 27", stroke=INK, sw=14) + path("M77 33.5 L87 27.5", stroke="#f0e0a0", sw=10)
+            + path("M80 36 L81 44", stroke="#f0e0a0", sw=4) + circ(81, 45, 2.6, "#f0e0a0", INK, 1)
+            + path("M79 30 L85 26.5", stroke="#ffffff", sw=2, op=0.6))
+
+
+def twig_glint_body():
+    """Light caught by the freed twig at the end of its rise, in its 200 x 200 box: sparks at its
+    tip and along its side, the look of something to take."""
+    return (sparkle(178, 42, 18) + sparkle(40, 118, 11) + sparkle(128, 128, 8)
+            + circ(172, 50, 24, GLOW, op=0.18))
+
+
 def key1_body():
     """The steel key whose bow is a rabbit's head, in a 100 x 100 box."""
     steel = "#b8b2a8"
@@ -403,10 +433,31 @@ def key1_body():
             + path("M48 51 L86 51", stroke="#ffffff", sw=2, op=0.6))
 
 
+WAYBACK_WORDS = ("STEP BACK", "LOOK AGAIN")
+WAYBACK_SIZE = 18
+
+
+def wayback_board():
+    """A little board above the bright arrow with its two lines cut in: what the light says."""
+    k = WAYBACK_SIZE / 16.0
+    w = max(len(word) for word in WAYBACK_WORDS) * 13 * k + 22
+    x, y, h = 110 - w / 2, 14, 2 * WAYBACK_SIZE + 26
+    out = (rect(x + 3, y + 4, w, h, "#000000", 6, op=0.35) + rect(x, y, w, h, "#8a6238", 6, INK, 3)
+           + rect(x + 2, y + 2, w - 4, h * 0.4, "#ffffff", 5, op=0.12))
+    for i, word in enumerate(WAYBACK_WORDS):
+        out += carved_word(word, 110, y + 13 + WAYBACK_SIZE / 2 + i * (WAYBACK_SIZE + 6), WAYBACK_SIZE)
+    return out
+
+
 def wayback_body():
     """Drawn beside the back arrow once the shutter has come loose, in stage pixels with the arrow's
-    centre at (170, 55): light round the arrow and a bright arrow pointing at it, which says that
-    the way on is out of this view and back in, without showing what is behind the shutter."""
+    centre at (170, 135): light round the arrow, a bright arrow pointing at it and a board over it
+    that says "step back, look again", which says that the way on is out of this view and back in,
+    without showing what is behind the shutter."""
+    return wayback_board() + g(wayback_arrow(), 0, 80)
+
+
+def wayback_arrow():
     out = circ(170, 55, 54, "url(#wayglow)")
     out += circ(170, 55, 36, "none", GLOW, 5, op=0.85)
     arrow = "M12 44 L78 44 L78 26 L116 55 L78 84 L78 66 L12 66 Z"
@@ -540,9 +591,7 @@ def item_icons():
     write("item/stick1_burnt.svg", 100, 100, body)
 
     # stick2: one hazel twig with a wax plug at its tip.
-    body = (path("M14 70 L80 30", stroke="#9a7040", sw=12) + path("M14 70 L80 30", stroke="#b88a52", sw=5)
-            + ell(84, 27, 9, 8, "#f0e0a0", INK, 2.5) + path("M36 57 L30 46", stroke="#7a5430", sw=4))
-    write("item/stick2.svg", 100, 100, body)
+    write("item/stick2.svg", 100, 100, waxed_twig_body())
     # stick2 once its wax has melted: the hollow twig open at its tip and the crank slid out of it.
     body = (path("M8 64 L54 36", stroke="#9a7040", sw=12) + path("M8 64 L54 36", stroke="#b88a52", sw=5)
             + ell(56, 35, 6, 6, "#2a1c12") + path("M30 52 L24 41", stroke="#7a5430", sw=4)
@@ -658,6 +707,13 @@ LETTERS = {
     "O": "M5 1 C0 1 0 15 5 15 C10 15 10 1 5 1 Z",
     "R": "M1.5 15 L1.5 1 L6 1 C10 1 10 8 6 8 L1.5 8 M5.5 8 L9 15",
     "T": "M1 1 L9 1 M5 1 L5 15",
+    "B": "M1.5 1 L1.5 15 L6 15 C10 15 10 8 5.5 8 L1.5 8 M5.5 8 C9.5 8 9.5 1 5.5 1 L1.5 1",
+    "C": "M9 3 C7 0 1 0 1 8 C1 16 7 16 9 13",
+    "G": "M9 3 C7 0 1 0 1 8 C1 16 9 16 9 10 L5.5 10",
+    "I": "M2.5 1 L7.5 1 M5 1 L5 15 M2.5 15 L7.5 15",
+    "K": "M1.5 1 L1.5 15 M8.5 1 L1.5 9 M4 6.5 L9 15",
+    "P": "M1.5 15 L1.5 1 L6 1 C10 1 10 8 6 8 L1.5 8",
+    "S": "M8.5 3 C7 0 1.5 0 1.5 4 C1.5 8 8.5 7 8.5 11.5 C8.5 16 2 16 1 13",
 }
 
 
@@ -733,6 +789,24 @@ def shelf(x, y, w, depth=10, thick=12, wood="#5a3a22"):
 CARROTS_Y = 52
 
 
+# Where the hall's floor things stand on its floor (the chest, the sack, the basket, the boot):
+# the middle of each one's foot and its half width, in stage pixels, as scenes.cpp places them.
+HALL_FEET = ((160, 382, 92), (350, 377, 50), (517, 377, 46), (672, 378, 46))
+
+
+def hall_light_and_ground(b):
+    """The hall lit by its lantern and stood on: the lantern's warm light spread across the wall,
+    the line where the wall meets the floor running behind the things that stand there, and a
+    soft shadow under each of them where it touches the ground."""
+    out = ell(400, 170, 380, 200, "url(#hallLight)")
+    out += path("M0 352 C200 344 600 344 800 352", stroke="#000000", sw=10, op=0.16)
+    out += path("M0 349 C200 341 600 341 800 349", stroke="#2a1c12", sw=3, op=0.5)
+    out += path("M0 355 C200 347 600 347 800 355", stroke="#c8a070", sw=1.5, op=0.25)
+    for x, y, hw in HALL_FEET:
+        out += ell(x + 6, y + 2, hw * 1.25, 10, "#000000", op=0.22) + ell(x + 3, y, hw * 0.95, 6, "#000000", op=0.35)
+    return b + out
+
+
 def rooms():
     # Things on the walls that a player may well tap, drawn apart so that they answer it.
     write("obj/lantern.svg", 32, 40, rect(4, 4, 24, 32, AMBER, 5, IRON, 3) + rect(9, 9, 14, 22, GLOW, 3, op=0.8)
@@ -758,6 +832,8 @@ def rooms():
           + rect(334, 267, 10, 100, "#5a3a22", 2, INK, 1.5) + rect(436, 267, 10, 100, "#5a3a22", 2, INK, 1.5)
           + ell(390, 372, 74, 7, "#000000", op=0.25))
     b += name_board("HALL", 250, 74, 24)
+    b = hall_light_and_ground(b)
+    d += rad("hallLight", GLOW, GLOW, 0.5, 0.3, 0.5, 0.2, 0)
     write("room1.svg", 800, 480, b, d)
     b, d = hall_backdrop("#9a7048", "#6a4830", "#7a5a3a", "#4a3424")
     b += burrow_depth("#2e2014")
@@ -1092,11 +1168,12 @@ def objects():
     spice_shell = (boxed(10, 20, 260, 150, "#5a7a8a", 14)
                    + svg_strokes(41, 16, 26, 248, 138, 24, "#3a5a6a", 1.2, (4, 10), (-6, 6), 0.4)
                    + path("M120 20 L120 6 L160 6 L160 20", stroke=INK, sw=5))
-    # The little pink-lidded jar that stands at the tin box's foot (it says where the box's
-    # digits are read), on its own for its close-up, where it answers a tap with nothing.
-    write("obj/jar_small.svg", 60, 108, jar_body("#c0587a"))
+    # The little jars that stand at the tin box's foot, the pink-lidded one among them (it says
+    # where the box's digits are read), on their own for the close-up, where they answer a tap
+    # with nothing: a row of the shelf's spice jars, drawn dull as the shelf's furniture is.
+    write("obj/jar_small.svg", JAR_ROW_W, 108, jar_row())
     lock_pair("obj/spicebox", 280, 180, spice_shell, (22, 32, 236, 126, 10, "#6a8a9a"), "digit",
-              dial_row(60, 54, 95, 4), 22, (3, 8, 6, 7), g(jar_body("#c0587a"), 236, 150, 0.3))
+              dial_row(60, 54, 95, 4), 22, (3, 8, 6, 7), g(jar_row(), JAR_ROW_X, 150, 0.3))
 
     tb_front = rect(10, 10, 300, 200, "url(#wood)", 12, INK, 5) + grain(11, 16, 16, 288, 188, 40)
     tb_front += rect(26, 26, 268, 168, "#6a4a2c", 8) + sheen(10, 10, 300, 200, 12)
@@ -1125,9 +1202,16 @@ def objects():
     # they read plainly, and from then on the room shows them too.
     # The glare lies over the whole row of rabbits, heads and ears alike, so that no ear can be
     # told up from down before the portrait has been looked at near.
-    glare = (path("M20 40 L260 24 L260 112 L20 118 Z", "#ffffff", op=0.55)
-             + rect(20, 62, 240, 42, "#fbf6e8", 0, op=0.8)
-             + path("M20 52 L260 36 M20 112 L260 100", stroke="#ffffff", sw=6, op=0.6))
+    # It is dust on the glass: a grey film over the whole picture, thickest over the row of ears,
+    # with one corner wiped clean by a paw over the grass, where there is nothing to read, so that
+    # the film reads as a film over a picture that wants a nearer look.
+    dust = "#d2c8ae"
+    glare = (path("M20 20 L260 20 L260 180 L96 180 Q86 140 20 132 Z", dust, op=0.72)
+             + rect(20, 60, 240, 46, dust, 0, op=0.75)
+             + "".join(circ(30 + (k * 53) % 228, 26 + (k * 37) % 100, 1.6, "#8a7e66", op=0.5) for k in range(26))
+             + path("M30 40 L120 34 M150 118 L250 110", stroke="#f0e8d4", sw=4, op=0.5)
+             + path("M20 132 Q86 140 96 180", stroke="#a89c80", sw=3, op=0.7)
+             + path("M28 142 Q70 150 78 176 M24 156 Q50 160 56 178", stroke="#ffffff", sw=2, op=0.35))
     # Under the glare only the rabbits' heads show through, all alike, and no ear at all.
     heads = "".join(g(ell(50, 56, 24, 22, "#c9b6a0", INK, 2.5), 22 + i * 29.5, 70, 0.3) for i in range(8))
     write("obj/portrait.svg", 280, 200, portrait_frame + heads + glare + sheen(20, 20, 240, 160, 4),
@@ -1138,9 +1222,19 @@ def objects():
                                                       enumerate(JAR_COLOURS))
     # From across the larder the lantern's light on the jars' glass lies over their labels; near,
     # they read, and from then on the room shows them too.
-    jar_glare = "".join(rect(20 + i * 70 + 4, 40 + 30, 50, 48, "#fbf6e8", 6, op=0.92)
-                        + path(f"M{20 + i * 70 + 8} {40 + 76} L{20 + i * 70 + 50} {40 + 34}", stroke="#ffffff",
-                               sw=7, op=0.8) for i in range(4))
+    # From across the larder a muslin cloth is laid over the row's middle, below the lids, hiding
+    # every label but for the labels' lower edges under its fringed hem, where nothing is written:
+    # jars with labels under a cloth, to be looked at near.
+    def jar_cloth():
+        body = "M8 56 L292 56 L292 106 L10 106 Z"
+        out = g(path(body, "#000000", op=0.2), 2, 4) + path(body, "#e4dcc6", INK, 2)
+        out += "".join(path(f"M{x} 58 C{x + 4} 74 {x - 3} 90 {x + 2} 104", stroke="#b8ad94", sw=2.2, op=0.8)
+                       for x in range(30, 290, 26))
+        out += path("M8 60 L292 60", stroke="#ffffff", sw=3, op=0.5)
+        out += path("M10 104 " + " ".join(f"L{14 + k * 12} {104 + (3 if k % 2 else 0)}" for k in range(24)),
+                    stroke="#b8ad94", sw=1.5)
+        return out
+    jar_glare = jar_cloth()
     write("obj/jars.svg", 300, 170, jars + jar_glare)
     write("obj/jars_read.svg", 300, 170, jars + "".join(
         digit_centered(n, 20 + i * 70 + 27, 40 + 54, 30, INK, 3.0) for i, n in enumerate(JAR_DIGITS)))
@@ -1234,8 +1328,17 @@ def objects():
               + "".join(circ(x, y, 2.5, "#f4efc8") for x, y in ((60, 60), (150, 56), (80, 168), (150, 160), (110, 40)))
               + rim_light(110, 110, 92, "#e0c090", 4, 0.5))
     # From across the den the fungus's glow on the glass lies over the moons; near, they show.
-    window_glare = (ell(110, 96, 84, 40, "#d8f4e0", op=0.78)
-                    + path("M40 120 L180 64 M52 140 L176 90", stroke="#ffffff", sw=8, op=0.55))
+    # Until then frost lies on the glass: a pale film with its ferns over the whole pane, the
+    # window's two bars and the moons' glow behind them showing through only as a blur, and a
+    # thinner rim where the frame's warmth has kept it off, the night sky's edge showing there.
+    window_glare = (circ(110, 110, 76, "#dbe8f0", op=0.86)
+                    + "".join(path(f"M{x} 30 L{x} 190", stroke="#3d2a1e", sw=6, op=0.25) for x in (83, 137))
+                    + "".join(circ(56 + i * 54, 108, 16, "#f4efc8", op=0.22) for i in range(3))
+                    + "".join(path(f"M{110 + 70 * c} {110 + 70 * s_} Q{110 + 40 * c - 12 * s_} {110 + 40 * s_ + 12 * c} "
+                                   f"{110 + 20 * c} {110 + 20 * s_}", stroke="#ffffff", sw=2.2, op=0.75)
+                              for c, s_ in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7),
+                                            (0, -1), (0.7, -0.7)))
+                    + path("M50 150 L70 132 M160 70 L176 54 M60 64 L46 50", stroke="#ffffff", sw=3, op=0.6))
     write("obj/window.svg", 220, 220, window + window_glare)
     # Near, each moon glows in the sky in its own pane of the window, between the frame's two
     # bars: a moon in the night, not a dial's face.
@@ -1314,6 +1417,25 @@ def cavity_body(w, h):
              + path("M20 140 C60 120 140 128 180 140 L180 150 L20 150 Z", "#c9a877", op=0.8))
     return (f'<g transform="translate({w * 0.22:.2f} {h * 0.2:.2f}) scale({w * 0.56 / 200:.4f} {h * 0.6 / 160:.4f})">'
             f'{inner}</g>')
+
+
+# The row of little spice jars at the tin box's foot, the pink-lidded one last: 186 x 108, drawn
+# in the box's picture at 0.3 from x JAR_ROW_X, so that the pink jar stands where it always has.
+JAR_ROW_W = 186
+JAR_ROW_X = 236 - 124 * 0.3
+
+
+def shelf_jar(lid):
+    """A little spice jar as part of the shelf's furniture: dull glass the wall's colour shows
+    through, its outline in the wood's shade rather than ink, a plain label."""
+    edge = "#3d2a1e"
+    return (rect(8, 2, 44, 12, lid, 4, edge, 2) + rect(2, 12, 56, 94, "#8fa2a4", 10, edge, 2)
+            + rect(2, 12, 56, 94, "#6a4a2c", 10, op=0.35)
+            + rect(10, 44, 40, 34, "#b8aa8c", 3) + rect(8, 18, 5, 82, "#ffffff", 3, op=0.25))
+
+
+def jar_row():
+    return "".join(g(shelf_jar(lid), x, 0) for x, lid in ((0, "#7a6a58"), (62, "#6a7a58"), (124, "#a85a74")))
 
 
 def jar_body(lid):
@@ -1642,7 +1764,7 @@ def puzzle_parts():
         write(f"part/opening{k}.svg", 100, 140, opening_body(k))
     write("part/board_shutter.svg", 360, 84, shutter_body())
     write("part/board_glint.svg", 360, 84, glint_body(0, 0))
-    write("part/board_wayback.svg", 220, 110, wayback_body(), rad("wayglow", GLOW, GLOW, 0.5, 0.5, 0.5, 0.75, 0))
+    write("part/board_wayback.svg", 220, 190, wayback_body(), rad("wayglow", GLOW, GLOW, 0.5, 0.5, 0.5, 0.75, 0))
     write("clue/board_pictures.svg", 360, 84, board_pictures_body())
 
     # The root gate: two halves of roots that part, the lock plate, the wall behind with the
@@ -1707,6 +1829,7 @@ def puzzle_parts():
           + path("M18 40 C26 32 34 36 40 34 M78 36 C86 30 96 38 104 32", stroke="#1a1410", sw=7)
           + path("M18 40 C26 32 34 36 40 34 M78 36 C86 30 96 38 104 32", stroke="#b8a050", sw=2, op=0.5)
           + circ(104, 32, 3, "#f6a12a", op=0.6) + circ(60, 33, 2, "#d8d0c0", op=0.8))
+    write("part/twig_glint.svg", 200, 200, twig_glint_body())
     write("part/flame.svg", 80, 100, flame_shape(40, 64, 2.2))
     # Drawn faint where a flame would do its work (under the bundle's knot, under the wax plug)
     # until one is brought: a flame's outline in dashes over a little warmth, which says what
