@@ -129,7 +129,7 @@ def obj_chest(opened=False):
     d.add(rect(4, 44, 92, 8, fill='#4a5058'))
     d.add(line(20, 34 if opened else 14, 20, 80, stroke='#4a5058', stroke_width=4, stroke_linecap='round'))
     d.add(line(80, 34 if opened else 14, 80, 80, stroke='#4a5058', stroke_width=4, stroke_linecap='round'))
-    d.add(*_lock(50, 60, 4, 'sky', opened=opened))
+    d.add(*_lock(50, 62, 4, 'sky', r=7, opened=opened))
     return d
 
 
@@ -315,7 +315,7 @@ def obj_locker(opened=False):
         d.add(rect(7, 96, 61, 38, fill='#1c120a', rx=3, stroke=P.WOOD_DARK, stroke_width=2))
         d.add(rect(9, 98, 57, 8, fill='#000000', opacity=0.35, rx=2))
     else:
-        d.add(*_lock(37, 115, 4, 'sky'))
+        d.add(*_lock(37, 115, 4, 'sky', r=6.5))
     return d
 
 
@@ -583,10 +583,12 @@ def _dial_glyph(kind, i, x, y, r):
         return path(f'M{x},{y + r * 0.6:.2f} L{x},{y - r * 0.5:.2f} M{x - r * 0.4:.2f},{y - r * 0.1:.2f} L{x},{y - r * 0.6:.2f} L{x + r * 0.4:.2f},{y - r * 0.1:.2f}',
                     fill='none', stroke=P.INK, stroke_width=max(1, r * 0.25), stroke_linecap='round', stroke_linejoin='round')
     if kind == 'sky':
-        rays = ' '.join(f'M{x + r * 0.5 * c:.2f},{y + r * 0.5 * s:.2f} L{x + r * 0.82 * c:.2f},{y + r * 0.82 * s:.2f}'
-                        for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)))
-        return g(path(rays, fill='none', stroke='#d88a12', stroke_width=max(0.8, r * 0.16), stroke_linecap='round'),
-                 circle(x, y, r * 0.36, fill='#e8b52a', stroke='#b06a0a', stroke_width=max(0.5, r * 0.08)))
+        # At room size the sun is drawn bold and simple so it reads as a sun, not a dot: a large
+        # gold disc with a dark rim and four thick rays on the pale sky of its dial.
+        rays = ' '.join(f'M{x + r * 0.62 * c:.2f},{y + r * 0.62 * s:.2f} L{x + r * 0.9 * c:.2f},{y + r * 0.9 * s:.2f}'
+                        for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        return g(path(rays, fill='none', stroke='#9a4e06', stroke_width=max(1.2, r * 0.26), stroke_linecap='round'),
+                 circle(x, y, r * 0.46, fill='#f2b020', stroke='#9a4e06', stroke_width=max(0.8, r * 0.14)))
     if kind == 'tally':
         return line(x, y - r * 0.55, x, y + r * 0.55, stroke='#3a2414', stroke_width=max(1, r * 0.28), stroke_linecap='round')
     raise ValueError(kind)
@@ -601,7 +603,7 @@ def _lock(cx, cy, n, kind, r=4.5, opened=False):
         # The plate folded away: its recess, dark, with the two screw holes it hung on.
         return [rect(x0, cy - h / 2, w, h, fill='#120c08', rx=2.5, opacity=0.55),
                 circle(x0 + 3, cy, 1.2, fill='#000000'), circle(x0 + w - 3, cy, 1.2, fill='#000000')]
-    face = '#a8c0d0' if kind == 'sky' else '#efe6d2'
+    face = '#c8dcec' if kind == 'sky' else '#efe6d2'
     sw = max(1.5, r * 0.45)
     parts = [path(f'M{cx - r},{cy - h / 2} L{cx - r},{cy - h / 2 - r * 1.2} C{cx - r},{cy - h / 2 - r * 2.8} {cx + r},{cy - h / 2 - r * 2.8} {cx + r},{cy - h / 2 - r * 1.2} L{cx + r},{cy - h / 2}',
                   fill='none', stroke=P.BRASS_DARK, stroke_width=sw, stroke_linecap='round'),
