@@ -81,6 +81,9 @@ GraphLayout slideLayout() {
   l.rewardAt = l.nodes[21];
   // The stones' goal is the crate's clue: until its hatch is open, each badge is sealed.
   l.coveredBadgeArt = "dunwhistle/gp_badge_sealed.svg";
+  // And the words say so, on a strip under the board's card, left of the board.
+  l.coveredWords = "Its goal is on a note";
+  l.coveredWordsBox = lw::Rect::of(22, 380, 210, 22);
   return l;
 }
 
@@ -111,6 +114,19 @@ GraphPuzzle::GraphPuzzle(std::string name, int nodes, int tokens, GraphLayout la
       p->addChild(sign("ring", "dunwhistle/gp_badge.svg", l.badgeSize, l.badgeAt));
       p->addChild(sign("want", "", l.badgeSize * 0.8, l.badgeAt));
       return p;
+    });
+  }
+  if (!l.coveredWords.empty()) {
+    place(1, kUnlockFrame, [l] {
+      auto c = std::make_shared<lw::Container>("covered_words");
+      c->addChild(std::make_shared<lw::Art>("strip", "dunwhistle/clue_card.svg", l.coveredWordsBox));
+      auto t = std::make_shared<lw::TextField>("words", l.coveredWordsBox, l.coveredWords, 18, 0x3a2418);
+      t->setBold(true);
+      t->setAlign(lw::TextField::Align::Center);
+      c->addChild(t);
+      c->setInputEnabled(false);
+      c->setVisible(false);
+      return c;
     });
   }
   // The solved board lights up, then shows the reward where the board's middle was.
@@ -433,6 +449,7 @@ void SlideGraphPuzzle::showBadges() {
     want->setSymbol(shown ? layout().valueArt[slidegraph::ansArr[k]] : layout().coveredBadgeArt);
     want->setVisible(true);
   }
+  if (auto* words = childByName("covered_words")) words->setVisible(!shown);
 }
 
 void SlideGraphPuzzle::b_click_func(const lw::Event& e) {

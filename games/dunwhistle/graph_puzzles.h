@@ -136,6 +136,10 @@ struct GraphLayout {
   // What a badge shows while the board's clue has not been found; empty: the board's badges
   // have no clue to wait for.
   std::string coveredBadgeArt;
+  // While the badges are covered: one line of words saying where the goal is written, on a
+  // strip of card in `coveredWordsBox`; empty: none.
+  std::string coveredWords;
+  lw::Rect coveredWordsBox;
   lw::Point rewardAt;  // centre of the reward on the end frame
 };
 

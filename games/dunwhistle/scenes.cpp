@@ -104,10 +104,10 @@ const OnHotspotRow kOnHotspots[] = {
     {2, "room_pot", "pot", lw::Rect::of(424, 302, 40, 36), nullptr, nullptr},
     {2, "room_pot_lid", "pot_lid", lw::Rect::of(424, 296, 40, 12), nullptr, "tf1"},
     {2, "room_pot_lid_off", "pot_lid", lw::Rect::of(391, 343, 40, 12), "tf1", nullptr},
-    {3, "room_birchbox", "birchbox", lw::Rect::of(371, 125, 32.5, 22), nullptr, nullptr},
-    {3, "room_birch_lid", "birch_lid", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
+    {3, "room_birchbox", "birchbox_room", lw::Rect::of(371, 125, 32.5, 22), nullptr, nullptr},
+    {3, "room_birch_lid", "birch_lid_room", lw::Rect::of(370, 122, 34, 7.4), nullptr, "tf2"},
     // Opened, its lid lies on the nest before it, as near.
-    {3, "room_birch_lid_off", "birch_lid", lw::Rect::of(362, 150, 34, 7.4), "tf2", nullptr},
+    {3, "room_birch_lid_off", "birch_lid_room", lw::Rect::of(362, 150, 34, 7.4), "tf2", nullptr},
     // The split stone's cleft holds the note its close-up offers there, until it is taken.
     {1, "room_stone_paper2", "item_paper2", lw::Rect::of(46, 254, 28, 28), nullptr, "paper2Taken", 0, 3},
     // The horn locker's compartment holds the cone its close-up offers there, until it is taken.

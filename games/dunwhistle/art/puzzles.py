@@ -29,6 +29,28 @@ def birchbox():
     return d
 
 
+def birchbox_room():
+    """The birch box as the tower shows it, some 30 px wide: drawn bold so it reads as a box
+    with its lid on, not a rolled scroll: flat sides under a dark outline, narrower than the
+    lid that overhangs it, the lid's shadow across its top, and a few thick dark birch flecks."""
+    d = Doc(220, 150)
+    d.add(rect(16, 34, 188, 110, fill='#ece4cc', rx=6, stroke='#3a2a1c', stroke_width=12))
+    d.add(rect(22, 40, 176, 22, fill='#3a2a1c', opacity=0.35))
+    d.add(rect(22, 110, 176, 28, fill='#a89a7a', opacity=0.45))
+    d.add(path('M44,84 L84,84 M128,76 L172,76 M70,118 L110,118', fill='none', stroke='#3a2a1c',
+               stroke_width=10, stroke_linecap='round'))
+    return d
+
+
+def birch_lid_room():
+    """The birch box's lid as the tower shows it: a bold darker band wider than the box, with a
+    knob on top, so the box below reads as lidded."""
+    d = Doc(230, 50)
+    d.add(rect(4, 12, 222, 34, fill='#cbbc98', rx=6, stroke='#3a2a1c', stroke_width=10))
+    d.add(rect(88, 0, 54, 20, fill='#6a4a2a', rx=6, stroke='#3a2a1c', stroke_width=6))
+    return d
+
+
 def clue_arrow():
     d = Doc(40, 40)
     d.add(path('M4,20 L30,20 M18,8 L32,20 L18,32', fill='none', stroke='#6a3418', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
@@ -178,14 +200,13 @@ def gp_badge():
 
 
 def gp_badge_sealed():
-    """A slide-board badge before the crate's clue is found: a wax seal with a question mark,
-    something still to find, in place of the sign the stone must come to show."""
+    """A slide-board badge before the crate's clue is found: a blank wax seal over the sign the
+    stone must come to show; the words by the board say the goal is on a note."""
     d = Doc(60, 60)
     d.add(circle(30, 31, 25, fill='#5a1a14'))
     d.add(circle(30, 29, 24, fill='#a8362a', stroke='#6a1e16', stroke_width=3))
+    d.add(circle(30, 29, 14, fill='none', stroke='#6a1e16', stroke_width=3, opacity=0.7))
     d.add(circle(24, 22, 8, fill='#ffffff', fill_opacity=0.18))
-    d.add(path('M21,22 C21,13 39,13 39,22 C39,29 30,29 30,36', fill='none', stroke='#f4e6c8', stroke_width=6, stroke_linecap='round', stroke_linejoin='round'))
-    d.add(circle(30, 46, 3.8, fill='#f4e6c8'))
     return d
 
 
@@ -758,6 +779,8 @@ PICTURES = {
     'swap_legend': swap_legend,
     'birch_lid': birch_lid,
     'birchbox': birchbox,
+    'birchbox_room': birchbox_room,
+    'birch_lid_room': birch_lid_room,
     'clue_arrow': clue_arrow,
     'clue_card': clue_card,
     'compartment': compartment,
