@@ -418,7 +418,7 @@ lw::Clip::Factory birchClueBox() {
   // The lifted lid is set down on the platform's boards right of the nest, clear of its rim.
   return lidBox({"p19", "cluebox2", "box2", "tf2", "clueseen7", 4}, lw::Rect::of(40, 235, 220, 150),
                 "birchbox", lw::Rect::of(35, 215, 230, 50), "birch_lid", {524, 108},
-                clueRow("locker", symbolSet("sky"), {1, 2, 4, 3}, {540, 130}, 44));
+                clueRow("locker", symbolSet("sky"), {1, 2, 4, 3}, {540, 130}, 44, kClueIconMin));
 }
 
 lw::Clip::Factory globeBox() {
