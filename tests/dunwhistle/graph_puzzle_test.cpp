@@ -247,6 +247,13 @@ TEST_F(GraphTest, SlideGoalIsSealedAndRattlesUntilTheClueIsSeen) {
   auto& p = build<SlideGraphPuzzle>();
   h.advance(20);
   EXPECT_EQ(badges(p), std::vector<std::string>(20, slideLayout().coveredBadgeArt));
+  // And the board says where its goal is written, until the clue is seen.
+  auto wordsShown = [](const GraphPuzzle& p) {
+    auto* c = lw::asContainer(const_cast<GraphPuzzle&>(p).childByName("covered_words"));
+    auto* t = c ? dynamic_cast<lw::TextField*>(c->childByName("words")) : nullptr;
+    return t && c->visible() ? t->text() : std::string();
+  };
+  EXPECT_EQ(wordsShown(p), "Its goal is on a note");
   auto moves = solveGraph(slideBoard());
   ASSERT_FALSE(moves.empty());
   for (const GraphMove& m : moves) {
@@ -276,6 +283,7 @@ TEST_F(GraphTest, SlideGoalIsSealedAndRattlesUntilTheClueIsSeen) {
   std::vector<std::string> goal;
   for (int k = 1; k <= 20; ++k) goal.push_back(slideLayout().valueArt[slidegraph::ansArr[k]]);
   EXPECT_EQ(badges(q), goal);
+  EXPECT_EQ(wordsShown(q), "") << "the goal shown, the words are gone";
   EXPECT_EQ(positions(q, "pos")[5], 5);
   for (const GraphMove& m : moves) {
     h.click(tokenOn(q, "pos", m.node));
