@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/decor.h"
 #include "pictures.h"
 #include "graph_puzzles.h"
 
@@ -264,6 +265,20 @@ lw::Clip::Factory stoneBoard() {
     c.place(1, 12, [stone] { return std::make_shared<lw::Art>("stone", asset("sb_stone"), stone); });
     c.place(13, 13, [stone] { return std::make_shared<lw::Art>("stone", asset("sb_stone_open"), stone); });
     const lw::Point hollows[] = {{400, 124}, {400, 211}, {400, 298}};
+    // A hollow with no stone in it holds nothing to take: pressed, it answers as decor does.
+    // Its stone goes in by the item bar (a drop or a tap with the stone selected), which the
+    // rules take by the board's bounds, not by these areas. Gone once the stone is open, where
+    // the note lies.
+    for (int k = 1; k <= 3; ++k) {
+      lw::Point p = hollows[k - 1];
+      c.place(1, 12, [k, p] {
+        auto a = std::make_shared<lw::Art>("hollow" + std::to_string(k), asset("gp_shine"),
+                                           lw::Rect::of(p.x - 40, p.y - 40, 80, 80));
+        answerNothing(*a);
+        a->setAlpha(0);
+        return a;
+      });
+    }
     for (int k = 1; k <= 3; ++k) {
       lw::Point p = hollows[k - 1];
       c.place(1, 12, [k, p] { return ghost("item_round" + std::to_string(k), p, 80); });

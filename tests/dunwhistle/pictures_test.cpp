@@ -257,7 +257,8 @@ TEST_F(Pictures, TheMastsClueIsReadOnlyWhereItCounts) {
 }
 
 // What looks usable and holds nothing answers a tap where a player tried it: the hall's shields
-// and lamp, the shelf's pots and the cart's hay (the cart's ball taken, since it lies on the hay).
+// and lamp, the shelf's pots, the cart's hay (the cart's ball taken, since it lies on the hay)
+// and the standing stone's empty hollows.
 TEST_F(Pictures, DecorAnswersATapWithNothingHere) {
   struct Tap {
     int scene;
@@ -268,6 +269,8 @@ TEST_F(Pictures, DecorAnswersATapWithNothingHere) {
       {2, {380, 130}, "shield_red"}, {2, {470, 130}, "shield_blue"}, {2, {300, 68}, "hall_lamp"},
       {8, {285, 120}, ""},           {8, {423, 128}, ""},            {8, {538, 133}, ""},
       {8, {330, 310}, ""},           {21, {400, 300}, ""},           {21, {260, 160}, ""},
+      // The standing stone's hollows, before their stones are there.
+      {22, {400, 120}, ""},          {22, {400, 211}, ""},           {22, {400, 298}, ""},
   };
   game().Var.flag("round3Taken") = true;
   const auto before = game().config().var.booleans();
