@@ -364,11 +364,11 @@ PuzzleArt anim5Art() {
         return peg;
       });
     }
-    // with the four pegs in, the clip waits at frame 2 for the hammer: its outline raised over
-    // the first peg, striking down, says the pegs want knocking home
+    // with the four pegs in, the clip waits at frame 2 for the hammer: a dashed frame round the
+    // hammer burnt into the hatch, above and between the pegs, says they want knocking home
     c.place(2, 2, [] {
-      auto k = picture("knock", "anim5_knock", lw::Rect::of(-60, -60, 120, 120));
-      k->setPosition(pegX(1), 63);  // where the hammer stands at the top of its lift
+      auto k = picture("knock", "anim5_knock", lw::Rect::of(-42, -35, 84, 70));
+      k->setPosition(277, 34);  // the burnt hammer's centre on the hatch
       k->setInputEnabled(false);
       return k;
     });

@@ -166,7 +166,7 @@ void showState(GameTimeline& g, int room) {
     if (auto* look = dynamic_cast<lw::Art*>(g.find("hit" + std::to_string(kCrate) + ".look")))
       look->setSymbol(symbol(std::string("obj_dicecrate") + (seen ? "_seen" : "") + (out ? "_open" : "")));
   }
-  // the hatch with its four pegs in and not yet knocked home: the hammer's outline over them
+  // the hatch with its four pegs in and not yet knocked home: its burnt hammer framed
   if (room == 2 && allSet(g.Var, {"stick1Hitted", "stick2Hitted", "stick3Hitted", "stick4Hitted"}) &&
       !solved(g.Var, kHatch)) {
     if (auto* look = dynamic_cast<lw::Art*>(g.find("hit" + std::to_string(kHatch) + ".look")))

@@ -211,10 +211,14 @@ TEST_F(Kelpmoor, TheHammerFailsBeforeTheFourPegsAndTheHatchWaitsForIt) {
   go(30);
   EXPECT_EQ(clip("anim5").currentFrame(), 2) << "four pegs and no hammer: it waits at frame 2";
   EXPECT_FALSE(game().inputLocked());
-  // waiting, the hammer's outline stands raised over the first peg, and takes no press
+  // waiting, a frame round the hatch's burnt hammer says so; it takes no press and stands on
+  // no peg: the one hammer on the hatch is the one it frames
   const auto* knock = game().find("anim5.knock");
   ASSERT_TRUE(knock && knock->visible()) << "nothing says the pegs want the hammer";
   EXPECT_FALSE(knock->inputEnabled());
+  for (int n = 1; n <= 4; ++n)
+    EXPECT_FALSE(inScene("anim5.stick" + std::to_string(n)).stageBounds().contains(knock->stageBounds().center()))
+        << "the hammer's call stands on peg " << n;
   use("hammer1", "anim5", 1000);
   knock = game().find("anim5.knock");
   EXPECT_FALSE(knock && knock->visible()) << "the outline goes once the hammer swings";

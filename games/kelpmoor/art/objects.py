@@ -509,8 +509,8 @@ def hatch(open_=False, w=150, h=110, pegged=False):
         d.add(puzzles.peg_mark(i + 1, 30 + i * 30, 55, 5))
     d.add(hammer_mark(57, 9, 0.35))
     if pegged:
-        # the four pegs in, waiting for the hammer: its outline raised over the first
-        d.add(puzzles.hammer_outline(15, 1, 0.3, sw=1.3))
+        # the four pegs in, waiting for the hammer: a dashed frame round the burnt hammer
+        d.add(puzzles.dashed_rect(56, 7, 30, 26, "#f0d08a", 1.3, 3, 0.95))
     return d
 
 
