@@ -318,7 +318,7 @@ def floor_closeup(n):
     if n == 2:
         d.add(plank_wall(d, -30, 0, 130, 9, 95, 7))
     d.add(rect(0, 100, W, 30, d.lin(f"fs{n}", [(0, "#000000", 0), (1, "#000000", 0.3)])))
-    floor = {1: ("#8a8478", "#4a463e"), 2: ("#8a6a48", "#4a3420"), 3: ("#d0bc92", "#8a7a58")}[n]
+    floor = {1: ("#8a8478", "#4a463e"), 2: ("#8a6a48", "#4a3420"), 3: ("#c9b48a", "#8a7a58")}[n]
     d.add(rect(0, 130, W, 350, d.lin(f"ff{n}", [(0, floor[0]), (1, floor[1])])))
     if n == 1:
         # stone flags in perspective, wider as they come near
@@ -335,11 +335,20 @@ def floor_closeup(n):
             d.add(line(400 + (xb - 400) * 0.45, 130, xb, 480, "#2a1a0e", 3))
         d.add(strokes(72, 0, 140, W, 330, 140, "#3a2818", sw=1.5, length=(16, 34), angle=(-70, -110), op=0.4))
     else:
-        for i in range(60):
-            x = (i * 97) % 800
-            y = 140 + (i * 53) % 330
-            d.add(ellipse(x, y, 4 + i % 4 + (y - 130) / 60, 2 + (y - 130) / 140, "#a8946a", op=0.8))
-        d.add(strokes(73, 0, 140, W, 330, 60, "#8a7a58", sw=1.2, length=(6, 14), op=0.5))
+        # the shed's own flags, as its room shows them: courses widening towards the player, their
+        # joints running back towards the wall, a little sand gathered in the joints only
+        rows = (130, 175, 240, 330, 480)
+        for k in range(len(rows) - 1):
+            y0, y1 = rows[k], rows[k + 1]
+            d.add(line(0, y1, W, y1, "#5e5038", 2.5 + k, 0.5))
+            d.add(line(0, y1 + 3, W, y1 + 3, "#e8d8b0", 1.5, 0.35))
+            wdt = 150 + k * 80
+            for j in range(-4, 6):
+                xb = 400 + j * wdt + (wdt / 2 if k % 2 else 0)
+                top = 400 + (xb - 400) * (y0 - 40) / (y1 - 40)
+                d.add(line(top, y0, xb, y1, "#5e5038", 2 + k, 0.45))
+                d.add(ellipse(xb, y1 - 4, 6 + k * 2, 2 + k * 0.5, "#a8946a", op=0.7))
+        d.add(strokes(73, 0, 140, W, 330, 40, "#5e5038", sw=1.2, length=(6, 14), op=0.3))
     d.add(ellipse(400, 200, 420, 180, d.rad(f"fl{n}", [(0, "#fff2d0", 0.2), (1, "#fff2d0", 0)])))
     d.add(soft_shadow(400, 368, 230, 26, strength=0.45))
     d.add(rect(0, 0, W, H, d.rad(f"fv{n}", [(0.55, "#000000", 0), (1, "#000000", 0.5)], 0.5, 0.45, 0.75)))
