@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "pictures.h"
+#include "engine/decor.h"
 #include "engine/puzzles.h"
 #include "game.h"
 
@@ -206,6 +207,15 @@ PuzzleArt anim3Art() {
       return g;
     });
     c.place(1, 23, pictureAt("lamp", "anim3_lamp", lw::Rect::of(150, 140, 140, 170)));
+    // Unlit, the lamp holds nothing to take: pressed, it answers as decor does. The torch lights
+    // it by the item bar, which the rules take by the clip's bounds, not by this area.
+    c.place(1, 1, [] {
+      auto dark = picture("darklamp", "anim3_lamp", lw::Rect::of(150, 140, 140, 170));
+      dark->setAlpha(0);
+      dark->setInputEnabled(true);
+      lw::engine::answerNothing(*dark);
+      return dark;
+    });
     c.place(1, 23, [] {
       auto f = picture("flame", "anim3_flame", lw::Rect::of(-30, -80, 60, 80));
       f->setPosition(220, 252);
@@ -433,6 +443,17 @@ PuzzleArt open1Art() {
         return piece;
       });
     }
+    // The round recess between the panels holds nothing to take until the ring is in it: pressed,
+    // it answers as decor does. The ring goes in by the item bar, which the rules take by the
+    // board's bounds, not by this area.
+    c.place(1, 2, [] {
+      auto knob = picture("recess", "item_ring1", lw::Rect::of(-40, -40, 80, 80));
+      knob->setPosition(250, 230);
+      knob->setAlpha(0);
+      knob->setInputEnabled(true);
+      lw::engine::answerNothing(*knob);
+      return knob;
+    });
     c.place(3, 104, [] {
       auto r = picture("ring", "item_ring1", lw::Rect::of(-40, -40, 80, 80));
       r->setPosition(250, 230);

@@ -158,6 +158,32 @@ TEST_F(KelpmoorRooms, DecorAnswersATapWithNothingAndStandsClearOfTheControls) {
   }
 }
 
+// In a close-up, what looks like a place to use something but is not yet ready answers a tap
+// with "nothing here" and leaves the puzzle where it was: the unlit lamp in the niche (the
+// number board's round recess is checked with the board's window).
+TEST_F(KelpmoorRooms, CloseUpPlacesAnswerATapWithNothingUntilTheirItemIsThere) {
+  struct Place {
+    int scene;
+    const char* clip;
+    const char* area;
+  };
+  const Place places[] = {{26, "anim3", "anim3.darklamp"}};
+  play();
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.area);
+    go(p.scene);
+    settle();
+    const int frame = clip(p.clip).currentFrame();
+    const auto from = mark();
+    h.click(inScene(p.area));
+    settle();
+    const auto sounds = h.played(from);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), lw::engine::kNothingSound), 1);
+    EXPECT_EQ(clip(p.clip).currentFrame(), frame) << "the tap moved the puzzle on";
+    EXPECT_EQ(scene(), "p" + std::to_string(p.scene));
+  }
+}
+
 }  // namespace
 }  // namespace kelpmoor::test
 

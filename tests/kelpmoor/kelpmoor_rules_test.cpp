@@ -1,8 +1,10 @@
 // Kelpmoor's scenes, hand rules and puzzles, case by case. Preconditions that a long walk would
 // reach are set in the flag store; every action is the player's.
 
+#include <algorithm>
 #include <set>
 
+#include "engine/decor.h"
 #include "kelpmoor_fixture.h"
 
 namespace kelpmoor::test {
@@ -101,6 +103,22 @@ class BoardWindow : public Kelpmoor {
     seaGlass();
   }
 };
+
+// The round recess between the panels holds nothing until the ring is in: a tap on it answers
+// as decor does and leaves the board as it was.
+TEST_F(BoardWindow, ItsRingRecessAnswersATapWithNothing) {
+  twoNumbers();
+  openBoardWith("num3");
+  h.advance(600);
+  const int frame = clip("board.open1").currentFrame();
+  const auto m = mark();
+  h.click(inScene("board.open1.recess"));
+  settle();
+  const auto sounds = h.played(m);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), lw::engine::kNothingSound), 1);
+  EXPECT_EQ(clip("board.open1").currentFrame(), frame);
+  EXPECT_EQ(scene(), "p36");
+}
 
 TEST_F(BoardWindow, TheFirstNumberPressedIsPlacedAtOnce) {
   twoNumbers();

@@ -24,17 +24,6 @@ def doc_body(doc):
     return "".join(doc.body)
 
 
-def dashed_arc(cx, cy, r, a0, a1, col, sw, n, op=None):
-    """An outline in n dashes along an arc from angle a0 to a1 (degrees, clockwise from +x)."""
-    step = (a1 - a0) / n
-    out = ""
-    for i in range(n):
-        b0, b1 = math.radians(a0 + i * step), math.radians(a0 + (i + 0.6) * step)
-        out += (f"M{cx + r * math.cos(b0):.1f},{cy + r * math.sin(b0):.1f} "
-                f"A{r},{r} 0 0 1 {cx + r * math.cos(b1):.1f},{cy + r * math.sin(b1):.1f} ")
-    return path(out, None, col, sw, op)
-
-
 def dashed_rect(x, y, w, h, col, sw, dash, op=None):
     """A rectangle's outline in dashes about dash long, one starting at each corner."""
     out = ""
@@ -506,15 +495,21 @@ def board_panel(left):
     for i in range(1, 4):
         d.add(line(6, i * 40, 204, i * 40, "#3b2414", 2))
     cx = 210 if left else 0
-    d.add(path(f"M{cx},{40} A40,40 0 0 {0 if left else 1} {cx},{120}", "#2a1a0e", "#c9a46a", 3))
-    # the hole is a ring's groove round a boss: what goes in it is round, with a hole in the middle
     sweep = 0 if left else 1
-    d.add(path(f"M{cx},{50} A30,30 0 0 {sweep} {cx},{110}", None, "#6a4a1a", 3, 0.8))
-    d.add(path(f"M{cx},{62} A18,18 0 0 {sweep} {cx},{98} Z", "#8a6038", "#c9a46a", 2.5))
-    # the ring's own shape in dashes round the groove, its outer and inner edge: the ring lies here
-    a0, a1 = (90, 270) if left else (-90, 90)
-    d.add(dashed_arc(cx, 80, 36, a0, a1, "#f0d08a", 2.5, 7, 0.9))
-    d.add(dashed_arc(cx, 80, 23, a0, a1, "#f0d08a", 2, 5, 0.9))
+
+    def half(r, fill=None, stroke=None, sw=None, op=None):
+        return path(f"M{cx},{80 - r} A{r},{r} 0 0 {sweep} {cx},{80 + r}", fill, stroke, sw, op)
+
+    # a round recess sunk into the wood, unlike the square places of the numbers: dark in its
+    # depth, a shadow inside its lip and a thin light edge round it, no stitched edge
+    d.add(half(40, "#1a0f06", "#3a2414", 3))
+    d.add(half(40, None, "#000000", 5, 0.35))
+    d.add(half(42, None, "#c9a46a", 1.5, 0.5))
+    # in its floor the ring that fits it, faint: a round band with a hole in the middle, on a boss
+    d.add(half(30, None, "#c99a3b", 12, 0.35))
+    d.add(half(36, None, "#fbe29a", 1.5, 0.45))
+    d.add(half(24, None, "#fbe29a", 1.5, 0.45))
+    d.add(path(f"M{cx},62 A18,18 0 0 {sweep} {cx},98 Z", "#6a4a2a", "#2a1a0e", 2))
     return d
 
 
