@@ -334,14 +334,11 @@ def slate(open_=False, w=110, h=80):
 
 
 def looking_glass(cx, cy, r):
-    """A looking glass stitched on a cover: look closer, and the cover comes off."""
-    return (ellipse(cx + 2, cy + 3, r * 1.2, r * 1.2, "#000000", op=0.18)
-            + line(cx + r * 0.7, cy + r * 0.7, cx + r * 1.55, cy + r * 1.55, "#3a2a14", r * 0.42)
-            + line(cx + r * 0.7, cy + r * 0.7, cx + r * 1.5, cy + r * 1.5, BRASS, r * 0.26)
-            + circle(cx, cy, r, "#e8f0f0", "#3a2a14", r * 0.3)
-            + circle(cx, cy, r, None, BRASS, r * 0.16)
-            + path(f"M{cx - r * 0.55},{cy - r * 0.1} A{r * 0.6},{r * 0.6} 0 0 1 {cx - r * 0.05},{cy - r * 0.55}",
-                   None, "#ffffff", r * 0.14))
+    """A looking glass printed flat in dark ink on the wood, no shadow, no glint: a mark that says
+    look closer, not a glass to take."""
+    ink = "#2a1a0c"
+    return (line(cx + r * 0.7, cy + r * 0.7, cx + r * 1.5, cy + r * 1.5, ink, r * 0.3, 0.7)
+            + circle(cx, cy, r, None, ink, r * 0.24, 0.7))
 
 
 def lobsterpot(w=100, h=90):
@@ -679,8 +676,8 @@ def dicecrate(open_=False, w=100, h=139, seen=False):
             d.add(line(x, 102.5, x + 1, 115.5, "#5a3e20", 0.6, 0.5))
         d.add(ellipse(27.5, 109, 1.6, 3.5, "#3a2614"))
     # a tap on the crate, the board in it included, looks closer at the lid: a looking glass
-    # over the crate's rim and the board's corner says so, before and after the lid is read
-    d.add(looking_glass(82, 92, 8))
+    # printed on the wood by the crate's rim says so, before and after the lid is read
+    d.add(looking_glass(84, 97, 6))
     return d
 
 
