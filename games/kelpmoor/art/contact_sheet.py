@@ -114,6 +114,10 @@ REVIEW = {
     "fifth-covers": ("grid", ["p2", "p3"]),
     "fifth-pegs-and-board": ("grid", ["p30-pegged", "p2-pegged", "p36", "p3"]),
     "fifth-closeups-standing": ("grid", ["p8", "p15", "p26"]),
+    "sixth-hatch-hammer": ("grid", ["p30-pegged", "p2-pegged"]),
+    "sixth-shed-floor": ("grid", ["p3", "p12", "p9", "p23"]),
+    "sixth-board-recess": ("crop", "p3", "400x240+200+160", "p36"),
+    "sixth-niche-lamp": ("shot", "p26"),
 }
 
 
