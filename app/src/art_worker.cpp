@@ -187,6 +187,23 @@ std::size_t ArtWorker::busy() const {
   return queue_.size() + ahead_.size() + folders_.size() + drawing_;
 }
 
+// Makes one job's picture with the lock let go, and hands it over under the lock again. A
+// picture made ahead that failed is forgotten, so that a frame may ask for it again; a failed
+// picture a frame asked for is handed over empty, so that the frame stops waiting for it.
+void ArtWorker::draw(Job job, bool ahead, std::unique_lock<std::mutex>& lock) {
+  ++drawing_;
+  lock.unlock();
+  SDL_Surface* s = rasteriseSvg(job.svg, job.w, job.h);
+  markIfOpaque(s);
+  lock.lock();
+  --drawing_;
+  if (s || !ahead)
+    done_.push_back({std::move(job.key), s, ahead});
+  else
+    keys_.erase(job.key);
+  if (idle()) idle_.notify_all();
+}
+
 void ArtWorker::run() {
 #ifdef __linux__
   // Below the frame loop: the threads this one starts for the bands of a large picture inherit
@@ -210,17 +227,7 @@ void ArtWorker::run() {
     std::deque<Job>& from = ahead ? ahead_ : queue_;
     Job job = std::move(from.front());
     from.pop_front();
-    ++drawing_;
-    lock.unlock();
-    SDL_Surface* s = rasteriseSvg(job.svg, job.w, job.h);
-    markIfOpaque(s);
-    lock.lock();
-    --drawing_;
-    if (s || !ahead)
-      done_.push_back({std::move(job.key), s, ahead});
-    else
-      keys_.erase(job.key);
-    if (idle()) idle_.notify_all();
+    draw(std::move(job), ahead, lock);
   }
   lock.unlock();
   SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
@@ -236,17 +243,7 @@ void ArtWorker::runAhead() {
     if (stop_) break;
     Job job = std::move(ahead_.front());
     ahead_.pop_front();
-    ++drawing_;
-    lock.unlock();
-    SDL_Surface* s = rasteriseSvg(job.svg, job.w, job.h);
-    markIfOpaque(s);
-    lock.lock();
-    --drawing_;
-    if (s)
-      done_.push_back({std::move(job.key), s, true});
-    else
-      keys_.erase(job.key);
-    if (idle()) idle_.notify_all();
+    draw(std::move(job), true, lock);
   }
   lock.unlock();
   SDL_TLSCleanup();

@@ -94,6 +94,8 @@ class ArtWorker {
   void run();
   // A helper: makes stand-ins of folders (ahead_) only.
   void runAhead();
+  // Makes one job's picture, the lock let go meanwhile, and hands it over.
+  void draw(Job job, bool ahead, std::unique_lock<std::mutex>& lock);
   void startThreads();
   // Queues the stand-ins of a folder; called with the lock held, which it lets go while it
   // reads the files.
