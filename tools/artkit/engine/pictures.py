@@ -228,15 +228,20 @@ def sound_on():
     return d
 
 
-def tap():
+def glow_disc(name, *stops):
+    # A tap mark's soft disc of light, 60 x 60, its gradient's stops given from the centre out.
     d = Doc(60, 60)
-    d.define('glow', radial('glow',
+    d.define(name, radial(name, *stops, cx=0.5, cy=0.5, r=0.5))
+    d.add(circle(30, 30, 29, fill='url(#%s)' % name))
+    return d
+
+
+def tap():
+    d = glow_disc('glow',
         stop(0, '#ffffff', stop_opacity=0),
         stop(0.62, '#fff6d8', stop_opacity=0.15),
         stop(0.82, '#ffe9a8', stop_opacity=0.85),
-        stop(1, '#ffd56a', stop_opacity=0),
-        cx=0.5, cy=0.5, r=0.5))
-    d.add(circle(30, 30, 29, fill='url(#glow)'))
+        stop(1, '#ffd56a', stop_opacity=0))
     d.add(circle(30, 30, 22, fill='none', stroke='#ffffff', stroke_width=2.5, opacity=0.9))
     return d
 
@@ -244,14 +249,11 @@ def tap():
 def tap_wait():
     # The mark of a press that comes while the game is busy (an item in flight, a puzzle opening):
     # a cool ring round an hourglass, so the press reads as "wait", not as a tap that was heard.
-    d = Doc(60, 60)
-    d.define('wait_glow', radial('wait_glow',
+    d = glow_disc('wait_glow',
         stop(0, '#ffffff', stop_opacity=0),
         stop(0.6, '#dfe8f2', stop_opacity=0.2),
         stop(0.82, '#b9cadb', stop_opacity=0.8),
-        stop(1, '#9fb3c8', stop_opacity=0),
-        cx=0.5, cy=0.5, r=0.5))
-    d.add(circle(30, 30, 29, fill='url(#wait_glow)'))
+        stop(1, '#9fb3c8', stop_opacity=0))
     d.add(circle(30, 30, 14, fill='#2b3440', fill_opacity=0.78, stroke='#f4f7fa', stroke_width=2))
     glass = 'M23.5 20.5 H36.5 L31 30 L36.5 39.5 H23.5 L29 30 Z'
     d.add(path(glass, fill='none', stroke='#f4f7fa', stroke_width=2, stroke_linejoin='round'))
