@@ -367,10 +367,19 @@ TEST_F(InstalledApp, ReachesTheSelectionScreenAndSwitchesFullscreenWithNothingFr
                          "ASAN_OPTIONS=detect_leaks=0"});
   const fs::path program = usr() / "bin/latchwork";
   app = spawn({program.string()}, env, home, scratch / "app.err");
-  for (int i = 0; i < 300 && window.empty(); ++i) {
+  // The window that is mapped and answers for its geometry. A window seen by the search may be
+  // gone by the time it is asked (the tool then writes an X error among the ids it finds), so
+  // only ids are taken, and the search is made again until one of them answers.
+  Geometry windowed;
+  for (int i = 0; i < 300 && windowed.w <= 0; ++i) {
     std::this_thread::sleep_for(100ms);
     auto found = lines(x({"xdotool", "search", "--onlyvisible", "--name", "^Latchwork$"}).out);
-    if (!found.empty()) window = found.front();
+    for (const auto& id : found) {
+      if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+      window = id;
+      windowed = geometry();
+      if (windowed.w > 0) break;
+    }
   }
   ASSERT_FALSE(window.empty()) << "no window: " << slurp(scratch / "app.err");
 
@@ -394,7 +403,6 @@ TEST_F(InstalledApp, ReachesTheSelectionScreenAndSwitchesFullscreenWithNothingFr
             std::string::npos);
 
   // The intro, drawn inside the window; the screen around the window is the bare desktop.
-  Geometry windowed = geometry();
   ASSERT_GT(windowed.w, 0) << "window " << window;
   ASSERT_GT(windowed.x, 100);
   auto inWindow = [&](const Screen& s) {
