@@ -442,8 +442,11 @@ def wayback_board():
     k = WAYBACK_SIZE / 16.0
     w = max(len(word) for word in WAYBACK_WORDS) * 13 * k + 22
     x, y, h = 110 - w / 2, 14, 2 * WAYBACK_SIZE + 26
-    out = (rect(x + 3, y + 4, w, h, "#000000", 6, op=0.35) + rect(x, y, w, h, "#8a6238", 6, INK, 3)
-           + rect(x + 2, y + 2, w - 4, h * 0.4, "#ffffff", 5, op=0.12))
+    # Its left end is cut to a point aimed at the shutter beside it: look again at this.
+    tip = (f"M{x + 4} {y} L{x + w} {y} L{x + w} {y + h} L{x + 4} {y + h} L{x - 16} {y + h / 2} Z")
+    out = (g(path(tip, "#000000", op=0.35), 3, 4) + path(tip, "#8a6238", INK, 3)
+           + rect(x + 2, y + 2, w - 4, h * 0.4, "#ffffff", 5, op=0.12)
+           + path(f"M{x - 4} {y + h / 2} L{x + 6} {y + h / 2 - 7} L{x + 6} {y + h / 2 + 7} Z", GLOW, INK, 1.5))
     for i, word in enumerate(WAYBACK_WORDS):
         out += carved_word(word, 110, y + 13 + WAYBACK_SIZE / 2 + i * (WAYBACK_SIZE + 6), WAYBACK_SIZE)
     return out
@@ -467,10 +470,47 @@ def wayback_arrow():
     return out + sparkle(124, 20, 12) + sparkle(30, 88, 8)
 
 
+# The carved cupboard's four roundels, one food of its dials' faces cut into each corner of its
+# door, in the order its dials turn (carrot, acorn, mushroom, leaf), not the order that opens it.
+CUPBOARD_ROUNDELS = ((48, 48, 1), (192, 48, 2), (48, 252, 3), (192, 252, 4))
+
+
+def carved_roundel(cx, cy, r, n):
+    """A food cut into the wood in a round sunk panel: its rim in shade above and lit below, the
+    food painted in its hollow."""
+    return (circ(cx, cy, r + 2, "#3d2814", INK, 2) + circ(cx, cy, r - 2, "#8a6238")
+            + path(f"M{cx - r * 0.8} {cy - r * 0.45} A{r - 2} {r - 2} 0 0 1 {cx + r * 0.8} {cy - r * 0.45}",
+                   stroke="#000000", sw=3, op=0.35)
+            + path(f"M{cx - r * 0.8} {cy + r * 0.5} A{r - 1} {r - 1} 0 0 0 {cx + r * 0.8} {cy + r * 0.5}",
+                   stroke="#f0c890", sw=2, op=0.5)
+            + PICTURES[n](cx, cy, r / 40.0))
+
+
+def cupboard_carving():
+    """The carved cupboard's door in its 240 x 300 box: a moulding cut round its panel, lit on its
+    lower and inner edges, and a food roundel at each corner."""
+    out = (rect(34, 34, 172, 232, "none", 6, "#3d2814", 5) + rect(37, 37, 166, 226, "none", 5, "#c9985e", 1.8, op=0.7)
+           + rect(46, 46, 148, 208, "none", 4, "#3d2814", 2.5, op=0.8))
+    return out + "".join(carved_roundel(x, y, 20, n) for x, y, n in CUPBOARD_ROUNDELS)
+
+
+def cupboard_outline(x, y, s):
+    """A small outline of the carved cupboard (its door, moulding, roundels and four dials), 40 x 56
+    at scale 1, cut into the strip behind the number board's shutter."""
+    b = (rect(0, 0, 40, 56, "#8a6238", 4, INK, 2.5) + rect(5, 5, 30, 46, "none", 2, "#3d2814", 2)
+         + "".join(circ(cx, cy, 3.2, "#5a3a20", INK, 1) for cx, cy in ((8, 8), (32, 8), (8, 48), (32, 48)))
+         + "".join(circ(9 + i * 7.3, 28, 3.2, CREAM, BRASS_DARK, 1.4) for i in range(4)))
+    return g(b, x, y, s)
+
+
 def board_pictures_body():
-    b = rect(0, 0, 360, 84, "#e8d8b0", 10, INK, 3)
+    """What the number board's shutter hid: the carved cupboard's outline and its four dials'
+    faces, brass-rimmed as on the cupboard, on a strip of the cupboard's carved wood."""
+    b = (rect(0, 0, 360, 84, "#8a6238", 10, INK, 3) + rect(5, 5, 350, 74, "none", 7, "#3d2814", 3)
+         + rect(8, 8, 344, 68, "none", 6, "#c9985e", 1.5, op=0.6))
+    b += cupboard_outline(12, 14, 1.0)
     for i, n in enumerate((3, 4, 1, 2)):
-        b += PICTURES[n](48 + i * 88, 44, 0.95)
+        b += g(dial_face("picture", n), 84 + i * 80 - 33, 42 - 33, 0.66)
     return b
 
 
@@ -1084,8 +1124,10 @@ def objects():
 
     cup_shell = (boxed(10, 10, 220, 280, "url(#wood)", 10) + grain(25, 16, 16, 208, 270, 50)
                  + path("M14 288 L226 288", stroke="#2b1d14", sw=4, op=0.5))
-    # The key it holds, drawn small: the steel key with its rabbit's-head bow.
-    cup_emblem = g(key1_body(), 79, 35, 0.7)
+    # The key it holds, drawn small: the steel key with its rabbit's-head bow; round it the door's
+    # carving, a moulded frame with the four foods of its dials cut in roundels at its corners, so
+    # that the den's strip of the same foods on the same faces reads as this cupboard's.
+    cup_emblem = cupboard_carving() + g(key1_body(), 79, 35, 0.7)
     lock_pair("obj/cupboard", 240, 300, cup_shell, (26, 26, 188, 248, 8, "#7a5430"), "picture",
               dial_row(52, 45, 150, 4), 21, (3, 4, 1, 2), cup_emblem, defs_wood,
               # Open, its door's key emblem goes with the door: a key drawn in the hollow would
@@ -1302,7 +1344,7 @@ def objects():
     for k in range(1, 5):
         write(f"obj/numberboard_num{k}.svg", 400, 240, room_board(g(tablet_in_opening(k), OPENING_X[k - 1], 40)))
     write("obj/numberboard_ajar.svg", 400, 240, room_board(numberboard_body() + shutter_at(12) + glint_body(120, 226)))
-    write("obj/numberboard_done.svg", 400, 240, room_board(numberboard_body() + g(board_pictures_body(), 120, 226)))
+    write("obj/numberboard_done.svg", 400, 240, room_board(numberboard_body() + g(board_pictures_body(), 120, 226)), FACE_DEFS)
 
     moon_shell = (boxed(10, 20, 240, 160, "#3a3550", 14)
                   + "".join(circ(x, y, 1.6, "#f4efc8", op=0.7) for x, y in ((30, 176), (120, 174), (243, 120)))
@@ -1765,7 +1807,7 @@ def puzzle_parts():
     write("part/board_shutter.svg", 360, 84, shutter_body())
     write("part/board_glint.svg", 360, 84, glint_body(0, 0))
     write("part/board_wayback.svg", 220, 190, wayback_body(), rad("wayglow", GLOW, GLOW, 0.5, 0.5, 0.5, 0.75, 0))
-    write("clue/board_pictures.svg", 360, 84, board_pictures_body())
+    write("clue/board_pictures.svg", 360, 84, board_pictures_body(), FACE_DEFS)
 
     # The root gate: two halves of roots that part, the lock plate, the wall behind with the
     # crank's socket, the crank in two poses, the slab that slides down and the pips under it.
