@@ -146,9 +146,12 @@ PuzzleArt doorArt() {
 // Where the bundle's freed twig lies in its window, and where the burnt twine's ash falls.
 constexpr lw::Rect kFreedTwig{300, 135, 200, 200, false};
 constexpr lw::Rect kBundleAsh{340, 300, 120, 60, false};
-// Where the crank comes to rest once it has slid out of the waxed twig: the item lies there.
+// Where the crank comes to rest once it has slid out of the waxed twig: the item lies there, a
+// hand's width clear of the twig's mouth, so that it reads as a part of its own to take.
 constexpr lw::Point kCrankFrom{600, 240};
-constexpr lw::Point kCrankAt{650, 240};
+constexpr lw::Point kCrankAt{700, 250};
+// The pull arrow from the twig's mouth and the sparks on the crank, once it lies free.
+constexpr lw::Rect kCrankGlint{610, 150, 190, 200, false};
 constexpr double kCrankSize = 130;
 
 PuzzleArt bundleArt() {
@@ -201,7 +204,13 @@ PuzzleArt waxArt() {
   constexpr int last = 25;
   PuzzleArt art;
   art.build = [=](lw::Clip& c) {
-    c.place(1, last, picture("twig", "part/waxed_twig.svg", lw::Rect::of(60, 170, 640, 120)));
+    // The twig itself holds nothing more than its crank: a tap on it is heard and changes nothing.
+    c.place(1, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
+      auto twig = std::make_shared<lw::Art>("twig", symbol("part/waxed_twig.svg"), lw::Rect::of(60, 170, 640, 120));
+      answerNothing(*twig);
+      return twig;
+    });
+    c.place(20, last, picture("crank_glint", "part/crank_glint.svg", kCrankGlint));
     c.place(12, last - 1, icon("crank", "stick3", kCrankFrom, kCrankSize));
     c.place(1, 14, picture("wax", "part/wax.svg", lw::Rect::of(550, 180, 100, 100)));
     c.place(6, 20, picture("drip", "part/drip.svg", lw::Rect::of(580, 270, 40, 60)));
@@ -222,6 +231,7 @@ PuzzleArt waxArt() {
     }
     pose(c, "drip", 0, 60 * progress(f, 6, 20), 1 - progress(f, 16, 20));
     // It slides to where the item then lies, so the crank to take is the one that slid out.
+    pose(c, "crank_glint", 0, 0, progress(f, 20, 25));
     pose(c, "crank", (kCrankAt.x - kCrankFrom.x) * progress(f, 12, 23), (kCrankAt.y - kCrankFrom.y) * progress(f, 12, 23),
          progress(f, 12, 15));
   };

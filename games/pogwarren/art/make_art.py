@@ -423,6 +423,16 @@ def twig_glint_body():
             + circ(172, 50, 24, GLOW, op=0.18))
 
 
+def crank_glint_body():
+    """The crank slid clear of the waxed twig, in a 190 x 200 box from (610, 150) of its window:
+    a pull arrow from the twig's mouth out to the crank, and sparks on its steel, the look of a
+    part to take off."""
+    arrow = "M4 82 L34 82 L34 72 L52 90 L34 108 L34 98 L4 98 Z"
+    return (g(path(arrow, INK, op=0.35), 2, 3) + path(arrow, GLOW, INK, 2.5)
+            + circ(140, 96, 30, GLOW, op=0.16)
+            + sparkle(150, 70, 13) + sparkle(80, 150, 10) + sparkle(168, 118, 8))
+
+
 def key1_body():
     """The steel key whose bow is a rabbit's head, in a 100 x 100 box."""
     steel = "#b8b2a8"
@@ -641,10 +651,13 @@ def item_icons():
     write("item/stick2_freed.svg", 100, 100, body)
 
     # stick3: a carved crank handle.
-    body = (path("M20 80 L20 40 L70 40 L70 22", stroke="#8a8a8a", sw=10)
+    # Its own dark outline round the steel, so that near the twig's end it reads as a part apart.
+    body = (path("M20 80 L20 40 L70 40 L70 22", stroke=INK, sw=15)
+            + path("M20 80 L20 40 L70 40 L70 22", stroke="#8a8a8a", sw=10)
             + path("M20 80 L20 40 L70 40 L70 22", stroke="#b9b9b9", sw=4)
             + rect(60, 10, 20, 16, "#6b4a2a", 4, INK, 2.5) + circ(20, 84, 8, IRON, INK, 2))
     write("item/stick3.svg", 100, 100, body)
+    write("part/crank_glint.svg", 190, 200, crank_glint_body())
 
     # tor1: a torch. tor2: a clay oil lamp.
     flame = lambda x, y, s: g(path("M0 -26 C10 -12 14 -2 8 8 C4 14 -4 14 -8 8 C-14 -2 -10 -12 0 -26 Z",
