@@ -416,11 +416,13 @@ std::vector<SceneDef> scenes() {
                 wallDecor("dresserdoor", "obj/dresser_door.svg", lw::Rect::of(-34, -34, 68, 68), {692, 350}),
                 roomPicture("round3", {395, 318}, 40),
                 roomPicture("rect1", {122, 306}, 42), roomPicture("round2", {585, 352}, 28))),
-      // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken
+      // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken. The tile lies
+      // beside the mushrooms' foot as near (at their right, clear of the smallest one), inside
+      // their hotspot.
       room(3, HotspotHandler::hitfun5, 17, {"round4", "rect2"},
            with(concat({backdrop("room3.svg")}, hits(17, 26)),
                 wallDecor("lamp", "obj/lantern.svg", lw::Rect::of(-16, 0, 32, 40), {522, 50}),
-                roomPicture("round4", {695, 345}, 38), roomPicture("rect2", {285, 355}, 38))),
+                roomPicture("round4", {695, 345}, 38), roomPicture("rect2", {299, 364}, 32))),
 
       // --- Close-ups with an item to pick up ---
       // "p5" (back to p2): the crate; rect1
