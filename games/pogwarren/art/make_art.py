@@ -1727,9 +1727,18 @@ def clues():
          + path("M350 73 L300 80 L300 330 L350 324 Z", "#000000", op=0.08)
          + path("M26 48 L26 296 M574 48 L574 296", stroke="#ffffff", sw=4, op=0.5)
          + path("M300 80 L300 330", stroke=INK, sw=4))
+    # Each day its weather large, and under it the weather box's four faces drawn small in a row
+    # with that day's one ringed in ink: one of the four, as each of the box's dials turns.
     for i, n in enumerate((1, 2, 3)):
-        b += g(sym_weather(n), 40 + i * 180, 120, 1.4)
-    b += "".join(path(f"M{60 + i * 180} 270 L{170 + i * 180} 270", stroke="#b8a888", sw=4) for i in range(3))
+        x0 = 40 + i * 180
+        b += g(sym_weather(n), x0 + 15, 78, 1.1)
+        b += path(f"M{x0 + 4} 204 L{x0 + 156} 204", stroke="#b8a888", sw=3)
+        for k in range(1, 5):
+            cx = x0 + 17 + (k - 1) * 42
+            face = g(sym_weather(k), cx - 25, 210, 0.5)
+            b += face if k == n else f'<g opacity="0.45">{face}</g>'
+            if k == n:
+                b += ell(cx, 236, 24, 24, "none", RED, 3.5)
     write("clue/almanac.svg", 600, 340, b)
 
     # The tin's lid (tin_lid_body), the hall drawing the same picture small.
