@@ -180,15 +180,6 @@ Factory wallDecor(std::string name, std::string_view file, lw::Rect box, lw::Poi
   return lw::engine::decor({std::move(name), symbol(file), box, at});
 }
 
-// The row of spice jars at the foot of the larder's tin box, drawn in the box's picture (280 x 180,
-// the row of 186 x 108 from (236 - 124 * 0.3, 150) drawn at 0.3), seen near as the box is (at
-// (190, 60), 1.7 times): they answer a tap with nothing, and stay put as the box opens.
-Factory tinBoxJar() {
-  constexpr double k = 1.7 * 0.3, w = 186 * k, h = 108 * k, x = 236 - 124 * 0.3;
-  return wallDecor("jar", "obj/jar_small.svg", lw::Rect::of(-w / 2, -h / 2, w, h),
-                   {190 + x * 1.7 + w / 2, 60 + 150 * 1.7 + h / 2});
-}
-
 std::string stateName(std::size_t row) {
   return "state" + std::to_string(row);
 }
@@ -476,7 +467,7 @@ std::vector<SceneDef> scenes() {
       // "p21" (back to p2): the ear box, gives stick1
       closeUp(21, {backdrop("near2.svg"), dialLock(5)}),
       // "p23" (back to p2): the tin box of the larder, gives tor1
-      closeUp(23, {backdrop("near2.svg"), dialLock(6), tinBoxJar()}),
+      closeUp(23, {backdrop("near2.svg"), dialLock(6)}),
       // "p25" (back to p1): the carved cupboard, gives key1
       closeUp(25, {backdrop("near1.svg"), dialLock(4)}),
       // "p27" (back to p1): the chest with 24 dials, gives num3; the tin beside it

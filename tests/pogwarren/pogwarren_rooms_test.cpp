@@ -136,7 +136,6 @@ TEST_F(Pogwarren, CloseUpObjectsAnswerATapWithNothing) {
       {12, "scenery", "", "round3"},
       {12, "scenery", "", ""},        // the pot once its star pebble is taken (the case before)
       {7, "scenery", "rect3", ""},    // the sack once its tag is taken
-      {23, "jar", "", ""},            // the jar at the tin box's foot
       {30, "anim5.leaf", "", ""},
   };
   play();

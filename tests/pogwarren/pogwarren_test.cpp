@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/decor.h"
 #include "harness/random_play.h"
 #include "pogwarren_play.h"
 
@@ -512,6 +513,14 @@ TEST_F(Twigs, TheWindowsShowWhatIsFreedOnEveryFrameAndOfferItAtOnce) {
   EXPECT_NEAR(item.y, slid.y, 2);
   EXPECT_NEAR(item.w, slid.w, 2);
   EXPECT_EQ(shownIn(barItem("stick2")), std::set<std::string>{"item/stick2_freed.svg"}) << "the crank is out";
+  // The crank lies clear of the twig's mouth, and the emptied twig answers a tap with nothing.
+  const lw::Rect twig = inScene("board2.twig").stageBounds();
+  EXPECT_GT(item.x + item.w * 0.3, twig.x + twig.w * 0.88) << "the crank still sits in the twig";
+  const auto from = mark();
+  h.click({twig.x + twig.w * 0.3, twig.y + twig.h * 0.5});
+  h.frames(2);
+  const auto sounds = h.played(from);
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), lw::engine::kNothingSound), 1);
   take("stick3");
 }
 

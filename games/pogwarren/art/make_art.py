@@ -1223,12 +1223,8 @@ def objects():
     spice_shell = (boxed(10, 20, 260, 150, "#5a7a8a", 14)
                    + svg_strokes(41, 16, 26, 248, 138, 24, "#3a5a6a", 1.2, (4, 10), (-6, 6), 0.4)
                    + path("M120 20 L120 6 L160 6 L160 20", stroke=INK, sw=5))
-    # The little jars that stand at the tin box's foot, the pink-lidded one among them (it says
-    # where the box's digits are read), on their own for the close-up, where they answer a tap
-    # with nothing: a row of the shelf's spice jars, drawn dull as the shelf's furniture is.
-    write("obj/jar_small.svg", JAR_ROW_W, 108, jar_row())
     lock_pair("obj/spicebox", 280, 180, spice_shell, (22, 32, 236, 126, 10, "#6a8a9a"), "digit",
-              dial_row(60, 54, 95, 4), 22, (3, 8, 6, 7), g(jar_row(), JAR_ROW_X, 150, 0.3))
+              dial_row(60, 54, 95, 4), 22, (3, 8, 6, 7))
 
     tb_front = rect(10, 10, 300, 200, "url(#wood)", 12, INK, 5) + grain(11, 16, 16, 288, 188, 40)
     tb_front += rect(26, 26, 268, 168, "#6a4a2c", 8) + sheen(10, 10, 300, 200, 12)
@@ -1472,25 +1468,6 @@ def cavity_body(w, h):
              + path("M20 140 C60 120 140 128 180 140 L180 150 L20 150 Z", "#c9a877", op=0.8))
     return (f'<g transform="translate({w * 0.22:.2f} {h * 0.2:.2f}) scale({w * 0.56 / 200:.4f} {h * 0.6 / 160:.4f})">'
             f'{inner}</g>')
-
-
-# The row of little spice jars at the tin box's foot, the pink-lidded one last: 186 x 108, drawn
-# in the box's picture at 0.3 from x JAR_ROW_X, so that the pink jar stands where it always has.
-JAR_ROW_W = 186
-JAR_ROW_X = 236 - 124 * 0.3
-
-
-def shelf_jar(lid):
-    """A little spice jar as part of the shelf's furniture: dull glass the wall's colour shows
-    through, its outline in the wood's shade rather than ink, a plain label."""
-    edge = "#3d2a1e"
-    return (rect(8, 2, 44, 12, lid, 4, edge, 2) + rect(2, 12, 56, 94, "#8fa2a4", 10, edge, 2)
-            + rect(2, 12, 56, 94, "#6a4a2c", 10, op=0.35)
-            + rect(10, 44, 40, 34, "#b8aa8c", 3) + rect(8, 18, 5, 82, "#ffffff", 3, op=0.25))
-
-
-def jar_row():
-    return "".join(g(shelf_jar(lid), x, 0) for x, lid in ((0, "#7a6a58"), (62, "#6a7a58"), (124, "#a85a74")))
 
 
 def jar_body(lid):
