@@ -173,9 +173,8 @@ REVIEW_SHOTS = [
     ["goto p18", "frames 2", "shot window-near.png", "goto p16", "frames 2", "shot moonbox-near.png"],
     # The larder's boards behind the crate near, and the zoom window's table.
     ["goto p5", "frames 2", "shot crate-near.png", "goto p32", "frames 2", "shot zoom-table.png"],
-    # The weather box's handle, near; the little jar at the tin box's foot answering a tap.
-    ["goto p19", "frames 2", "shot weatherbox-near.png", "goto p23", "frames 2", "tap 606 342", "frames 3",
-     "shot tinbox-jar-tap.png"],
+    # The weather box's handle, near; the tin box with nothing at its foot to read as a clue.
+    ["goto p19", "frames 2", "shot weatherbox-near.png", "goto p23", "frames 2", "shot tinbox-plain.png"],
     # The root gate: the lock falling off the roots before they are pulled apart.
     ["goto p28", "frames 2", "shot gate-niche.png", "goto anim4 24", "shot gate-lock-falls.png"],
     # The twig bundle as its twine burns away: the middle twig giving way to the freed twig over
