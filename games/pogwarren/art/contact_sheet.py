@@ -152,6 +152,14 @@ REVIEW_SHOTS = [
     ["goto p20"] + ["goto anim3.open4 29", "frames 1", "shot number-board-loose.png"],
     # The den with four slates placed: the board's shutter ajar in the room too; its locks' dials.
     ["set num4Hitted", "goto p3", "frames 2", "shot den-board-ajar.png"],
+    # Looked at again, the board shows its strip: the carved cupboard's outline and its dials'
+    # faces on the cupboard's wood; the cupboard itself carved with the same foods.
+    ["goto p20", "frames 3", "shot number-board-strip.png", "goto p25", "frames 2", "shot cupboard-carved.png"],
+    # The den's mushrooms, three as near, the tile at their foot; the almanac's days, each one of
+    # the weather box's four faces.
+    ["goto p3", "frames 2", "shot den-mushrooms.png", "goto p26", "frames 2", "shot almanac-four-faces.png"],
+    # The round door's boss answering a tap with nothing.
+    ["goto p30", "frames 2", "tap 400 213", "frames 3", "shot door-hub-tap.png", "wait 1500"],
     # The chest mid-way through opening, its front and dials below the banner's band.
     ["goto p27", "click tin.box1", "wait 600", "shot tin-lid.png"]
     + [f"click lock2.d{i + 1}" for i, t in enumerate(CHEST_TARGETS) for _ in range(t - 1)]
@@ -185,6 +193,8 @@ REVIEW_SHOTS = [
     ["set coloropen5", "goto p21", "frames 2", "click lock5.stick1", "wait 800", "set tor1Hitted", "goto p33",
      "frames 2", "shot bundle-burnt.png", "click board1.stick2", "wait 800", "set tor2Hitted", "goto p34",
      "frames 2", "shot waxed-twig-melted.png"],
+    # The menu panel on its way down, 800 ms after its button: the engine's slide.
+    ["goto p3", "frames 2", "tap 763 73", "wait 800", "shot menu-sliding.png", "wait 1500", "tap 564 88", "wait 1500"],
 ]
 
 
