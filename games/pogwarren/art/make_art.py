@@ -860,6 +860,20 @@ def hall_light_and_ground(b):
     return b + out
 
 
+def box_depth(x0, y0, x1, y1, d, wood, side):
+    """The depth of a box the hall shows front-on, drawn on the wall behind its picture (x0..x1,
+    y0..y1 its front in stage pixels): a lit top face running back d pixels towards the room's
+    middle, and the side that faces the middle in shade ("left" or "right")."""
+    k = d if side == "left" else -d
+    top = f"M{x0} {y0} L{x1} {y0} L{x1 - k * 0.6} {y0 - d} L{x0 - k * 0.6} {y0 - d} Z"
+    out = path(top, lighter(wood, 0.25), INK, 2) + path(top, "#ffffff", op=0.18)
+    if side == "left":
+        face = f"M{x0} {y0} L{x0 - k * 0.6} {y0 - d} L{x0 - k * 0.6} {y1 - d} L{x0} {y1} Z"
+    else:
+        face = f"M{x1} {y0} L{x1 - k * 0.6} {y0 - d} L{x1 - k * 0.6} {y1 - d} L{x1} {y1} Z"
+    return out + path(face, darker(wood, 0.35), INK, 2) + path(face, "#000000", op=0.2)
+
+
 def rooms():
     # Things on the walls that a player may well tap, drawn apart so that they answer it.
     write("obj/lantern.svg", 32, 40, rect(4, 4, 24, 32, AMBER, 5, IRON, 3) + rect(9, 9, 14, 22, GLOW, 3, op=0.8)
@@ -885,6 +899,13 @@ def rooms():
           + rect(334, 267, 10, 100, "#5a3a22", 2, INK, 1.5) + rect(436, 267, 10, 100, "#5a3a22", 2, INK, 1.5)
           + ell(390, 372, 74, 7, "#000000", op=0.25))
     b += name_board("HALL", 250, 74, 24)
+    # Depth for the boxes seen front-on: the cupboard's and the strongbox's tops lit by the
+    # lantern and their inner sides in shade, the chest's side beyond its front; and where the
+    # cupboard and the strongbox stand, their shadow on the table and the shelf.
+    b += box_depth(338, 118, 442, 251, 9, "#8a6238", "right")
+    b += box_depth(582, 111, 718, 207, 9, "#b08a3a", "left")
+    b += box_depth(74, 262, 248, 382, 9, "#6b4a2a", "right")
+    b += ell(392, 254, 58, 4, "#000000", op=0.35) + ell(652, 211, 70, 4, "#000000", op=0.35)
     b = hall_light_and_ground(b)
     d += rad("hallLight", GLOW, GLOW, 0.5, 0.3, 0.5, 0.2, 0)
     write("room1.svg", 800, 480, b, d)
