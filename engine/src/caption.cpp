@@ -27,13 +27,17 @@ constexpr lw::Rect kKeepClear[] = {lw::stage::kBannerBand, controls::kClock,
                                    controls::kBar,         controls::kLeftArrow,
                                    controls::kRightArrow,  controls::kBackArrow,
                                    controls::kCloseButton};
+// The least room left between the caption and the stage's edges, so that it reads as a label
+// on the scene and not as something cut off by the screen.
+constexpr double kEdge = 8;
 // The dynamic property the fade runs on.
 constexpr const char* kFade = "captionT";
 // The share of the caption's time it stays fully plain before it starts to fade.
 constexpr double kPlain = 0.55;
 
 bool clear(lw::Rect box) {
-  if (box.x < 0 || box.y < 0 || box.right() > art::kStageW || box.bottom() > art::kStageH)
+  if (box.x < kEdge || box.y < kEdge || box.right() > art::kStageW - kEdge ||
+      box.bottom() > art::kStageH - kEdge)
     return false;
   return std::none_of(std::begin(kKeepClear), std::end(kKeepClear),
                       [&](lw::Rect c) { return box.overlaps(c); });

@@ -183,14 +183,19 @@ TEST_F(TapUseTest, AUseThatFitsNothingSaysSoByTheTargetTappedOrDragged) {
 }
 
 // Where a caption stands: above the press where that is clear, else the nearest clear place,
-// never under a control or the band nor past the stage's edge.
+// never under a control or the band, and at least 8 px inside the stage's edges (a tap near
+// each edge, as by a pot at the stage's right).
 TEST_F(TapUseTest, ACaptionStandsClearOfTheControlsWhereverThePressWas) {
-  const Point presses[] = {{400, 300}, {300, 60}, {20, 20}, {790, 470}, {760, 250}, {150, 120}};
+  const Point presses[] = {{400, 300}, {300, 60},  {20, 20},  {790, 470}, {760, 250},
+                           {150, 120}, {797, 300}, {3, 300},  {400, 477}, {600, 42},
+                           {690, 200}, {120, 380}, {795, 45}, {5, 395}};
   for (const Point at : presses) {
-    const Rect box = GameTimeline::captionBox(at, 260);
+    const Rect box = GameTimeline::captionBox(at, 274);
     SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
-    EXPECT_GE(box.x, 0);
-    EXPECT_LE(box.right(), stage::kWidth);
+    EXPECT_GE(box.x, 8);
+    EXPECT_LE(box.right(), stage::kWidth - 8);
+    EXPECT_GE(box.y, 8);
+    EXPECT_LE(box.bottom(), stage::kHeight - 8);
     for (SceneKind kind : {SceneKind::Room, SceneKind::CloseUp, SceneKind::Zoom})
       EXPECT_TRUE(controls::clearOf(box, kind, {true, true}));
     EXPECT_LT(std::hypot(box.center().x - at.x, box.center().y - at.y), 260);

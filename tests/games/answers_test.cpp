@@ -108,8 +108,8 @@ TEST_P(Answers, TappedDecorSaysNothingHereForAboutASecondClearOfTheControls) {
   EXPECT_EQ(captionText(), engine::kNothingCaption);
   const Rect box = caption().stageBounds();
   EXPECT_LT(std::hypot(box.center().x - at.x, box.center().y - at.y), 160) << "by the tap";
-  EXPECT_GE(box.x, 0);
-  EXPECT_LE(box.right(), stage::kWidth);
+  EXPECT_GE(box.x, 8) << "inside the stage's edge";
+  EXPECT_LE(box.right(), stage::kWidth - 8);
   for (const Rect& control :
        {stage::kBannerBand, engine::controls::kClock, stage::kHomeButton,
         engine::controls::kMenuButton, engine::controls::kBar, engine::controls::kLeftArrow,
