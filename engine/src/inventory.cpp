@@ -305,6 +305,14 @@ void GameTimeline::stopBarScroll(const lw::Event& e) {
   if (gameEnd || !scrolling) return;
   removeGlow(e.currentTarget);
   scrolling = false;
+  // Let go, the strip comes to rest on whole slots: on to the next one in the way it was
+  // scrolling, so the item being brought in shows whole, and never past either end.
+  if (!barStrip) return;
+  const int n = int(barItems.size()) - 1;
+  const double bound = -std::max(0, n - config().visibleSlots) * kPitch;
+  const double slots = barStrip->get("vx") / kPitch;
+  const double snapped = (scrollSpeed < 0 ? std::floor(slots) : std::ceil(slots)) * kPitch;
+  barStrip->set("vx", std::clamp(snapped, bound, 0.0));
 }
 
 void GameTimeline::scrollBar(const lw::Event&) {

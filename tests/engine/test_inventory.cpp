@@ -145,12 +145,35 @@ TEST_F(InventoryTest, AHeldArrowScrollsTheTargetWithinTheBoundForTheItemCount) {
   h.frames(40);
   EXPECT_DOUBLE_EQ(strip().get("vx"), 0);
 
-  // Off the arrows the target stays where it is.
-  h.move(h.pointOn(left));
-  h.frames(5);
-  h.move({400, 200});
-  h.frames(10);
-  EXPECT_DOUBLE_EQ(strip().get("vx"), -50);
+  // Let go part way, the strip comes to rest on the next whole slot the way it was going, and
+  // stays there off the arrows.
+  struct Case {
+    const char* arrow;
+    double from;
+    int frames;
+    double rest;
+  };
+  for (const Case c : {Case{"invMc.Lbtn", 0, 5, -100}, Case{"invMc.Lbtn", -100, 1, -200},
+                       Case{"invMc.Rbtn", -200, 3, -100}, Case{"invMc.Rbtn", -100, 9, 0},
+                       Case{"invMc.Lbtn", -100, 30, -200}}) {
+    SCOPED_TRACE(std::string(c.arrow) + " from " + std::to_string(c.from));
+    strip().set("vx", c.from);
+    h.frames(60);
+    h.move(h.pointOn(h.get(c.arrow)));
+    h.frames(c.frames);
+    h.move({400, 200});
+    EXPECT_DOUBLE_EQ(strip().get("vx"), c.rest);
+    h.frames(60);
+    EXPECT_NEAR(strip().x(), c.rest, 1);
+    // Every item stands whole in a slot or wholly out of view.
+    const Rect view = h.get("invMc.slots").stageBounds();
+    for (const char* item : {"rect1", "rect2", "rect3", "round1", "round2", "paper1"}) {
+      const Rect box = inBar(item).stageBounds();
+      const bool inside = box.x >= view.x && box.right() <= view.right();
+      const bool outside = box.right() <= view.x || box.x >= view.right();
+      EXPECT_TRUE(inside || outside) << item << " cut at the view's edge";
+    }
+  }
 }
 
 // With more items than slots, the arrow that brings the rest in says how many lie beyond; the
@@ -177,10 +200,9 @@ TEST_F(InventoryTest, TheArrowThatBringsInHiddenItemsCountsThemAndTheStripStopsS
   EXPECT_EQ(sign(left), "");
   EXPECT_EQ(sign(right), "2") << "now the two newest lie left of it";
 
-  // Half a slot back: the items cut in two at either end count as in view.
-  h.move(h.pointOn(right));
-  h.frames(5);
-  h.move({400, 200});
+  // Half a slot back, as while the strip eases: the items cut in two at either end count as in
+  // view.
+  strip().set("vx", -150);
   h.frames(60);
   EXPECT_EQ(sign(left), "");
   EXPECT_EQ(sign(right), "1");
