@@ -208,12 +208,15 @@ void GameTimeline::applyRule(const UseRule& rule, const lw::DisplayObject& item)
   if (!target) return;
   if (rule.form == RuleForm::SingleUse) {
     Var.flag(item.name() + "Hitted") = true;
+    // A bar picture that follows the flag changes with the use, not a frame later.
+    showItemLooks();
     target->playFrom(rule.atFrame + 1);
     return;
   }
   const int k = rule.items.pieceNumber(item.name());
   const std::string piece = rule.items.stem + std::to_string(k);
   Var.flag(piece + "Hitted") = true;
+  showItemLooks();
   if (!rule.counter.empty()) Var.number(rule.counter) += 1;
   if (auto* shown = target->find(piece)) shown->setVisible(true);
   int placed = 0;

@@ -179,6 +179,57 @@ TEST_P(Answers, AnItemWithAViewShowsItAndTheBarSelectsWhileTheViewIsOpen) {
   GTEST_SKIP() << "no play of the game has a view open beside another item";
 }
 
+// An item whose bar picture follows a flag shows the new picture in the frame the use that sets
+// the flag is tapped, not a frame or a view later: the item tapped in the bar, then its target
+// at its place on the screen, inside the item's own view where the game has one.
+TEST_P(Answers, AnItemsBarPictureFollowsItsFlagInTheFrameTheUseSetsIt) {
+  play();
+  const auto& looks = game().config().hand.itemLooks;
+  if (looks.empty()) GTEST_SKIP() << "no item of the game follows a flag";
+  auto lookShown = [&](const std::string& name) {
+    for (std::size_t i = 1; i < game().barItems.size(); ++i) {
+      const auto& it = game().barItems[i];
+      if (!it || it->name() != name) continue;
+      auto* card = h.find("flagLook", it.get());
+      return card && card->visible();
+    }
+    return false;
+  };
+  for (const engine::ItemLook& look : looks) {
+    SCOPED_TRACE(look.item + " on " + look.flag);
+    const engine::Step* useRow = nullptr;
+    const engine::Step* before = nullptr;
+    for (const engine::Step& row : steps()) {
+      if (row.extra) continue;
+      if (row.kind == engine::StepKind::Use && engine::doneFlagOf(row) == look.flag) {
+        useRow = &row;
+        break;
+      }
+      before = &row;
+    }
+    ASSERT_NE(useRow, nullptr) << "a row of the order of play sets the flag";
+    if (before) playSteps({}, engine::doneFlagOf(*before));
+    walkTo(useRow->scene);
+    settle();
+    ASSERT_EQ(scene(), useRow->scene);
+    ASSERT_FALSE(lookShown(look.item));
+    h.click(barItem(useRow->item));
+    ASSERT_NE(game().selectedItem, nullptr);
+    h.click(inScene(useRow->target).stageBounds().center());
+    ASSERT_TRUE(flag(look.flag));
+    EXPECT_TRUE(lookShown(look.item)) << "in the frame of the tap";
+    settle();
+    if (auto* close = h.find("closebtn", &game()); close && close->shown()) {
+      h.click(*close);
+      settle();
+    }
+    if (inBar(look.item)) {
+      EXPECT_TRUE(lookShown(look.item)) << "back in the bar";
+      EXPECT_TRUE(barItem(look.item).shown());
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGame, Answers, ::testing::Values("Game1", "Game2", "Game3"));
 
 }  // namespace
