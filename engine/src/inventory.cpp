@@ -115,6 +115,15 @@ std::shared_ptr<lw::Clip> GameTimeline::makeInventoryBar(const GameConfig& confi
     mask->setInputEnabled(false);
     return mask;
   });
+  // Under the strip, the slots take a press that falls between the items as they move, so that
+  // an item sliding into its slot is taken by a press on the slot.
+  bar->place(1, 1, [=] {
+    auto area = std::make_shared<lw::Shape>(
+        "slotPress", lw::Shape::Kind::Rect,
+        lw::Rect::of(well + kArrowGap, y - 34, kPitch * slots - 2 * kArrowGap, 68), 0xFFFFFF);
+    area->setAlpha(0);
+    return area;
+  });
   bar->place(1, 1, [=] {
     auto strip = std::make_shared<lw::Clip>("mc", 1);
     strip->setPosition(0, y);
@@ -152,6 +161,10 @@ void GameTimeline::wireBar() {
   };
   wire("Lbtn", -1);
   wire("Rbtn", +1);
+  if (auto* area = barClip->find("slotPress")) {
+    area->on(lw::EventType::Press, "slot_press_fun",
+             guarded(this, [](GameTimeline& g, const lw::Event& e) { g.pressBarSlot(e); }));
+  }
   auto* st = stage();
   if (!st) return;
   st->on(lw::EventType::Press, "stag_press_fun",
@@ -280,6 +293,22 @@ void GameTimeline::clampBarScroll() {
   if (!barStrip) return;
   double target = barStrip->get("vx");
   if (target < 0) barStrip->set("vx", std::min(0.0, target + kPitch));
+}
+
+void GameTimeline::pressBarSlot(const lw::Event& e) {
+  if (gameEnd || heldItem || dragging || !barStrip) return;
+  // Where the press lies once the strip has come to rest on its target offset.
+  const double at = barStrip->globalToLocal({e.stageX, e.stageY}).x + barStrip->x() -
+                    barStrip->get("vx");
+  for (std::size_t k = 1; k < barItems.size(); ++k) {
+    const auto& item = barItems[k];
+    if (!item || item->parent() != barStrip.get() || !item->visible()) continue;
+    if (std::abs(item->get("vx") - at) > kPitch / 2) continue;
+    lw::Event onItem = e;
+    onItem.target = onItem.currentTarget = item.get();
+    pressBarItem(onItem);
+    return;
+  }
 }
 
 void GameTimeline::removeBarItem(std::string_view name) {

@@ -244,6 +244,39 @@ TEST_F(InventoryTest, HoveringABarItemGlowsIt) {
   EXPECT_TRUE(rect1.filters().empty());
 }
 
+// A press on a slot takes the item bound for it while the item is still sliding there (the bar
+// closing a gap, or easing after a scroll): a tap right after a use is not lost between items.
+TEST_F(InventoryTest, APressOnASlotTakesTheItemSlidingIntoIt) {
+  takeAll({"rect1", "rect2", "rect3", "round1", "round2"});
+  const Point slot1 = inBar("round2").stageBounds().center();
+  const Point slot2 = inBar("round1").stageBounds().center();
+  struct Case {
+    const char* removed;
+    Point at;
+    double afterMs;
+    const char* taken;
+  };
+  // round2 in slot 1 goes: round1 slides from slot 2 into it; then rect3 from slot 2 after
+  // round1 went; a press on the emptied last slot takes nothing.
+  for (const Case c : {Case{"round2", slot1, 100, "round1"}, Case{"round1", slot1, 60, "rect3"},
+                       Case{"rect2", slot2, 120, "rect1"}}) {
+    SCOPED_TRACE(c.removed);
+    game().removeBarItem(c.removed);
+    h.advance(c.afterMs);
+    ASSERT_FALSE(inBar(c.taken).stageBounds().contains(c.at)) << "still on its way";
+    h.click(c.at);
+    ASSERT_NE(game().selectedItem, nullptr) << "the press was taken";
+    EXPECT_EQ(game().selectedItem->name(), c.taken);
+    h.click(c.at);
+    EXPECT_EQ(game().selectedItem, nullptr) << "a second tap puts it down";
+    h.advance(600);
+  }
+  // Only rect3 and rect1 are left, in slots 1 and 2: slot 3 holds nothing to take.
+  h.click({slot2.x + 100, slot2.y});
+  EXPECT_EQ(game().selectedItem, nullptr);
+  EXPECT_FALSE(game().dragging);
+}
+
 TEST_F(InventoryTest, ItemsScrolledOutOfTheVisibleSlotsCannotBePressed) {
   takeAll({"rect1", "rect2", "rect3", "round1", "round2"});
   EXPECT_FALSE(h.reachable(inBar("rect1"))) << "the fifth slot is masked out";

@@ -167,6 +167,9 @@ class GameTimeline : public lw::Clip {
   void takeItem(const lw::Event& e);
   // A press on a bar item: it opens its zoom window, or the drag begins.
   void pressBarItem(const lw::Event& e);
+  // A press on the bar's slots that met no item (one sliding into its slot, or the strip easing
+  // after a scroll) goes to the item bound for the slot pressed.
+  void pressBarSlot(const lw::Event& e);
   // Also called with no event, by a zoom item that opens at once.
   void dropHeldItem(const lw::Event* e = nullptr);
   // The pointer left the stage: a held item goes back to its slot, nothing used.
