@@ -465,6 +465,9 @@ void GameTimeline::showMoreSigns() {
 
 void GameTimeline::highlightBarItem(const lw::Event& e) {
   if (gameEnd || !e.currentTarget) return;
+  // An item sliding into its slot under a pointer that rests there (a finger lifted after a
+  // tap) was not pointed at: lit, it would pass for the selected item.
+  if (lw::runtime().isTweening(e.currentTarget)) return;
   addGlow(e.currentTarget);
 }
 

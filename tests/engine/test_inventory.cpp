@@ -234,6 +234,27 @@ TEST_F(InventoryTest, WithNoMoreItemsThanSlotsTheArrowsGlowButTheStripStays) {
   EXPECT_DOUBLE_EQ(strip().x(), 0);
 }
 
+// A finger lifted after a tap leaves the pointer where it was: an item that slides under it
+// there (the bar closing a gap) was not pointed at and is not lit, so that nothing looks
+// selected that is not.
+TEST_F(InventoryTest, AnItemSlidingUnderARestingPointerIsNotLit) {
+  takeAll({"rect1", "rect2", "rect3"});
+  const Point slot1 = inBar("rect3").stageBounds().center();
+  h.move(slot1);
+  EXPECT_EQ(inBar("rect3").filters(), game().glowFilters) << "pointed at";
+  game().removeBarItem("rect3");
+  for (int i = 0; i < 4; ++i) {
+    h.advance(200);
+    EXPECT_TRUE(inBar("rect2").filters().empty()) << "at " << (i + 1) * 200 << " ms";
+  }
+  ASSERT_TRUE(inBar("rect2").stageBounds().contains(slot1));
+  EXPECT_EQ(game().selectedItem, nullptr);
+  // Pointed at again, it lights.
+  h.move({400, 200});
+  h.move(slot1);
+  EXPECT_EQ(inBar("rect2").filters(), game().glowFilters);
+}
+
 TEST_F(InventoryTest, HoveringABarItemGlowsIt) {
   take("rect1");
   auto& rect1 = inBar("rect1");
