@@ -43,9 +43,12 @@ Hint hintFor(const GameTimeline& game, const Step& s, const std::string& here) {
     h.where = "You are in the right place: " + look + ".";
   } else if (room) {
     const bool inRoom = roomOf(config, here) == room;
-    h.where = here == "p" + std::to_string(room) ? "Stay in the " + roomWords + "."
-              : inRoom                           ? "Go back to the " + roomWords + "."
-                                                 : "Go to the " + roomWords + ".";
+    // In the room already, or in one of its close-ups: the hint says so, and never sends the
+    // player to where they stand.
+    h.where = here == "p" + std::to_string(room)
+                  ? "It is here in the " + roomWords + "."
+              : inRoom ? "It is here in the " + roomWords + ": step back from this close-up."
+                       : "Go to the " + roomWords + ".";
   } else {
     h.where = "Tap " + look + " among your items to look at it closely.";
   }

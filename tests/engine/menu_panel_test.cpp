@@ -246,7 +246,7 @@ TEST_F(WalkthroughTest, TheHintTellsOneTierPerTapAndStartsAgainForTheNextStep) {
   h.advance(1000);
   EXPECT_EQ(hint.text(), prompt);
   h.click("walk.hintBtn");
-  EXPECT_EQ(hint.text().find("close-up"), std::string::npos) << hint.text();
+  EXPECT_EQ(hint.text().find("second close-up"), std::string::npos) << hint.text();
   h.click("walk.hintBtn");
   EXPECT_NE(hint.text().find("second close-up"), std::string::npos) << hint.text();
 }

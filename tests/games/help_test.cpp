@@ -64,6 +64,11 @@ class Help : public GamePlayer, public ::testing::WithParamInterface<const char*
     if (room && here != row.scene) {
       const std::string roomWords = lower(game().config().steps.rooms[std::size_t(room - 1)]);
       EXPECT_NE(lower(tiers[0]).find(roomWords), std::string::npos) << where << ": " << tiers[0];
+      // A player in the room or in one of its close-ups is told it is here, not sent there.
+      if (engine::roomOf(game().config(), here) == room) {
+        EXPECT_NE(lower(tiers[0]).find("here"), std::string::npos) << where << ": " << tiers[0];
+        EXPECT_EQ(lower(tiers[0]).find("go "), std::string::npos) << where << ": " << tiers[0];
+      }
     }
     if (row.kind == StepKind::Dials) {
       EXPECT_EQ(lower(tiers[1]).find(lower(row.thing)), std::string::npos)
