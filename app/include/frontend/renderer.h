@@ -106,6 +106,10 @@ class Renderer {
   void adopt(const std::string& key, SDL_Surface* surface);
   // Waits until the worker has drawn every picture asked of it; the next draw shows them.
   void finishArt();
+  // While held, the worker is asked for no stand-ins ahead of need (of a folder met or of
+  // every folder); once let go, the next draw asks for them. The app holds them until its first
+  // frame is shown, so that they do not compete with it for the cores.
+  void holdAhead(bool held) { aheadHeld_ = held; }
   // Forgets the stage picture (the next draw redraws everything); with texturesLost, every
   // cached texture too (after the device was reset).
   void invalidate(bool texturesLost = false);
@@ -167,6 +171,7 @@ class Renderer {
   std::deque<ArtWorker::Finished> arrived_;
   std::unordered_set<std::string> arrivedKeys_;
   bool adoptAll_ = false;
+  bool aheadHeld_ = false;
   std::unordered_set<std::string> foldersAhead_;  // asked of the worker since the last reset
   std::uint64_t frameStart_ = 0;
   bool madeOne_ = false;
