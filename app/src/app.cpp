@@ -92,7 +92,7 @@ class FrameLoop {
     o.makeWithinMs = kMakeWithinMs;
     return o;
   }
-  void holdArtAhead(bool held) { renderer_.holdAhead(held); }
+  void holdArt(bool held) { renderer_.holdArt(held); }
   // Pictures made before the renderer existed.
   void adopt(const std::vector<std::pair<std::string, SDL_Surface*>>& pictures) {
     for (const auto& [key, surface] : pictures) renderer_.adopt(key, surface);
@@ -140,7 +140,7 @@ class FrameLoop {
       first_ = false;
       if (options_->onFirstFrame) options_->onFirstFrame();
       if (options_->exitAfterFirstFrame) return false;
-      renderer_.holdAhead(false);
+      renderer_.holdArt(false);
       (*afterFirstFrame_)();
       // Loading the cursor theme takes a while on X; it waits until the player sees the app.
       hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -414,7 +414,7 @@ int runApp(const AppOptions& options) {
     FrameLoop loop(sdl.window, sdl.renderer, rt, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0,
                    options.driver);
     loop.adopt(pictures);
-    loop.holdArtAhead(true);
+    loop.holdArt(true);
     loop.onAudioDeviceRemoved = [sound] { sound->checkDevice(); };
     if (options.driver) options.driver->started(rt, sdl.window);
 #ifdef __EMSCRIPTEN__
