@@ -217,6 +217,10 @@ std::unique_ptr<SoundBackend> makeSoundBackend() {
   return soundBackendFrom(std::make_unique<MixerSoundBackend>());
 }
 
+MixerOpener::~MixerOpener() {
+  if (thread_.joinable()) thread_.join();
+}
+
 void MixerOpener::start() {
   if (started_) return;
   started_ = true;
@@ -224,7 +228,7 @@ void MixerOpener::start() {
   mixer_ = std::make_unique<MixerSoundBackend>();  // the page has no threads
   done_.store(true, std::memory_order_release);
 #else
-  thread_ = std::jthread([this] {
+  thread_ = std::thread([this] {
     mixer_ = std::make_unique<MixerSoundBackend>();
     SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
     done_.store(true, std::memory_order_release);

@@ -61,6 +61,11 @@ std::unique_ptr<SoundBackend> soundBackendFrom(std::unique_ptr<MixerSoundBackend
 // holds up a frame.
 class MixerOpener {
  public:
+  MixerOpener() = default;
+  MixerOpener(const MixerOpener&) = delete;
+  MixerOpener& operator=(const MixerOpener&) = delete;
+  // Waits for the thread, if it is still opening.
+  ~MixerOpener();
   // Starts opening (once).
   void start();
   // The backend once it has opened (the mixer, or silence when it could not open), given once;
@@ -71,7 +76,7 @@ class MixerOpener {
   std::unique_ptr<MixerSoundBackend> mixer_;
   bool started_ = false, taken_ = false;
   std::atomic<bool> done_{false};
-  std::jthread thread_;  // last, so it is joined before the mixer it may still be making goes
+  std::thread thread_;
 };
 
 // Stands in for the sound backend while the audio device is still opening: what is played in
