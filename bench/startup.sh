@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Time from process start to the first presented frame: the app (bench_app_first_frame: the
 # app's own start-up code, ending at its first present) beside a bare SDL program that only
-# opens a window and presents once. Both run in a private virtual X display; each figure is the
-# median of the runs, in milliseconds.
+# opens a window and presents once, the two taking turns. Both run in a private virtual X
+# display; each figure is the median of the runs, in milliseconds.
 #
 #   bench/startup.sh [BIN_DIR] [RUNS]      (default build/default/bin, 21 runs)
 set -euo pipefail
@@ -23,19 +23,25 @@ export DISPLAY=":$display"
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-measure() {
-  local prog=$1
-  "$bin/$prog" >/dev/null 2>&1 || true  # warm the file cache
-  for _ in $(seq "$runs"); do
-    local t0 t1
-    t0=$(date +%s%N)
-    t1=$("$bin/$prog" 2>/dev/null | tail -n 1)
-    echo $(( (t1 - t0) / 1000 ))
-  done | median
+# Microseconds from the start of the program to its first present.
+once() {
+  local t0 t1
+  t0=$(date +%s%N)
+  t1=$("$bin/$1" 2>/dev/null | tail -n 1)
+  echo $(( (t1 - t0) / 1000 ))
 }
 
-bare=$(measure bench_bare_window)
-app=$(measure bench_app_first_frame)
+# The two programs take turns, run by run, so that a machine whose load changes over the
+# measurement weighs on both alike rather than on whichever ran while it was busier.
+"$bin/bench_bare_window" >/dev/null 2>&1 || true  # warm the file cache
+"$bin/bench_app_first_frame" >/dev/null 2>&1 || true
+bare_runs=() app_runs=()
+for _ in $(seq "$runs"); do
+  bare_runs+=("$(once bench_bare_window)")
+  app_runs+=("$(once bench_app_first_frame)")
+done
+bare=$(printf '%s\n' "${bare_runs[@]}" | median)
+app=$(printf '%s\n' "${app_runs[@]}" | median)
 awk -v b="$bare" -v a="$app" 'BEGIN {
   printf "bare SDL window, first present: %7.1f ms\n", b / 1000
   printf "latchwork, first present:       %7.1f ms\n", a / 1000

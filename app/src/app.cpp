@@ -76,6 +76,8 @@ class FrameLoop {
   }
   // Runs when SDL says an output device went away.
   std::function<void()> onAudioDeviceRemoved;
+  // Runs after every frame that follows the first one shown.
+  std::function<void()> eachFrame;
 
   // A first visit of a scene draws at once from what is ready and refines as the worker
   // finishes its pictures.
@@ -90,6 +92,7 @@ class FrameLoop {
     o.makeWithinMs = kMakeWithinMs;
     return o;
   }
+  void holdArt(bool held) { renderer_.holdArt(held); }
   // Pictures made before the renderer existed.
   void adopt(const std::vector<std::pair<std::string, SDL_Surface*>>& pictures) {
     for (const auto& [key, surface] : pictures) renderer_.adopt(key, surface);
@@ -137,10 +140,13 @@ class FrameLoop {
       first_ = false;
       if (options_->onFirstFrame) options_->onFirstFrame();
       if (options_->exitAfterFirstFrame) return false;
+      renderer_.holdArt(false);
       (*afterFirstFrame_)();
       // Loading the cursor theme takes a while on X; it waits until the player sees the app.
       hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
       arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    } else if (!first_ && eachFrame) {
+      eachFrame();
     }
     updateCursor();
 #ifndef __EMSCRIPTEN__
@@ -347,19 +353,13 @@ int runApp(const AppOptions& options) {
                  driver ? driver : "none");
     return 1;
   }
-  // Start-up does three things at once, since SDL takes longest over making its renderer: the
-  // audio device opens on one thread; the app's tree is built and its first pictures are
-  // rasterised on another (they need only the window's size) while the main thread makes the
-  // renderer. The device is taken into use once the first frame is shown; sound played before
-  // that starts then. Every thread is joined on every way out of here (jthread and ArtPrewarm
-  // join as they go).
-  std::unique_ptr<MixerSoundBackend> mixer;
-#ifndef __EMSCRIPTEN__
-  std::jthread audio([&mixer] {
-    mixer = std::make_unique<MixerSoundBackend>();
-    SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
-  });
-#endif
+  // Start-up does two things at once, since SDL takes longest over making its renderer: the
+  // app's tree is built and its first pictures are rasterised on a thread (they need only the
+  // window's size) while the main thread makes the renderer. Sound waits for the first frame:
+  // the mixer is loaded and the audio device opened on a thread after it, and taken into use at
+  // the first frame after that; sound played before then starts then. Every thread is joined on
+  // every way out of here (MixerOpener and ArtPrewarm join as they go).
+  MixerOpener audio;
   Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #ifdef __EMSCRIPTEN__
   // The page's canvas is drawn with WebGL; made so from the start, SDL need not hide and remake
@@ -414,6 +414,7 @@ int runApp(const AppOptions& options) {
     FrameLoop loop(sdl.window, sdl.renderer, rt, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0,
                    options.driver);
     loop.adopt(pictures);
+    loop.holdArt(true);
     loop.onAudioDeviceRemoved = [sound] { sound->checkDevice(); };
     if (options.driver) options.driver->started(rt, sdl.window);
 #ifdef __EMSCRIPTEN__
@@ -423,9 +424,14 @@ int runApp(const AppOptions& options) {
       sound->attach(soundBackendFrom(std::make_unique<MixerSoundBackend>()));
     });
 #else
-    loop.run(options, [&] {
-      audio.join();
-      sound->attach(soundBackendFrom(std::move(mixer)));
+    // A driven app (tests, tools) takes the device at its first frame, so that what it plays
+    // from then on is heard whatever the machine's speed.
+    loop.eachFrame = [&audio, sound] {
+      if (auto real = audio.take()) sound->attach(std::move(real));
+    };
+    loop.run(options, [&audio, sound, driven = options.driver != nullptr] {
+      audio.start();
+      if (driven) sound->attach(audio.take(true));
     });
 #endif
     if (options.driver) options.driver->stopped();

@@ -247,7 +247,7 @@ CachedImage* Renderer::artImage(const std::string& symbol, int w, int h) {
 // of that folder's art (the rest of a game's scenes, as a rule), so that later first visits
 // draw from them rather than make anything in the frame.
 void Renderer::aheadOfFolder(const std::string& symbol) {
-  if (!safeSymbol(symbol)) return;  // no folder outside the assets folder is read
+  if (artHeld_ || !safeSymbol(symbol)) return;  // no folder outside the assets folder is read
   std::size_t slash = symbol.rfind('/');
   std::string dir = slash == std::string::npos ? std::string() : symbol.substr(0, slash + 1);
   if (!foldersMet_.insert(dir).second) return;
@@ -260,7 +260,13 @@ void Renderer::aheadOfFolder(const std::string& symbol) {
 // while the game selector shows) finds a stand-in of every picture ready and makes none in its
 // frame. They are made behind anything a frame asks for, at the worker's lower priority, by the
 // worker and its helpers; a folder a frame meets goes before the rest (aheadOfFolder).
+void Renderer::holdArt(bool held) {
+  artHeld_ = held;
+  if (worker_) worker_->hold(held);
+}
+
 void Renderer::aheadOfEveryFolder() {
+  if (artHeld_) return;
   if (!topFolders_) {
     topFolders_.emplace();
     std::error_code ec;
@@ -895,7 +901,7 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
     wantedBefore_.swap(wantedNow_);
     wantedNow_.clear();
     wanted_.clear();
-    worker_->hold(false);
+    worker_->hold(artHeld_);
     aheadOfEveryFolder();
     stats_.artPending = worker_->busy();
   }

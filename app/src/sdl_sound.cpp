@@ -14,9 +14,79 @@ namespace lw::frontend {
 namespace {
 constexpr int kChannels = 16;
 constexpr int kMaxChannels = 64;
+
+// The mixer's functions the backend calls. On the desktop the mixer is opened when the sound
+// starts rather than when the program loads: its codecs and synthesiser bring in a few dozen
+// libraries (and their sound servers) that the first frame has no use for. Without it the app
+// plays silently. The page has it linked in.
+struct MixerApi {
+  decltype(&Mix_OpenAudio) openAudio = nullptr;
+  decltype(&Mix_QuerySpec) querySpec = nullptr;
+  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  decltype(&Mix_HaltChannel) haltChannel = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+  decltype(&Mix_PlayChannel) playChannel = nullptr;
+  decltype(&Mix_Playing) playing = nullptr;
+  std::string error;  // why the mixer is missing, when it is
+};
+
+#ifdef LATCHWORK_MIXER_LIBRARY
+template <typename F>
+bool loadInto(void* lib, const char* name, F& f, std::string& error) {
+  f = reinterpret_cast<F>(SDL_LoadFunction(lib, name));
+  if (!f && error.empty()) error = SDL_GetError();
+  return f != nullptr;
+}
+
+MixerApi loadMixer() {
+  MixerApi api;
+  // Kept loaded while the program runs: backends may be opened and closed more than once.
+  void* lib = SDL_LoadObject(LATCHWORK_MIXER_LIBRARY);
+  if (!lib) {
+    api.error = SDL_GetError();
+    return api;
+  }
+  bool ok = true;
+  ok = loadInto(lib, "Mix_OpenAudio", api.openAudio, api.error) && ok;
+  ok = loadInto(lib, "Mix_QuerySpec", api.querySpec, api.error) && ok;
+  ok = loadInto(lib, "Mix_AllocateChannels", api.allocateChannels, api.error) && ok;
+  ok = loadInto(lib, "Mix_CloseAudio", api.closeAudio, api.error) && ok;
+  ok = loadInto(lib, "Mix_HaltChannel", api.haltChannel, api.error) && ok;
+  ok = loadInto(lib, "Mix_FreeChunk", api.freeChunk, api.error) && ok;
+  ok = loadInto(lib, "Mix_PlayChannel", api.playChannel, api.error) && ok;
+  ok = loadInto(lib, "Mix_Playing", api.playing, api.error) && ok;
+  if (!ok) api.openAudio = nullptr;  // a mixer without all of these is not used at all
+  return api;
+}
+#else
+MixerApi loadMixer() {
+  MixerApi api;
+  api.openAudio = &Mix_OpenAudio;
+  api.querySpec = &Mix_QuerySpec;
+  api.allocateChannels = &Mix_AllocateChannels;
+  api.closeAudio = &Mix_CloseAudio;
+  api.haltChannel = &Mix_HaltChannel;
+  api.freeChunk = &Mix_FreeChunk;
+  api.playChannel = &Mix_PlayChannel;
+  api.playing = &Mix_Playing;
+  return api;
+}
+#endif
+
+// Loaded once, by whichever thread first opens a backend.
+const MixerApi& mixer() {
+  static const MixerApi api = loadMixer();
+  return api;
+}
 }  // namespace
 
 MixerSoundBackend::MixerSoundBackend() {
+  const MixerApi& mix = mixer();
+  if (!mix.openAudio) {
+    error_ = "no sound mixer: " + mix.error;
+    return;
+  }
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error_ = SDL_GetError();
@@ -25,15 +95,15 @@ MixerSoundBackend::MixerSoundBackend() {
     initedAudio_ = true;
   }
   // Our sounds are made at 22050 Hz mono; a device at that rate spares most conversion work.
-  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (mix.openAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
     error_ = Mix_GetError();
     return;
   }
   int n = 0;
-  if (!Mix_QuerySpec(&frequency_, &format_, &channels_) ||
-      (n = Mix_AllocateChannels(kChannels)) <= 0) {
+  if (!mix.querySpec(&frequency_, &format_, &channels_) ||
+      (n = mix.allocateChannels(kChannels)) <= 0) {
     error_ = Mix_GetError();
-    Mix_CloseAudio();
+    mix.closeAudio();
     return;
   }
   voices_.resize(std::size_t(n));
@@ -50,9 +120,9 @@ bool MixerSoundBackend::deviceLost() const {
 
 MixerSoundBackend::~MixerSoundBackend() {
   if (open_) {
-    Mix_HaltChannel(-1);
+    mixer().haltChannel(-1);
     for (std::size_t c = 0; c < voices_.size(); ++c) release(int(c));
-    Mix_CloseAudio();
+    mixer().closeAudio();
   }
   if (initedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -60,7 +130,7 @@ MixerSoundBackend::~MixerSoundBackend() {
 void MixerSoundBackend::release(int channel) {
   if (channel < 0 || std::size_t(channel) >= voices_.size()) return;
   Voice& v = voices_[std::size_t(channel)];
-  if (v.chunk) Mix_FreeChunk(v.chunk);
+  if (v.chunk) mixer().freeChunk(v.chunk);
   v = Voice{};
 }
 
@@ -102,14 +172,14 @@ void MixerSoundBackend::play(ChannelId id, const SoundData& data, double offsetM
   Mix_Chunk* chunk = convert(data, offsetMs);
   if (!chunk) return;
   int loops = std::max(1, repeats) - 1;
-  int channel = Mix_PlayChannel(-1, chunk, loops);
+  int channel = mixer().playChannel(-1, chunk, loops);
   if (channel < 0 && int(voices_.size()) < kMaxChannels) {
-    int n = Mix_AllocateChannels(std::min(kMaxChannels, int(voices_.size()) * 2));
+    int n = mixer().allocateChannels(std::min(kMaxChannels, int(voices_.size()) * 2));
     voices_.resize(std::size_t(std::max(n, 0)));
-    channel = Mix_PlayChannel(-1, chunk, loops);
+    channel = mixer().playChannel(-1, chunk, loops);
   }
   if (channel < 0 || std::size_t(channel) >= voices_.size()) {
-    Mix_FreeChunk(chunk);
+    mixer().freeChunk(chunk);
     return;
   }
   // The channel was free, so whatever it played before has finished.
@@ -121,19 +191,19 @@ void MixerSoundBackend::stop(ChannelId id) {
   if (!open_ || id == 0) return;
   for (std::size_t c = 0; c < voices_.size(); ++c) {
     if (voices_[c].id != id) continue;
-    Mix_HaltChannel(int(c));
+    mixer().haltChannel(int(c));
     release(int(c));
   }
 }
 
 void MixerSoundBackend::stopAll() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  mixer().haltChannel(-1);
   for (std::size_t c = 0; c < voices_.size(); ++c) release(int(c));
 }
 
 int MixerSoundBackend::sounding() const {
-  return open_ ? Mix_Playing(-1) : 0;
+  return open_ ? mixer().playing(-1) : 0;
 }
 
 std::unique_ptr<SoundBackend> soundBackendFrom(std::unique_ptr<MixerSoundBackend> mixer) {
@@ -145,6 +215,32 @@ std::unique_ptr<SoundBackend> soundBackendFrom(std::unique_ptr<MixerSoundBackend
 
 std::unique_ptr<SoundBackend> makeSoundBackend() {
   return soundBackendFrom(std::make_unique<MixerSoundBackend>());
+}
+
+MixerOpener::~MixerOpener() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void MixerOpener::start() {
+  if (started_) return;
+  started_ = true;
+#ifdef __EMSCRIPTEN__
+  mixer_ = std::make_unique<MixerSoundBackend>();  // the page has no threads
+  done_.store(true, std::memory_order_release);
+#else
+  thread_ = std::thread([this] {
+    mixer_ = std::make_unique<MixerSoundBackend>();
+    SDL_TLSCleanup();  // SDL keeps an error buffer for each thread that set an error
+    done_.store(true, std::memory_order_release);
+  });
+#endif
+}
+
+std::unique_ptr<SoundBackend> MixerOpener::take(bool wait) {
+  if (!started_ || taken_ || (!wait && !done_.load(std::memory_order_acquire))) return nullptr;
+  if (thread_.joinable()) thread_.join();
+  taken_ = true;
+  return soundBackendFrom(std::move(mixer_));
 }
 
 void LateSoundBackend::play(ChannelId id, const SoundData& data, double offsetMs, int repeats) {

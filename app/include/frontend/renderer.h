@@ -106,6 +106,12 @@ class Renderer {
   void adopt(const std::string& key, SDL_Surface* surface);
   // Waits until the worker has drawn every picture asked of it; the next draw shows them.
   void finishArt();
+  // While held, the worker starts no picture and is asked for no stand-ins ahead of need (of a
+  // folder met or of every folder); frames draw from what is ready and the stand-ins they make.
+  // Once let go, the worker makes what was asked and the next draw asks for the stand-ins. The
+  // app holds it until its first frame is shown, so that the worker does not compete with that
+  // frame for the cores.
+  void holdArt(bool held);
   // Forgets the stage picture (the next draw redraws everything); with texturesLost, every
   // cached texture too (after the device was reset).
   void invalidate(bool texturesLost = false);
@@ -167,6 +173,7 @@ class Renderer {
   std::deque<ArtWorker::Finished> arrived_;
   std::unordered_set<std::string> arrivedKeys_;
   bool adoptAll_ = false;
+  bool artHeld_ = false;
   std::unordered_set<std::string> foldersAhead_;  // asked of the worker since the last reset
   std::uint64_t frameStart_ = 0;
   bool madeOne_ = false;

@@ -1,13 +1,15 @@
 #pragma once
 
-// Sound through SDL_mixer. Each play converts the sound from its start offset into the
+// Sound through SDL_mixer, which the desktop app loads only when its sound starts. Each play converts the sound from its start offset into the
 // device's format as a chunk of its own, on a mixer channel of its own; the chunk is freed when
 // its channel is reused, stopped, or the backend closes.
 
 #include <SDL2/SDL_mixer.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sound.h"
@@ -54,6 +56,28 @@ std::unique_ptr<SoundBackend> makeSoundBackend();
 // The same from a mixer opened elsewhere (on another thread): the mixer itself when it opened,
 // otherwise silence, said once in the log.
 std::unique_ptr<SoundBackend> soundBackendFrom(std::unique_ptr<MixerSoundBackend> mixer);
+
+// Opens the mixer on a thread of its own, so that neither loading it nor opening the audio device
+// holds up a frame.
+class MixerOpener {
+ public:
+  MixerOpener() = default;
+  MixerOpener(const MixerOpener&) = delete;
+  MixerOpener& operator=(const MixerOpener&) = delete;
+  // Waits for the thread, if it is still opening.
+  ~MixerOpener();
+  // Starts opening (once).
+  void start();
+  // The backend once it has opened (the mixer, or silence when it could not open), given once;
+  // null before that, unless wait asks to wait for it.
+  std::unique_ptr<SoundBackend> take(bool wait = false);
+
+ private:
+  std::unique_ptr<MixerSoundBackend> mixer_;
+  bool started_ = false, taken_ = false;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
 
 // Stands in for the sound backend while the audio device is still opening: what is played in
 // the meantime starts when the real backend arrives, unless it was stopped before.
