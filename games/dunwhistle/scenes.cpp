@@ -141,11 +141,12 @@ std::vector<Factory> roomLayout(int number) {
   for (const OnHotspotRow& r : kOnHotspots)
     if (r.room == number) out.push_back(stillAt(r.name, asset(r.art), r.box));
   // The hall's shields and its lamp hold nothing: they answer a tap with a wiggle and the
-  // "nothing" sound.
+  // "nothing" sound. The shields' boxes meet between them, so a tap in the narrow gap of wall
+  // between the two answers too.
   if (number == 2) {
     out.push_back(decor({"hall_lamp", asset("hall_lamp"), lw::Rect::of(-35, -28, 70, 56), {300, 68}}));
-    out.push_back(decor({"shield_red", asset("shield_red"), lw::Rect::of(-42, -42, 84, 84), {380, 130}}));
-    out.push_back(decor({"shield_blue", asset("shield_blue"), lw::Rect::of(-42, -42, 84, 84), {470, 130}}));
+    out.push_back(decor({"shield_red", asset("shield_red"), lw::Rect::of(-46, -46, 92, 92), {380, 130}}));
+    out.push_back(decor({"shield_blue", asset("shield_blue"), lw::Rect::of(-46, -46, 92, 92), {470, 130}}));
   }
   return out;
 }

@@ -311,7 +311,12 @@ def gp_board_slide():
 
 def gp_board_swap():
     d = Doc(332, 332)
-    d.add(rect(2, 2, 328, 328, fill='#5e4a36', rx=22, stroke='#2e2216', stroke_width=5))
+    # The board's top right, where neither grid has a place, is cut away, so the menu button
+    # stands on the tower's wall and not on the board.
+    d.add(path('M24,2 L200,2 C214,2 222,10 222,24 L222,96 C222,110 230,118 244,118 L308,118 '
+               'C322,118 330,126 330,140 L330,308 C330,322 322,330 308,330 L24,330 '
+               'C10,330 2,322 2,308 L2,24 C2,10 10,2 24,2 Z',
+               fill='#5e4a36', stroke='#2e2216', stroke_width=5, stroke_linejoin='round'))
     d.add(path('M12,12 L200,12 L200,168 L168,200 L12,200 Z', fill='#8a6a2a', opacity=0.35))
     d.add(path('M320,320 L132,320 L132,164 L164,132 L320,132 Z', fill='#2a3a6a', opacity=0.35))
     d.add(circle(166, 34, 34, fill='#e8b52a', fill_opacity=0.35))
