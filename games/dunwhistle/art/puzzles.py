@@ -154,9 +154,13 @@ def _globe_body(d):
             _dome(120, 200, 40, '#4a2e08', fill='#f0cf7a'), _cone(280, 202, 40, '#4a2e08', fill='#f0cf7a'),
             path('M120,176 L120,166 M114,172 L120,166 L126,172 M280,176 L280,166 M274,172 L280,166 L286,172', fill='none',
                  stroke='#4a2e08', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
-            # The order the caps go in, engraved beside their shapes: 1 by the dome, 2 by the cone.
-            path('M70,178 L80,172 L80,206 M70,206 L90,206 M316,180 C316,168 340,168 340,180 C340,190 316,196 316,206 L340,206',
-                 fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round', opacity=0.8)]
+            # The order the caps go in, beside their shapes: 1 by the dome, 2 by the cone, each a
+            # cream numeral on a dark enamel disc, so it reads as a number and not as the globe's
+            # own engraving.
+            circle(78, 189, 25, fill='#3a2408', stroke='#f0cf7a', stroke_width=3),
+            circle(328, 189, 25, fill='#3a2408', stroke='#f0cf7a', stroke_width=3),
+            path('M68,178 L78,172 L78,206 M68,206 L88,206 M316,180 C316,168 340,168 340,180 C340,190 316,196 316,206 L340,206',
+                 fill='none', stroke='#fff3c8', stroke_width=5, stroke_linecap='round', stroke_linejoin='round')]
 
 
 def globe():
