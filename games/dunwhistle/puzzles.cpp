@@ -489,10 +489,16 @@ lw::Clip::Factory slideBoard() {
 std::vector<lw::Clip::Factory> tapestryClue() {
   std::vector<lw::Clip::Factory> out;
   out.push_back([] { return picture("tapestry", "tapestry", lw::Rect::of(20, 102, 430, 290)); });
-  // The signal mast's nine pennants, hanging from its yard as the lock's nine toggles must stand.
+  // The signal mast's nine pennants as the lock's nine toggles must stand, each in a slot like
+  // the toggle's own on a plate like the lock's, so the row reads as the mast's lock set right.
+  out.push_back([] { return picture("clue_plate", "lockplate", lw::Rect::of(54, 180, 356, 76)); });
   const auto& targets = pathLocks().front().spec.targets;
   for (int i = 0; i < 9; ++i) {
     int v = targets[std::size_t(i)];
+    out.push_back([i] {
+      return picture("clue_slot_" + std::to_string(i + 1), "dial_slot",
+                     lw::Rect::of(64 + i * 38, 188, 36, 60));
+    });
     out.push_back([i, v] {
       return symbolPicture("clue_" + std::to_string(i + 1), symbolSet("pennant"), v,
                            lw::Rect::of(66 + i * 38, 190, 32, 56));
