@@ -310,7 +310,8 @@ lw::Clip::Factory hatchAnim() {
     c.place(1, 12, [hatch] { return std::make_shared<lw::Art>("hatch", asset("hatch"), hatch); });
     c.place(13, 25, [hatch] { return std::make_shared<lw::Art>("hatch", asset("hatch_broken"), hatch); });
     c.place(2, 24, [] { return picture("axe", "item_axe1", lw::Rect::of(0, 0, 110, 110)); });
-    placeAll(c, 25, 25, clueRow("brazier", symbolSet("tally"), {2, 4, 1, 3}, {131, 212}, 28));
+    // The brazier on its note is drawn at least 40 px across, so it reads as the brazier.
+    placeAll(c, 25, 25, clueRow("brazier", symbolSet("tally"), {2, 4, 1, 3}, {131, 212}, 28, 40));
   };
   // The axe swings down on the ropes, the hatch bursts, and the axe is lifted away.
   art.onFrame = [](lw::Clip& c, int frame) {
