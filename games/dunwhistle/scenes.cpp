@@ -245,6 +245,20 @@ Factory pic(std::string name, std::string file, lw::Rect box) {
   return [=] { return picture(name, file, box); };
 }
 
+// A line of words on a card strip, under a board: what the board asks for, said plainly.
+Factory words(std::string name, std::string text, lw::Rect box) {
+  return [=] {
+    auto c = std::make_shared<lw::Container>(name);
+    c->addChild(std::make_shared<lw::Art>("strip", asset("clue_card"), box));
+    auto t = std::make_shared<lw::TextField>("words", box, text, 18, 0x3a2418);
+    t->setBold(true);
+    t->setAlign(lw::TextField::Align::Center);
+    c->addChild(t);
+    c->setInputEnabled(false);
+    return std::shared_ptr<lw::DisplayObject>(c);
+  };
+}
+
 // A stone board's card: the board, an arrow, the tile it gives. The boards are a way to a tile
 // that also lies elsewhere; once that tile is found the card prints in its ink, flat, a slot of
 // the item bar with the tile in it (already carried), in place of the tile, and the board and
@@ -363,6 +377,8 @@ std::vector<SceneDef> scenes() {
   for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 130, 220, 56)))
     p11.push_back(std::move(f));
   p11.push_back(swapBoard());
+  // And its goal in words, under the board.
+  p11.push_back(words("swap_goal", "Goal: stones match badges", lw::Rect::of(454, 368, 284, 28)));
   p11.push_back(tapestryFlap());
   // Its clue flag, clueseen9, is set on every entry by liftTapestryFlap.
   s.push_back(closeUp(11, std::move(p11)));
