@@ -406,10 +406,9 @@ std::vector<SceneDef> scenes() {
                         pic("hint_pot", "pot", lw::Rect::of(300, 156, 110, 99)),
                         pic("hint_arrow", "arrow_pic", lw::Rect::of(430, 176, 90, 45)),
                         pic("hint_chest", "obj_seachest", lw::Rect::of(540, 146, 150, 100)),
-                        pic("hint_d1", "dial", lw::Rect::of(540, 270, 34, 34)),
-                        pic("hint_d2", "dial", lw::Rect::of(578, 270, 34, 34)),
-                        pic("hint_d3", "dial", lw::Rect::of(616, 270, 34, 34)),
-                        pic("hint_d4", "dial", lw::Rect::of(654, 270, 34, 34))}));
+                        // What the note gives, in words: where the numbers are, not a form.
+                        words("hint_words", "The pot holds the sea chest's numbers",
+                              lw::Rect::of(160, 280, 520, 34))}));
   // paper2: the birch box in the crows' nest holds the horn locker's signs; the slide board's
   // stones go home to the ground of their own sign.
   s.push_back(zoom(28, {pic("note", "zoom_paper2", lw::Rect::of(0, 0, 800, 480)),
@@ -417,11 +416,9 @@ std::vector<SceneDef> scenes() {
                         pic("hint_box", "birchbox", lw::Rect::of(290, 146, 110, 75)),
                         pic("hint_arrow", "arrow_pic", lw::Rect::of(420, 156, 90, 45)),
                         pic("hint_locker", "obj_locker", lw::Rect::of(556, 112, 66, 178)),
-                        // Its lock's four dials, as large as the first note's.
-                        pic("hint_d1", "dial", lw::Rect::of(636, 122, 34, 34)),
-                        pic("hint_d2", "dial", lw::Rect::of(636, 166, 34, 34)),
-                        pic("hint_d3", "dial", lw::Rect::of(636, 210, 34, 34)),
-                        pic("hint_d4", "dial", lw::Rect::of(636, 254, 34, 34)),
+                        // What the note gives, in words, under the nest and the box.
+                        words("hint_words", "The box holds the locker's signs",
+                              lw::Rect::of(130, 232, 400, 27)),
                         pic("hint_board", "gp_board_slide", lw::Rect::of(150, 262, 180, 118)),
                         pic("hint_sun", "gp_sun", lw::Rect::of(390, 296, 50, 50)),
                         pic("hint_leaf", "gp_leaf", lw::Rect::of(450, 296, 50, 50)),
