@@ -492,7 +492,7 @@ std::vector<lw::Clip::Factory> tapestryClue() {
   out.push_back([] { return picture("tapestry", "tapestry", lw::Rect::of(20, 102, 430, 290)); });
   // The signal mast's nine pennants as the lock's nine toggles must stand, each in a slot like
   // the toggle's own on a plate like the lock's, so the row reads as the mast's lock set right.
-  out.push_back([] { return picture("clue_plate", "lockplate", lw::Rect::of(54, 180, 356, 76)); });
+  out.push_back([] { return picture("clue_plate", "lockplate", lw::Rect::of(54, 182, 356, 70)); });
   const auto& targets = pathLocks().front().spec.targets;
   for (int i = 0; i < 9; ++i) {
     int v = targets[std::size_t(i)];

@@ -268,8 +268,11 @@ std::vector<Factory> rewardCard(const std::string& board, const std::string& til
   const double h = box.h, y = box.y;
   const double s = h - 16;
   const double tx = box.x + 46 + s * 1.37;
+  const bool square = board == "gp_board_swap";
   return {pic("reward_card", "clue_card", box),
-          pic("reward_board", board, lw::Rect::of(box.x + 14, y + 8 + s * 0.12, s * 1.37, s * 0.76)),
+          // The board at its own shape: the oval one wide, the square one square and full height.
+          square ? pic("reward_board", board, lw::Rect::of(box.x + 14 + s * 0.185, y + 8, s, s))
+                 : pic("reward_board", board, lw::Rect::of(box.x + 14, y + 8 + s * 0.12, s * 1.37, s * 0.76)),
           pic("reward_arrow", "clue_arrow", lw::Rect::of(box.x + 22 + s * 1.37, y + h / 2 - 8, 16, 16)),
           pic("reward_found", "printed_" + tile, lw::Rect::of(tx - 5, y + 3, s + 10, s + 10)),
           pic("reward_tile", "item_" + tile, lw::Rect::of(tx + s * 0.1, y + 8 + s * 0.1, s * 0.8, s * 0.8))};
@@ -374,7 +377,7 @@ std::vector<SceneDef> scenes() {
   std::vector<Factory> p11 = tapestryClue();             // the nine-dial lock's clue
   // The swap board's rule and goal, on the tapestry beside it.
   p11.push_back(pic("legend", "swap_legend", lw::Rect::of(50, 250, 370, 116)));
-  for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 130, 220, 56)))
+  for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 128, 220, 52)))
     p11.push_back(std::move(f));
   p11.push_back(swapBoard());
   // And its goal in words, under the board.
