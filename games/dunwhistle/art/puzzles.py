@@ -616,7 +616,7 @@ def swap_legend():
     """Three panels, each a move before (above) and after (below): a stone beside the free place
     slides into it and takes the sign of that ground; a tap on the stone on the dark centre lights
     the places beside it, and a tap on one of them trades the two stones' places, both keeping
-    their signs; done when each stone shows its badge's
+    their signs and their badges; done when each stone shows its badge's
     sign."""
     d = Doc(540, 170)
     panel = dict(rx=12, fill='#3a1018', opacity=0.6)
@@ -633,12 +633,14 @@ def swap_legend():
         d.add(_cell(222, y, 'centre', cs), _cell(318, y, 'sun', cs))
         if tap == 'beside':
             d.add(circle(318, y, cs * 0.62, fill='none', stroke=P.WHITE, stroke_width=6, opacity=0.55))
-        d.add(*_stone(222, y, rs, True), *_stone(318, y, rs, False))
-        d.add(_tap(222 + 12, y + 12) if tap == 'centre' else _tap(318 + 12, y + 12))
+        # Each stone carries its badge (the moon stone a sun badge, the sun stone a moon one), and
+        # the badge goes with the stone when the two trade places.
+        d.add(*_stone(222, y, rs, True, badge=False), *_stone(318, y, rs, False, badge=True))
+        d.add(_tap(222 - 12, y - 10) if tap == 'centre' else _tap(318 - 12, y - 10))
     d.add(_arrow(246, 294, 86, both=True))
     d.add(_down(270, 57), _down(270, 115))
-    d.add(_cell(222, 144, 'centre', cs), _cell(318, 144, 'sun', cs), *_stone(222, 144, rs, False),
-          *_stone(318, 144, rs, True))
+    d.add(_cell(222, 144, 'centre', cs), _cell(318, 144, 'sun', cs), *_stone(222, 144, rs, False, badge=True),
+          *_stone(318, 144, rs, True, badge=False))
     # Done: every stone shows the sign of its badge (a tick); a stone that does not, a cross.
     d.add(*_stone(420, 44, r, True, badge=True), *_stone(420, 128, r, False, badge=True))
     d.add(path('M472,46 L486,60 L512,28', fill='none', stroke='#7ac070', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
