@@ -43,8 +43,13 @@ GraphLayout swapLayout() {
   static constexpr int kCell[18][2] = {{0, 0}, {2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2},
                                        {2, 1}, {1, 1}, {1, 2}, {4, 2}, {4, 3}, {4, 4},
                                        {3, 4}, {2, 4}, {3, 2}, {3, 3}, {2, 3}, {2, 2}};
+  // The board is drawn on a 66 px lattice with 34 px round it; it stands a little smaller, its
+  // right column's badges well inside the stage's right edge and its cut-away top right corner
+  // round the menu button.
+  constexpr double kStep = 62, kScale = kStep / 66;
+  constexpr double kLeft = 440, kTop = 42;
   GraphLayout l;
-  l.board = lw::Rect::of(456, 42, 332, 332);
+  l.board = lw::Rect::of(kLeft, kTop, 332 * kScale, 332 * kScale);
   l.boardArt = "dunwhistle/gp_board_swap.svg";
   l.nodeSize = 56;
   l.tokenSize = 50;
@@ -53,7 +58,7 @@ GraphLayout swapLayout() {
   l.badgeSize = 35;
   l.badgeAt = {25, 25};
   l.nodes.resize(18);
-  for (int n = 1; n <= 17; ++n) l.nodes[n] = {490.0 + kCell[n][0] * 66, 76.0 + kCell[n][1] * 66};
+  for (int n = 1; n <= 17; ++n) l.nodes[n] = {kLeft + (34 + kCell[n][0] * 66) * kScale, kTop + (34 + kCell[n][1] * 66) * kScale};
   l.valueArt = {"", "dunwhistle/gp_sun.svg", "dunwhistle/gp_moon.svg"};
   l.rewardAt = l.nodes[17];
   return l;

@@ -310,7 +310,8 @@ lw::Clip::Factory hatchAnim() {
     c.place(1, 12, [hatch] { return std::make_shared<lw::Art>("hatch", asset("hatch"), hatch); });
     c.place(13, 25, [hatch] { return std::make_shared<lw::Art>("hatch", asset("hatch_broken"), hatch); });
     c.place(2, 24, [] { return picture("axe", "item_axe1", lw::Rect::of(0, 0, 110, 110)); });
-    placeAll(c, 25, 25, clueRow("brazier", symbolSet("tally"), {2, 4, 1, 3}, {131, 212}, 28));
+    // The brazier on its note is drawn at least 40 px across, so it reads as the brazier.
+    placeAll(c, 25, 25, clueRow("brazier", symbolSet("tally"), {2, 4, 1, 3}, {131, 212}, 28, 40));
   };
   // The axe swings down on the ropes, the hatch bursts, and the axe is lifted away.
   art.onFrame = [](lw::Clip& c, int frame) {
@@ -489,10 +490,16 @@ lw::Clip::Factory slideBoard() {
 std::vector<lw::Clip::Factory> tapestryClue() {
   std::vector<lw::Clip::Factory> out;
   out.push_back([] { return picture("tapestry", "tapestry", lw::Rect::of(20, 102, 430, 290)); });
-  // The signal mast's nine pennants, hanging from its yard as the lock's nine toggles must stand.
+  // The signal mast's nine pennants as the lock's nine toggles must stand, each in a slot like
+  // the toggle's own on a plate like the lock's, so the row reads as the mast's lock set right.
+  out.push_back([] { return picture("clue_plate", "lockplate", lw::Rect::of(54, 182, 356, 70)); });
   const auto& targets = pathLocks().front().spec.targets;
   for (int i = 0; i < 9; ++i) {
     int v = targets[std::size_t(i)];
+    out.push_back([i] {
+      return picture("clue_slot_" + std::to_string(i + 1), "dial_slot",
+                     lw::Rect::of(64 + i * 38, 188, 36, 60));
+    });
     out.push_back([i, v] {
       return symbolPicture("clue_" + std::to_string(i + 1), symbolSet("pennant"), v,
                            lw::Rect::of(66 + i * 38, 190, 32, 56));

@@ -141,11 +141,12 @@ std::vector<Factory> roomLayout(int number) {
   for (const OnHotspotRow& r : kOnHotspots)
     if (r.room == number) out.push_back(stillAt(r.name, asset(r.art), r.box));
   // The hall's shields and its lamp hold nothing: they answer a tap with a wiggle and the
-  // "nothing" sound.
+  // "nothing" sound. The shields' boxes meet between them, so a tap in the narrow gap of wall
+  // between the two answers too.
   if (number == 2) {
     out.push_back(decor({"hall_lamp", asset("hall_lamp"), lw::Rect::of(-35, -28, 70, 56), {300, 68}}));
-    out.push_back(decor({"shield_red", asset("shield_red"), lw::Rect::of(-42, -42, 84, 84), {380, 130}}));
-    out.push_back(decor({"shield_blue", asset("shield_blue"), lw::Rect::of(-42, -42, 84, 84), {470, 130}}));
+    out.push_back(decor({"shield_red", asset("shield_red"), lw::Rect::of(-46, -46, 92, 92), {380, 130}}));
+    out.push_back(decor({"shield_blue", asset("shield_blue"), lw::Rect::of(-46, -46, 92, 92), {470, 130}}));
   }
   return out;
 }
@@ -244,6 +245,20 @@ Factory pic(std::string name, std::string file, lw::Rect box) {
   return [=] { return picture(name, file, box); };
 }
 
+// A line of words on a card strip, under a board: what the board asks for, said plainly.
+Factory words(std::string name, std::string text, lw::Rect box) {
+  return [=] {
+    auto c = std::make_shared<lw::Container>(name);
+    c->addChild(std::make_shared<lw::Art>("strip", asset("clue_card"), box));
+    auto t = std::make_shared<lw::TextField>("words", box, text, 18, 0x3a2418);
+    t->setBold(true);
+    t->setAlign(lw::TextField::Align::Center);
+    c->addChild(t);
+    c->setInputEnabled(false);
+    return std::shared_ptr<lw::DisplayObject>(c);
+  };
+}
+
 // A stone board's card: the board, an arrow, the tile it gives. The boards are a way to a tile
 // that also lies elsewhere; once that tile is found the card prints in its ink, flat, a slot of
 // the item bar with the tile in it (already carried), in place of the tile, and the board and
@@ -253,8 +268,11 @@ std::vector<Factory> rewardCard(const std::string& board, const std::string& til
   const double h = box.h, y = box.y;
   const double s = h - 16;
   const double tx = box.x + 46 + s * 1.37;
+  const bool square = board == "gp_board_swap";
   return {pic("reward_card", "clue_card", box),
-          pic("reward_board", board, lw::Rect::of(box.x + 14, y + 8 + s * 0.12, s * 1.37, s * 0.76)),
+          // The board at its own shape: the oval one wide, the square one square and full height.
+          square ? pic("reward_board", board, lw::Rect::of(box.x + 14 + s * 0.185, y + 8, s, s))
+                 : pic("reward_board", board, lw::Rect::of(box.x + 14, y + 8 + s * 0.12, s * 1.37, s * 0.76)),
           pic("reward_arrow", "clue_arrow", lw::Rect::of(box.x + 22 + s * 1.37, y + h / 2 - 8, 16, 16)),
           pic("reward_found", "printed_" + tile, lw::Rect::of(tx - 5, y + 3, s + 10, s + 10)),
           pic("reward_tile", "item_" + tile, lw::Rect::of(tx + s * 0.1, y + 8 + s * 0.1, s * 0.8, s * 0.8))};
@@ -359,9 +377,11 @@ std::vector<SceneDef> scenes() {
   std::vector<Factory> p11 = tapestryClue();             // the nine-dial lock's clue
   // The swap board's rule and goal, on the tapestry beside it.
   p11.push_back(pic("legend", "swap_legend", lw::Rect::of(50, 250, 370, 116)));
-  for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 130, 220, 56)))
+  for (auto& f : rewardCard("gp_board_swap", "rect3", lw::Rect::of(125, 128, 220, 52)))
     p11.push_back(std::move(f));
   p11.push_back(swapBoard());
+  // And its goal in words, under the board.
+  p11.push_back(words("swap_goal", "Goal: stones match badges", lw::Rect::of(454, 368, 284, 28)));
   p11.push_back(tapestryFlap());
   // Its clue flag, clueseen9, is set on every entry by liftTapestryFlap.
   s.push_back(closeUp(11, std::move(p11)));
@@ -389,10 +409,9 @@ std::vector<SceneDef> scenes() {
                         pic("hint_pot", "pot", lw::Rect::of(300, 156, 110, 99)),
                         pic("hint_arrow", "arrow_pic", lw::Rect::of(430, 176, 90, 45)),
                         pic("hint_chest", "obj_seachest", lw::Rect::of(540, 146, 150, 100)),
-                        pic("hint_d1", "dial", lw::Rect::of(540, 270, 34, 34)),
-                        pic("hint_d2", "dial", lw::Rect::of(578, 270, 34, 34)),
-                        pic("hint_d3", "dial", lw::Rect::of(616, 270, 34, 34)),
-                        pic("hint_d4", "dial", lw::Rect::of(654, 270, 34, 34))}));
+                        // What the note gives, in words: where the numbers are, not a form.
+                        words("hint_words", "The pot holds the sea chest's numbers",
+                              lw::Rect::of(160, 280, 520, 34))}));
   // paper2: the birch box in the crows' nest holds the horn locker's signs; the slide board's
   // stones go home to the ground of their own sign.
   s.push_back(zoom(28, {pic("note", "zoom_paper2", lw::Rect::of(0, 0, 800, 480)),
@@ -400,11 +419,9 @@ std::vector<SceneDef> scenes() {
                         pic("hint_box", "birchbox", lw::Rect::of(290, 146, 110, 75)),
                         pic("hint_arrow", "arrow_pic", lw::Rect::of(420, 156, 90, 45)),
                         pic("hint_locker", "obj_locker", lw::Rect::of(556, 112, 66, 178)),
-                        // Its lock's four dials, as large as the first note's.
-                        pic("hint_d1", "dial", lw::Rect::of(636, 122, 34, 34)),
-                        pic("hint_d2", "dial", lw::Rect::of(636, 166, 34, 34)),
-                        pic("hint_d3", "dial", lw::Rect::of(636, 210, 34, 34)),
-                        pic("hint_d4", "dial", lw::Rect::of(636, 254, 34, 34)),
+                        // What the note gives, in words, under the nest and the box.
+                        words("hint_words", "The box holds the locker's signs",
+                              lw::Rect::of(130, 232, 400, 27)),
                         pic("hint_board", "gp_board_slide", lw::Rect::of(150, 262, 180, 118)),
                         pic("hint_sun", "gp_sun", lw::Rect::of(390, 296, 50, 50)),
                         pic("hint_leaf", "gp_leaf", lw::Rect::of(450, 296, 50, 50)),

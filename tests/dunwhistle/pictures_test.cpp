@@ -257,8 +257,8 @@ TEST_F(Pictures, TheMastsClueIsReadOnlyWhereItCounts) {
 }
 
 // What looks usable and holds nothing answers a tap where a player tried it: the hall's shields
-// and lamp, the shelf's pots, the cart's hay (the cart's ball taken, since it lies on the hay)
-// and the standing stone's empty hollows.
+// (and the gap between them) and lamp, the shelf's pots, the cart's hay (the cart's ball taken,
+// since it lies on the hay) and the standing stone's empty hollows.
 TEST_F(Pictures, DecorAnswersATapWithNothingHere) {
   struct Tap {
     int scene;
@@ -267,6 +267,8 @@ TEST_F(Pictures, DecorAnswersATapWithNothingHere) {
   };
   const Tap taps[] = {
       {2, {380, 130}, "shield_red"}, {2, {470, 130}, "shield_blue"}, {2, {300, 68}, "hall_lamp"},
+      // The gap of wall between the two shields.
+      {2, {425, 130}, "shield_blue"},
       {8, {285, 120}, ""},           {8, {423, 128}, ""},            {8, {538, 133}, ""},
       {8, {330, 310}, ""},           {21, {400, 300}, ""},           {21, {260, 160}, ""},
       // The standing stone's hollows, before their stones are there.

@@ -154,9 +154,13 @@ def _globe_body(d):
             _dome(120, 200, 40, '#4a2e08', fill='#f0cf7a'), _cone(280, 202, 40, '#4a2e08', fill='#f0cf7a'),
             path('M120,176 L120,166 M114,172 L120,166 L126,172 M280,176 L280,166 M274,172 L280,166 L286,172', fill='none',
                  stroke='#4a2e08', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
-            # The order the caps go in, engraved beside their shapes: 1 by the dome, 2 by the cone.
-            path('M70,178 L80,172 L80,206 M70,206 L90,206 M316,180 C316,168 340,168 340,180 C340,190 316,196 316,206 L340,206',
-                 fill='none', stroke='#4a2e08', stroke_width=5, stroke_linecap='round', stroke_linejoin='round', opacity=0.8)]
+            # The order the caps go in, beside their shapes: 1 by the dome, 2 by the cone, each a
+            # cream numeral on a dark enamel disc, so it reads as a number and not as the globe's
+            # own engraving.
+            circle(78, 189, 25, fill='#3a2408', stroke='#f0cf7a', stroke_width=3),
+            circle(328, 189, 25, fill='#3a2408', stroke='#f0cf7a', stroke_width=3),
+            path('M68,178 L78,172 L78,206 M68,206 L88,206 M316,180 C316,168 340,168 340,180 C340,190 316,196 316,206 L340,206',
+                 fill='none', stroke='#fff3c8', stroke_width=5, stroke_linecap='round', stroke_linejoin='round')]
 
 
 def globe():
@@ -311,7 +315,12 @@ def gp_board_slide():
 
 def gp_board_swap():
     d = Doc(332, 332)
-    d.add(rect(2, 2, 328, 328, fill='#5e4a36', rx=22, stroke='#2e2216', stroke_width=5))
+    # The board's top right, where neither grid has a place, is cut away, so the menu button
+    # stands on the tower's wall and not on the board.
+    d.add(path('M24,2 L200,2 C214,2 222,10 222,24 L222,96 C222,110 230,118 244,118 L308,118 '
+               'C322,118 330,126 330,140 L330,308 C330,322 322,330 308,330 L24,330 '
+               'C10,330 2,322 2,308 L2,24 C2,10 10,2 24,2 Z',
+               fill='#5e4a36', stroke='#2e2216', stroke_width=5, stroke_linejoin='round'))
     d.add(path('M12,12 L200,12 L200,168 L168,200 L12,200 Z', fill='#8a6a2a', opacity=0.35))
     d.add(path('M320,320 L132,320 L132,164 L164,132 L320,132 Z', fill='#2a3a6a', opacity=0.35))
     d.add(circle(166, 34, 34, fill='#e8b52a', fill_opacity=0.35))
@@ -607,7 +616,7 @@ def swap_legend():
     """Three panels, each a move before (above) and after (below): a stone beside the free place
     slides into it and takes the sign of that ground; a tap on the stone on the dark centre lights
     the places beside it, and a tap on one of them trades the two stones' places, both keeping
-    their signs; done when each stone shows its badge's
+    their signs and their badges; done when each stone shows its badge's
     sign."""
     d = Doc(540, 170)
     panel = dict(rx=12, fill='#3a1018', opacity=0.6)
@@ -624,12 +633,14 @@ def swap_legend():
         d.add(_cell(222, y, 'centre', cs), _cell(318, y, 'sun', cs))
         if tap == 'beside':
             d.add(circle(318, y, cs * 0.62, fill='none', stroke=P.WHITE, stroke_width=6, opacity=0.55))
-        d.add(*_stone(222, y, rs, True), *_stone(318, y, rs, False))
-        d.add(_tap(222 + 12, y + 12) if tap == 'centre' else _tap(318 + 12, y + 12))
+        # Each stone carries its badge (the moon stone a sun badge, the sun stone a moon one), and
+        # the badge goes with the stone when the two trade places.
+        d.add(*_stone(222, y, rs, True, badge=False), *_stone(318, y, rs, False, badge=True))
+        d.add(_tap(222 - 12, y - 10) if tap == 'centre' else _tap(318 - 12, y - 10))
     d.add(_arrow(246, 294, 86, both=True))
     d.add(_down(270, 57), _down(270, 115))
-    d.add(_cell(222, 144, 'centre', cs), _cell(318, 144, 'sun', cs), *_stone(222, 144, rs, False),
-          *_stone(318, 144, rs, True))
+    d.add(_cell(222, 144, 'centre', cs), _cell(318, 144, 'sun', cs), *_stone(222, 144, rs, False, badge=True),
+          *_stone(318, 144, rs, True, badge=False))
     # Done: every stone shows the sign of its badge (a tick); a stone that does not, a cross.
     d.add(*_stone(420, 44, r, True, badge=True), *_stone(420, 128, r, False, badge=True))
     d.add(path('M472,46 L486,60 L512,28', fill='none', stroke='#7ac070', stroke_width=7, stroke_linecap='round', stroke_linejoin='round'))
