@@ -204,6 +204,7 @@ Factory decorAt(std::string name, std::string_view file, lw::Rect box) {
 // What a close-up shows of its object: its picture obj_<art> drawn large in a box.
 // clang-format off
 const NearViewRow kNearViews[] = {
+    { 5, "obj_dicecrate_near", {255, 48, 290, 345, false}},  // the crate, the board in it, its lid
     { 7, "obj_dresser",     {196, 44, 480, 352, false}},
     { 8, "obj_saltbox",     {250, 90, 300, 300, false}},  // standing on the mantel shelf
     { 9, "obj_barrel",      {268, 40, 264, 330, false}},
@@ -221,7 +222,6 @@ const NearViewRow kNearViews[] = {
 
 // The clue pictures, each in the close-up that sets its clue flag.
 const ClueRow kClues[] = {
-    { 5, "clue_p5",  {196, 70, 520, 260, false}},  // the dice crate's lid: four dice
     {18, "clue_p18", {196, 104, 520, 279, false}},  // the slate: the strongbox's first shapes
     {24, "clue_p24", {196, 60, 440, 280, false}},  // the weather board: three weathers
 };
@@ -341,6 +341,11 @@ std::vector<SceneDef> makeScenes() {
   s.push_back(room(2, HotspotHandler::hitfun3, 11, {"round3", "round2", "rect4", "stick3"}));
   s.push_back(room(3, HotspotHandler::hitfun5, 21, {"round1", "rect3", "stick4", "paper1"}));
   s.push_back(closeUp(5,  {}, {"clueseen1"}));  // dice crate
+  // the crate seen close is the room's crate: the board stands in it until its window opens
+  s.back().onEnter = [](GameTimeline& g) {
+    if (!boardOutOfCrate(g)) return;
+    if (auto* near = dynamic_cast<lw::Art*>(g.find("near"))) near->setSymbol(symbol("obj_dicecrate_near_open"));
+  };
   s.push_back(closeUp(6));                      // bait box: lock of num1
   s.push_back(closeUp(7,  {"rect1"}));          // dresser
   s.push_back(closeUp(8,  {"rect2"}));          // salt box

@@ -773,3 +773,17 @@ OBJECTS.update({name + "_open": (lambda fn=OBJECTS[name]: fn(True)) for name in 
 OBJECTS["hatch_pegged"] = lambda: OBJECTS["hatch"](False, 150, 110, True)
 OBJECTS["dicecrate_seen"] = lambda: OBJECTS["dicecrate"](False, 100, 139, True)
 OBJECTS["dicecrate_seen_open"] = lambda: OBJECTS["dicecrate"](True, 100, 139, True)
+
+
+def dicecrate_near(open_):
+    """The dice crate as its close-up shows it: the room's own picture of it, its lid read, drawn
+    large from the top of the board standing in it down to the floor, with its shadow on the
+    floor; without the board once the board has left it."""
+    d = Doc(100, 119)
+    d.add(ellipse(52, 116, 50, 4, "#000000", op=0.35))
+    d.add(d.embed(OBJECTS["dicecrate"](open_, 100, 139, True), 0, -20, 1, prefix="dc_"))
+    return d
+
+
+OBJECTS["dicecrate_near"] = lambda: dicecrate_near(False)
+OBJECTS["dicecrate_near_open"] = lambda: dicecrate_near(True)

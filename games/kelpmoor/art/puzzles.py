@@ -582,18 +582,6 @@ def tin_lid():
 
 # --- clue pictures ----------------------------------------------------------------------------
 
-def clue_p5():
-    """The dice crate's lid: the bait box's four dice."""
-    d = Doc(520, 260)
-    d.add(rect(4, 4, 512, 252, "#2f5a3a", rx=14, stroke=DARK, sw=5))
-    d.add(rect(20, 20, 480, 220, None, rx=8, stroke="#e8e0c8", sw=3))
-    for i, n in enumerate((4, 3, 2, 1)):
-        d.add(tile_at("dice", n, 40 + i * 114, 70, 100))
-    d.add(path("M60,206 H460", None, "#e8e0c8", 4))
-    d.add(poly([(460, 196), (480, 206), (460, 216)], "#e8e0c8"))
-    return d
-
-
 def clue_p18():
     """The slate: the strongbox's first three shapes; the last three are in the tin."""
     d = Doc(560, 300)
@@ -650,7 +638,7 @@ def all_docs():
         ("board_big", board_big()), ("board_panelL", board_panel(True)), ("board_panelR", board_panel(False)),
         ("anim6_frame", anim6_frame()), ("anim6_door", anim6_door()),
         ("tin_closed", tin(False)), ("tin_open", tin(True)), ("tin_lid", tin_lid()),
-        ("clue_p5", clue_p5()), ("clue_p18", clue_p18()), ("clue_p24", clue_p24()),
+        ("clue_p18", clue_p18()), ("clue_p24", clue_p24()),
         ("paper_big", paper_big()),
     ]
     return docs
