@@ -226,6 +226,13 @@ const ClueRow kClues[] = {
     {24, "clue_p24", {196, 60, 440, 280, false}},  // the weather board: three weathers
 };
 
+// What stands in front of an item lying in its close-up's object, drawn over it: the item lies in
+// the basket, in between the turves. It takes no press, so the item under it is taken as before.
+const NearViewRow kFronts[] = {
+    {20, "obj_peat_front",   {260, 50, 280, 312, false}},
+    {21, "obj_basket_front", {246, 50, 308, 308, false}},
+};
+
 // Where an item lies in its close-up: centre and size of its picture.
 const PickUpRow kPickUps[] = {
     { 7, "rect1",  {596, 132},  84},  // leaning on the dresser's plates
@@ -237,8 +244,8 @@ const PickUpRow kPickUps[] = {
     {14, "round3", {336, 164},  84},  // caught in the net
     {15, "round4", {416, 182},  90},  // in the bowl
     {17, "paper1", {300, 124},  96},  // on the desk
-    {20, "stick1", {470, 200}, 130},  // on the peat
-    {21, "stick2", {400, 120}, 130},  // in the kindling basket
+    {20, "stick1", {458, 200}, 130},  // pushed in between the turves
+    {21, "stick2", {400, 150}, 130},  // in the kindling basket, its point down in it
     {22, "stick3", {400, 170}, 120},  // in the coil of rope
     {23, "stick4", {456, 200}, 120},  // among the kelp
 };
@@ -318,6 +325,14 @@ SceneDef closeUp(int number, std::vector<std::string> pickUps = {}, std::vector<
   }
   for (const auto& p : kPickUps) {
     if (p.scene == number) s.layout.push_back(itemAt(std::string(p.item), p.centre.x, p.centre.y, p.size));
+  }
+  for (const auto& f : kFronts) {
+    if (f.scene != number) continue;
+    s.layout.push_back([front = pictureAt("front", f.art, f.box)] {
+      auto o = front();
+      o->setInputEnabled(false);
+      return o;
+    });
   }
   for (auto& f : puzzlesOf(number)) s.layout.push_back(std::move(f));
   return s;

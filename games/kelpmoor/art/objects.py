@@ -112,10 +112,12 @@ def overmantel(open_=False, w=110, h=80):
     return d
 
 
-def basket(w=70, h=70):
-    d = Doc(w, h)
+def basket_front(d, front=False):
+    """The basket's body and weave. As the front (drawn over what stands in the basket) its top
+    follows the rim's near half, so a thing in the mouth shows down to the rim and no further."""
     body = d.lin("bsk", [(0, "#9a7438"), (0.35, "#c9a060"), (1, "#6e4e22")], 0, 0, 1, 0)
-    d.add(path("M8,26 H62 L56,66 H14 Z", body, "#5a3e1a", 2.5))
+    top = "M8,26 A27,6 0 0 0 62,26" if front else "M8,26 H62"
+    d.add(path(f"{top} L56,66 H14 Z", body, "#5a3e1a", 2.5))
     # the weave: rows of willow passing over and under the uprights, each lit on its upper edge
     for r in range(4):
         y = 29 + r * 9.5
@@ -123,13 +125,28 @@ def basket(w=70, h=70):
         bw = (70 - 2 * inset) / 6
         for c in range(6):
             x = inset + c * bw
-            d.add(rect(x + 0.4, y, bw - 0.8, 7.5, "#d0a868" if (r + c) % 2 else "#a07840", rx=1.5,
-                       stroke="#5a3e1a", sw=0.7))
-            d.add(line(x + 1.5, y + 1.4, x + bw - 1.5, y + 1.4, "#f2d49a", 0.9, 0.6))
+            # the first row's top as the front: under the rim's near half, never above it
+            top_y = y
+            if front and r == 0:
+                t = min(1.0, abs(x + bw / 2 - 35) / 27)
+                top_y = max(y, 26 + 6 * math.sqrt(1 - t * t) - 2)
+            d.add(rect(x + 0.4, top_y, bw - 0.8, 7.5 - (top_y - y), "#d0a868" if (r + c) % 2 else "#a07840",
+                       rx=1.5, stroke="#5a3e1a", sw=0.7))
+            if top_y == y:
+                d.add(line(x + 1.5, y + 1.4, x + bw - 1.5, y + 1.4, "#f2d49a", 0.9, 0.6))
     for i in range(1, 6):
         x = 8 + i * 9
-        d.add(line(x, 27, x + (35 - x) * 0.1, 65, "#5a3e1a", 1.2, 0.7))
+        d.add(line(x, 27 if not front else 31, x + (35 - x) * 0.1, 65, "#5a3e1a", 1.2, 0.7))
     d.add(path("M14,66 H56 L57,60 H13 Z", "#000000", op=0.2))
+    if front:
+        d.add(path("M8,26 A27,6 0 0 0 62,26", None, "#5a3e1a", 4))
+        d.add(path("M8,26 A27,6 0 0 0 62,26", None, "#d8b070", 2))
+    return d
+
+
+def basket(w=70, h=70):
+    d = Doc(w, h)
+    basket_front(d)
     # sticks inside the dark mouth, the rim plaited round it
     d.add(ellipse(35, 26, 27, 6, "#3a2a14"))
     d.add(line(18, 24, 30, 2, "#6e4628", 5))
@@ -160,10 +177,14 @@ def dresser(w=150, h=110):
     return d
 
 
-def peat(w=70, h=78):
+def peat(w=70, h=78, front=False):
     d = Doc(w, h)
     rows = [(2, 56, 5), (9, 40, 4), (16, 24, 3), (23, 8, 2)]
     turf = d.lin("turf", [(0, "#6a4a30"), (0.35, "#4a3020"), (1, "#2e1c10")])
+    if front:
+        # the lower two courses alone, drawn over a thing pushed in between the courses, and the
+        # upper course's shade in the joint where it goes in
+        rows = rows[:2]
     for r, (x0, y, n) in enumerate(rows):
         for i in range(n):
             x = x0 + i * 13.5
@@ -172,6 +193,8 @@ def peat(w=70, h=78):
             d.add(line(x + 3, y + 5, x + 9, y + 4, "#7a5a38", 1.2))
             d.add(line(x + 2.5, y + 9 + (i + r) % 2, x + 8, y + 10, "#1e120a", 1))
             d.add(rect(x + 1.5, y + 1, 9.5, 2, "#b08a5a", rx=1, op=0.45))
+    if front:
+        d.add(ellipse(49.5, 40.8, 7, 2.2, "#000000", op=0.5))
     return d
 
 
@@ -786,4 +809,7 @@ def dicecrate_near(open_):
 
 
 OBJECTS["dicecrate_near"] = lambda: dicecrate_near(False)
+# What stands in front of a peg lying in the basket or pushed in between the turves.
+OBJECTS["basket_front"] = lambda: basket_front(Doc(70, 70), True)
+OBJECTS["peat_front"] = lambda: peat(70, 78, True)
 OBJECTS["dicecrate_near_open"] = lambda: dicecrate_near(True)

@@ -443,6 +443,21 @@ def anim5_hatch():
     return d
 
 
+def anim5_lips():
+    """Drawn over the pegs: the lower half of each hole's lip and the band's wood below it, so a
+    peg set in the hatch goes into its hole (its point hidden in the wood, its shaft in the hole's
+    shade) instead of standing on the hole. Holes without their peg look as the hatch draws them."""
+    d = Doc(560, 320)
+    for n, (x, y) in enumerate(HATCH_PEGS, 1):
+        col = items.PEG_COLOURS[n - 1]
+        d.add(path(f"M{x - 22},{y} H{x - 16} A16,16 0 0 0 {x + 16},{y} H{x + 22} V{y + 28.5} H{x - 22} Z",
+                   "#4a3420"))
+        d.add(path(f"M{x - 16},{y} A16,16 0 0 0 {x + 16},{y} Z", "#000000", op=0.5))
+        d.add(path(f"M{x - 16},{y} A16,16 0 0 0 {x + 16},{y}", None, "#c9a46a", 3))
+        d.add(path(f"M{x - 20.5},{y} A20.5,20.5 0 0 0 {x + 20.5},{y}", None, col, 2.56, 0.9))
+    return d
+
+
 def peg_mark(n, x, y, r):
     """What a hole of the hatch shows of the peg it takes: a ring of the peg's colour round it
     and, beside it, as many bands of that colour as the peg has."""
@@ -635,7 +650,7 @@ def all_docs():
         ("anim3_flame", anim3_flame()), ("glow", glow()),
         ("anim4_machine", anim4_machine()), ("anim4_bell", anim4_bell()), ("anim4_drawer", anim4_drawer()),
         ("anim5_wall", anim5_wall()), ("anim5_hatch", anim5_hatch()), ("anim5_knock", anim5_knock()),
-        ("board_big", board_big()), ("board_panelL", board_panel(True)), ("board_panelR", board_panel(False)),
+        ("anim5_lips", anim5_lips()), ("board_big", board_big()), ("board_panelL", board_panel(True)), ("board_panelR", board_panel(False)),
         ("anim6_frame", anim6_frame()), ("anim6_door", anim6_door()),
         ("tin_closed", tin(False)), ("tin_open", tin(True)), ("tin_lid", tin_lid()),
         ("clue_p18", clue_p18()), ("clue_p24", clue_p24()),
