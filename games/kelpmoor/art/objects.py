@@ -324,6 +324,16 @@ def slate_chalk(d, ox, oy, k):
     return "".join(out)
 
 
+def rolled_cloth(d, x, y, w, h):
+    """The slate's cloth once lifted: rolled up along the frame's top and tied at both ends."""
+    cloth = d.lin("clothroll", [(0, "#d4c098"), (0.5, "#b09c74"), (1, "#7a6846")])
+    out = rect(x, y, w, h, cloth, rx=h / 2, stroke="#5a4a30", sw=max(1, h * 0.12))
+    out += line(x + h * 0.6, y + h * 0.3, x + w - h * 0.6, y + h * 0.3, "#f0e2c0", max(0.6, h * 0.1), 0.5)
+    for tx in (x + w * 0.18, x + w * 0.82):
+        out += rect(tx - h * 0.15, y - h * 0.05, h * 0.3, h * 1.1, "#6a5232", rx=h * 0.1)
+    return out
+
+
 def slate(open_=False, w=110, h=80):
     d = Doc(w, h)
     d.add(line(55, 0, 30, 4, "#3a2a1a", 1.2) + line(55, 0, 80, 4, "#3a2a1a", 1.2) + circle(55, 1, 1.8, "#5a5a50"))
@@ -332,6 +342,8 @@ def slate(open_=False, w=110, h=80):
     if open_:
         # looked at: its chalk, as the close-up shows it (the slate's 512 x 252 face at 92 x 62)
         d.add(slate_chalk(d, 9 - 24 * 0.18, 9 - 24 * 0.245, 0.18))
+        # its cloth lifted off the chalk and rolled up along the frame's top, as the close-up shows
+        d.add(rolled_cloth(d, 5, 1.5, 100, 7))
         return d
     # a cloth hung over the chalk from the frame's top, the brown frame and the dark slate
     # showing all round it: the slate's own board under a cloth. Below its hem the chalked line
@@ -490,6 +502,8 @@ def weatherboard(open_=False, w=100, h=90):
             d.add(group("".join(SETS["wx"][0](n).body), 10 + i * 28, 28, 0.24))
         d.add(line(14, 72, 82, 72, "#33505e", 2))
         d.add(poly([(82, 68), (88, 72), (82, 76)], "#33505e"))
+        # the crease of the corner that was folded back, as the close-up shows it
+        d.add(line(56, 86, 96, 48, "#6a7a80", 1, 0.6))
         return d
     # hung turned to the wall: its back, a card to turn over, its lower right corner folded
     # back flat on its face: the face's pale card, its blue border, the end of the arrow under
@@ -686,18 +700,22 @@ def dicecrate(open_=False, w=100, h=139, seen=False):
             d.add(group("".join(SETS["dice"][0](4 - i).body), x, y, s / 100))
         else:
             d.add(rect(x, y, s, s, "#f6f1e4", rx=2, stroke="#3b4a52", sw=1))
+    # a wooden flap over the dice, hinged at its top edge: down over them until the lid is looked
+    # at, then turned up on its hinges, its underside showing edge-on above the dice
+    cover = d.lin("cover", [(0, "#b08a58"), (1, "#7a5a34")])
     if not seen:
-        # until the lid is looked at, a wooden cover slid along two grooves over the dice, drawn
-        # back a little at the left on the edge of the first die: dice under a sliding lid
-        d.add(rect(17, 101, 66, 2, "#1a2a1e"))
-        d.add(rect(17, 116, 66, 2, "#1a2a1e"))
-        cover = d.lin("cover", [(0, "#b08a58"), (1, "#7a5a34")])
         d.add(rect(25, 102, 60, 15, "#000000", rx=1.5, op=0.3))
         d.add(rect(23, 101.5, 60, 15, cover, rx=1.5, stroke=DARK, sw=1))
         d.add(line(24, 103, 82, 103, "#e8c89a", 0.8, 0.6))
         for x in (38, 54, 70):
             d.add(line(x, 102.5, x + 1, 115.5, "#5a3e20", 0.6, 0.5))
-        d.add(ellipse(27.5, 109, 1.6, 3.5, "#3a2614"))
+        d.add(rect(48, 113, 10, 2.4, "#3a2614", rx=1))
+    else:
+        d.add(rect(23, 95.5, 60, 5.5, cover, rx=1.2, stroke=DARK, sw=1))
+        d.add(rect(24, 100, 58, 2.2, "#000000", op=0.35))
+        d.add(line(24, 96.5, 82, 96.5, "#e8c89a", 0.8, 0.6))
+    for x in (30, 76):
+        d.add(rect(x - 3, 100, 6, 3, "#8a8a80", rx=0.8, stroke="#3a3a34", sw=0.6))
     # a tap on the crate, the board in it included, looks closer at the lid: a looking glass
     # printed on the wood by the crate's rim says so, before and after the lid is read
     d.add(looking_glass(84, 97, 6))

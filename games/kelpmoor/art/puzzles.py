@@ -605,6 +605,9 @@ def clue_p18():
     # the strongbox it belongs to; its first three shapes; in each of the last three places the
     # red tin, which holds them (drawn the same, small, on the slate in its room)
     d.add(objects.slate_chalk(d, 0, 0, 1))
+    # the cloth that hung over the chalk, lifted and rolled up along the frame's top, as the room
+    # shows it once looked at
+    d.add(objects.rolled_cloth(d, 20, 0, 520, 26))
     return d
 
 
@@ -618,6 +621,9 @@ def clue_p24():
         d.add(tile_at("wx", n, 40 + i * 130, 90, 110))
     d.add(path("M50,240 H390", None, "#33505e", 4))
     d.add(poly([(390, 230), (410, 240), (390, 250)], "#33505e"))
+    # the card was turned to the wall with this corner folded back over its face: unfolded, the
+    # crease stays, as on the card in its room
+    d.add(line(248, 276, 436, 150, "#6a7a80", 3, 0.6))
     return d
 
 
