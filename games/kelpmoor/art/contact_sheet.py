@@ -122,6 +122,7 @@ REVIEW = {
     "seventh-crate-board-out": ("grid", ["p5", "p5-solved"]),
     "seventh-covers": ("grid", ["p2", "p18", "p2-solved", "p24"]),
     "seventh-pegs": ("grid", ["p21", "p20", "p30-pegged", "p2-pegged"]),
+    "seventh-hearth-light": ("grid", ["p7", "p15", "p33", "p25"]),
 }
 
 
