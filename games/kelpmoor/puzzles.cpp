@@ -355,7 +355,9 @@ PuzzleArt anim6Art() {
 
 // The pegged hatch ("p30"): four pegs go into its holes; the hammer drives them home one by one
 // and the hatch drops open on the chart of the winds.
-constexpr double kPegY = 150;
+// A peg's point (its origin) stands this far below its hole's centre, hidden by the hole's lower
+// lip, so the peg reads as set in the hole.
+constexpr double kPegY = 174;
 double pegX(int n) { return 105 + (n - 1) * 110; }
 
 PuzzleArt anim5Art() {
@@ -374,6 +376,12 @@ PuzzleArt anim5Art() {
         return peg;
       });
     }
+    // the lower lips of the holes over the pegs: each peg goes into its hole, not onto it
+    c.place(1, 82, [] {
+      auto lips = picture("lips", "anim5_lips", lw::Rect::of(0, 0, 560, 320));
+      lips->setInputEnabled(false);
+      return lips;
+    });
     // with the four pegs in, the clip waits at frame 2 for the hammer: a dashed frame round the
     // hammer burnt into the hatch, above and between the pegs, says they want knocking home
     c.place(2, 2, [] {

@@ -204,6 +204,7 @@ Factory decorAt(std::string name, std::string_view file, lw::Rect box) {
 // What a close-up shows of its object: its picture obj_<art> drawn large in a box.
 // clang-format off
 const NearViewRow kNearViews[] = {
+    { 5, "obj_dicecrate_near", {255, 48, 290, 345, false}},  // the crate, the board in it, its lid
     { 7, "obj_dresser",     {196, 44, 480, 352, false}},
     { 8, "obj_saltbox",     {250, 90, 300, 300, false}},  // standing on the mantel shelf
     { 9, "obj_barrel",      {268, 40, 264, 330, false}},
@@ -221,9 +222,15 @@ const NearViewRow kNearViews[] = {
 
 // The clue pictures, each in the close-up that sets its clue flag.
 const ClueRow kClues[] = {
-    { 5, "clue_p5",  {196, 70, 520, 260, false}},  // the dice crate's lid: four dice
     {18, "clue_p18", {196, 104, 520, 279, false}},  // the slate: the strongbox's first shapes
     {24, "clue_p24", {196, 60, 440, 280, false}},  // the weather board: three weathers
+};
+
+// What stands in front of an item lying in its close-up's object, drawn over it: the item lies in
+// the basket, in between the turves. It takes no press, so the item under it is taken as before.
+const NearViewRow kFronts[] = {
+    {20, "obj_peat_front",   {260, 50, 280, 312, false}},
+    {21, "obj_basket_front", {246, 50, 308, 308, false}},
 };
 
 // Where an item lies in its close-up: centre and size of its picture.
@@ -237,8 +244,8 @@ const PickUpRow kPickUps[] = {
     {14, "round3", {336, 164},  84},  // caught in the net
     {15, "round4", {416, 182},  90},  // in the bowl
     {17, "paper1", {300, 124},  96},  // on the desk
-    {20, "stick1", {470, 200}, 130},  // on the peat
-    {21, "stick2", {400, 120}, 130},  // in the kindling basket
+    {20, "stick1", {458, 200}, 130},  // pushed in between the turves
+    {21, "stick2", {400, 150}, 130},  // in the kindling basket, its point down in it
     {22, "stick3", {400, 170}, 120},  // in the coil of rope
     {23, "stick4", {456, 200}, 120},  // among the kelp
 };
@@ -319,6 +326,14 @@ SceneDef closeUp(int number, std::vector<std::string> pickUps = {}, std::vector<
   for (const auto& p : kPickUps) {
     if (p.scene == number) s.layout.push_back(itemAt(std::string(p.item), p.centre.x, p.centre.y, p.size));
   }
+  for (const auto& f : kFronts) {
+    if (f.scene != number) continue;
+    s.layout.push_back([front = pictureAt("front", f.art, f.box)] {
+      auto o = front();
+      o->setInputEnabled(false);
+      return o;
+    });
+  }
   for (auto& f : puzzlesOf(number)) s.layout.push_back(std::move(f));
   return s;
 }
@@ -341,6 +356,11 @@ std::vector<SceneDef> makeScenes() {
   s.push_back(room(2, HotspotHandler::hitfun3, 11, {"round3", "round2", "rect4", "stick3"}));
   s.push_back(room(3, HotspotHandler::hitfun5, 21, {"round1", "rect3", "stick4", "paper1"}));
   s.push_back(closeUp(5,  {}, {"clueseen1"}));  // dice crate
+  // the crate seen close is the room's crate: the board stands in it until its window opens
+  s.back().onEnter = [](GameTimeline& g) {
+    if (!boardOutOfCrate(g)) return;
+    if (auto* near = dynamic_cast<lw::Art*>(g.find("near"))) near->setSymbol(symbol("obj_dicecrate_near_open"));
+  };
   s.push_back(closeUp(6));                      // bait box: lock of num1
   s.push_back(closeUp(7,  {"rect1"}));          // dresser
   s.push_back(closeUp(8,  {"rect2"}));          // salt box

@@ -23,12 +23,12 @@ TEST_F(Kelpmoor, EveryPictureShownIsShippedAndEveryShippedPictureIsShown) {
                       27, 28, 29, 30, 31, 32, 33, 36, 37},
                      shown);
   // The kelp shed between: the crate's lid looked at with the board still in the crate, and the
-  // board gone from the crate with the lid not looked at.
+  // board gone from the crate with the lid not looked at, in the room and close.
   game().Var.flag("clueseen1") = true;
   collectArtOfScenes(game(), {3}, shown);
   game().Var.flag("clueseen1") = false;
   game().Var.flag("num1Hitted") = true;
-  collectArtOfScenes(game(), {3}, shown);
+  collectArtOfScenes(game(), {3, 5}, shown);
   // The net loft with the hatch's four pegs in, before the hammer.
   for (int n = 1; n <= 4; ++n) game().Var.flag("stick" + std::to_string(n) + "Hitted") = true;
   collectArtOfScenes(game(), {2}, shown);

@@ -106,10 +106,17 @@ TEST_F(KelpmoorRooms, PiecesStandInTheirBoardsUntilTheBoardGoesWithThem) {
 
 // The board stands in the dice crate until its window opens on it. A number pressed after the
 // paper's window has been closed opens it empty: closed again, it goes into the bar with nothing
-// on it, and the crate must stand empty all the same.
+// on it, and the crate must stand empty all the same, in the room and in its close-up.
 TEST_F(KelpmoorRooms, TheCrateStandsEmptyOnceTheBoardHasLeftItEvenWithNoNumberOnIt) {
   constexpr int kCrate = 27;
+  auto nearCrate = [this] {
+    walkTo("p5");
+    auto* near = dynamic_cast<lw::Art*>(&inScene("near"));
+    return near ? near->symbol() : "";
+  };
   play();
+  EXPECT_EQ(nearCrate(), "kelpmoor/obj_dicecrate_near.svg") << "the crate seen close lacks its board";
+  game().Var.flag("clueseen1") = false;  // the lid's dice stay covered in the room
   takeIn(17, "paper1");
   h.press(barItem("paper1"));
   h.release(inScene("paper").stageBounds().center());
@@ -122,6 +129,7 @@ TEST_F(KelpmoorRooms, TheCrateStandsEmptyOnceTheBoardHasLeftItEvenWithNoNumberOn
   ASSERT_EQ(countInBar("board"), 1);
   ASSERT_FALSE(flag("num2Hitted"));
   EXPECT_EQ(looks().at(kCrate).symbol, "kelpmoor/obj_dicecrate_open.svg") << "the board is in the bar and in its crate";
+  EXPECT_EQ(nearCrate(), "kelpmoor/obj_dicecrate_near_open.svg") << "the board is in the bar and in the crate seen close";
 }
 
 TEST_F(KelpmoorRooms, TheLampNicheHidesItsMoonsUntilTheLampIsLit) {

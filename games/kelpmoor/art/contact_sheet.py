@@ -118,6 +118,11 @@ REVIEW = {
     "sixth-shed-floor": ("grid", ["p3", "p12", "p9", "p23"]),
     "sixth-board-recess": ("crop", "p3", "400x240+200+160", "p36"),
     "sixth-niche-lamp": ("shot", "p26"),
+    "seventh-crate-near": ("crop", "p3", "400x240+200+160", "p5"),
+    "seventh-crate-board-out": ("grid", ["p5", "p5-solved"]),
+    "seventh-covers": ("grid", ["p2", "p18", "p2-solved", "p24"]),
+    "seventh-pegs": ("grid", ["p21", "p20", "p30-pegged", "p2-pegged"]),
+    "seventh-hearth-light": ("grid", ["p7", "p15", "p33", "p25"]),
 }
 
 

@@ -112,10 +112,12 @@ def overmantel(open_=False, w=110, h=80):
     return d
 
 
-def basket(w=70, h=70):
-    d = Doc(w, h)
+def basket_front(d, front=False):
+    """The basket's body and weave. As the front (drawn over what stands in the basket) its top
+    follows the rim's near half, so a thing in the mouth shows down to the rim and no further."""
     body = d.lin("bsk", [(0, "#9a7438"), (0.35, "#c9a060"), (1, "#6e4e22")], 0, 0, 1, 0)
-    d.add(path("M8,26 H62 L56,66 H14 Z", body, "#5a3e1a", 2.5))
+    top = "M8,26 A27,6 0 0 0 62,26" if front else "M8,26 H62"
+    d.add(path(f"{top} L56,66 H14 Z", body, "#5a3e1a", 2.5))
     # the weave: rows of willow passing over and under the uprights, each lit on its upper edge
     for r in range(4):
         y = 29 + r * 9.5
@@ -123,13 +125,28 @@ def basket(w=70, h=70):
         bw = (70 - 2 * inset) / 6
         for c in range(6):
             x = inset + c * bw
-            d.add(rect(x + 0.4, y, bw - 0.8, 7.5, "#d0a868" if (r + c) % 2 else "#a07840", rx=1.5,
-                       stroke="#5a3e1a", sw=0.7))
-            d.add(line(x + 1.5, y + 1.4, x + bw - 1.5, y + 1.4, "#f2d49a", 0.9, 0.6))
+            # the first row's top as the front: under the rim's near half, never above it
+            top_y = y
+            if front and r == 0:
+                t = min(1.0, abs(x + bw / 2 - 35) / 27)
+                top_y = max(y, 26 + 6 * math.sqrt(1 - t * t) - 2)
+            d.add(rect(x + 0.4, top_y, bw - 0.8, 7.5 - (top_y - y), "#d0a868" if (r + c) % 2 else "#a07840",
+                       rx=1.5, stroke="#5a3e1a", sw=0.7))
+            if top_y == y:
+                d.add(line(x + 1.5, y + 1.4, x + bw - 1.5, y + 1.4, "#f2d49a", 0.9, 0.6))
     for i in range(1, 6):
         x = 8 + i * 9
-        d.add(line(x, 27, x + (35 - x) * 0.1, 65, "#5a3e1a", 1.2, 0.7))
+        d.add(line(x, 27 if not front else 31, x + (35 - x) * 0.1, 65, "#5a3e1a", 1.2, 0.7))
     d.add(path("M14,66 H56 L57,60 H13 Z", "#000000", op=0.2))
+    if front:
+        d.add(path("M8,26 A27,6 0 0 0 62,26", None, "#5a3e1a", 4))
+        d.add(path("M8,26 A27,6 0 0 0 62,26", None, "#d8b070", 2))
+    return d
+
+
+def basket(w=70, h=70):
+    d = Doc(w, h)
+    basket_front(d)
     # sticks inside the dark mouth, the rim plaited round it
     d.add(ellipse(35, 26, 27, 6, "#3a2a14"))
     d.add(line(18, 24, 30, 2, "#6e4628", 5))
@@ -160,10 +177,14 @@ def dresser(w=150, h=110):
     return d
 
 
-def peat(w=70, h=78):
+def peat(w=70, h=78, front=False):
     d = Doc(w, h)
     rows = [(2, 56, 5), (9, 40, 4), (16, 24, 3), (23, 8, 2)]
     turf = d.lin("turf", [(0, "#6a4a30"), (0.35, "#4a3020"), (1, "#2e1c10")])
+    if front:
+        # the lower two courses alone, drawn over a thing pushed in between the courses, and the
+        # upper course's shade in the joint where it goes in
+        rows = rows[:2]
     for r, (x0, y, n) in enumerate(rows):
         for i in range(n):
             x = x0 + i * 13.5
@@ -172,6 +193,8 @@ def peat(w=70, h=78):
             d.add(line(x + 3, y + 5, x + 9, y + 4, "#7a5a38", 1.2))
             d.add(line(x + 2.5, y + 9 + (i + r) % 2, x + 8, y + 10, "#1e120a", 1))
             d.add(rect(x + 1.5, y + 1, 9.5, 2, "#b08a5a", rx=1, op=0.45))
+    if front:
+        d.add(ellipse(49.5, 40.8, 7, 2.2, "#000000", op=0.5))
     return d
 
 
@@ -301,6 +324,16 @@ def slate_chalk(d, ox, oy, k):
     return "".join(out)
 
 
+def rolled_cloth(d, x, y, w, h):
+    """The slate's cloth once lifted: rolled up along the frame's top and tied at both ends."""
+    cloth = d.lin("clothroll", [(0, "#d4c098"), (0.5, "#b09c74"), (1, "#7a6846")])
+    out = rect(x, y, w, h, cloth, rx=h / 2, stroke="#5a4a30", sw=max(1, h * 0.12))
+    out += line(x + h * 0.6, y + h * 0.3, x + w - h * 0.6, y + h * 0.3, "#f0e2c0", max(0.6, h * 0.1), 0.5)
+    for tx in (x + w * 0.18, x + w * 0.82):
+        out += rect(tx - h * 0.15, y - h * 0.05, h * 0.3, h * 1.1, "#6a5232", rx=h * 0.1)
+    return out
+
+
 def slate(open_=False, w=110, h=80):
     d = Doc(w, h)
     d.add(line(55, 0, 30, 4, "#3a2a1a", 1.2) + line(55, 0, 80, 4, "#3a2a1a", 1.2) + circle(55, 1, 1.8, "#5a5a50"))
@@ -309,6 +342,8 @@ def slate(open_=False, w=110, h=80):
     if open_:
         # looked at: its chalk, as the close-up shows it (the slate's 512 x 252 face at 92 x 62)
         d.add(slate_chalk(d, 9 - 24 * 0.18, 9 - 24 * 0.245, 0.18))
+        # its cloth lifted off the chalk and rolled up along the frame's top, as the close-up shows
+        d.add(rolled_cloth(d, 5, 1.5, 100, 7))
         return d
     # a cloth hung over the chalk from the frame's top, the brown frame and the dark slate
     # showing all round it: the slate's own board under a cloth. Below its hem the chalked line
@@ -467,6 +502,8 @@ def weatherboard(open_=False, w=100, h=90):
             d.add(group("".join(SETS["wx"][0](n).body), 10 + i * 28, 28, 0.24))
         d.add(line(14, 72, 82, 72, "#33505e", 2))
         d.add(poly([(82, 68), (88, 72), (82, 76)], "#33505e"))
+        # the crease of the corner that was folded back, as the close-up shows it
+        d.add(line(56, 86, 96, 48, "#6a7a80", 1, 0.6))
         return d
     # hung turned to the wall: its back, a card to turn over, its lower right corner folded
     # back flat on its face: the face's pale card, its blue border, the end of the arrow under
@@ -663,18 +700,22 @@ def dicecrate(open_=False, w=100, h=139, seen=False):
             d.add(group("".join(SETS["dice"][0](4 - i).body), x, y, s / 100))
         else:
             d.add(rect(x, y, s, s, "#f6f1e4", rx=2, stroke="#3b4a52", sw=1))
+    # a wooden flap over the dice, hinged at its top edge: down over them until the lid is looked
+    # at, then turned up on its hinges, its underside showing edge-on above the dice
+    cover = d.lin("cover", [(0, "#b08a58"), (1, "#7a5a34")])
     if not seen:
-        # until the lid is looked at, a wooden cover slid along two grooves over the dice, drawn
-        # back a little at the left on the edge of the first die: dice under a sliding lid
-        d.add(rect(17, 101, 66, 2, "#1a2a1e"))
-        d.add(rect(17, 116, 66, 2, "#1a2a1e"))
-        cover = d.lin("cover", [(0, "#b08a58"), (1, "#7a5a34")])
         d.add(rect(25, 102, 60, 15, "#000000", rx=1.5, op=0.3))
         d.add(rect(23, 101.5, 60, 15, cover, rx=1.5, stroke=DARK, sw=1))
         d.add(line(24, 103, 82, 103, "#e8c89a", 0.8, 0.6))
         for x in (38, 54, 70):
             d.add(line(x, 102.5, x + 1, 115.5, "#5a3e20", 0.6, 0.5))
-        d.add(ellipse(27.5, 109, 1.6, 3.5, "#3a2614"))
+        d.add(rect(48, 113, 10, 2.4, "#3a2614", rx=1))
+    else:
+        d.add(rect(23, 95.5, 60, 5.5, cover, rx=1.2, stroke=DARK, sw=1))
+        d.add(rect(24, 100, 58, 2.2, "#000000", op=0.35))
+        d.add(line(24, 96.5, 82, 96.5, "#e8c89a", 0.8, 0.6))
+    for x in (30, 76):
+        d.add(rect(x - 3, 100, 6, 3, "#8a8a80", rx=0.8, stroke="#3a3a34", sw=0.6))
     # a tap on the crate, the board in it included, looks closer at the lid: a looking glass
     # printed on the wood by the crate's rim says so, before and after the lid is read
     d.add(looking_glass(84, 97, 6))
@@ -773,3 +814,20 @@ OBJECTS.update({name + "_open": (lambda fn=OBJECTS[name]: fn(True)) for name in 
 OBJECTS["hatch_pegged"] = lambda: OBJECTS["hatch"](False, 150, 110, True)
 OBJECTS["dicecrate_seen"] = lambda: OBJECTS["dicecrate"](False, 100, 139, True)
 OBJECTS["dicecrate_seen_open"] = lambda: OBJECTS["dicecrate"](True, 100, 139, True)
+
+
+def dicecrate_near(open_):
+    """The dice crate as its close-up shows it: the room's own picture of it, its lid read, drawn
+    large from the top of the board standing in it down to the floor, with its shadow on the
+    floor; without the board once the board has left it."""
+    d = Doc(100, 119)
+    d.add(ellipse(52, 116, 50, 4, "#000000", op=0.35))
+    d.add(d.embed(OBJECTS["dicecrate"](open_, 100, 139, True), 0, -20, 1, prefix="dc_"))
+    return d
+
+
+OBJECTS["dicecrate_near"] = lambda: dicecrate_near(False)
+# What stands in front of a peg lying in the basket or pushed in between the turves.
+OBJECTS["basket_front"] = lambda: basket_front(Doc(70, 70), True)
+OBJECTS["peat_front"] = lambda: peat(70, 78, True)
+OBJECTS["dicecrate_near_open"] = lambda: dicecrate_near(True)

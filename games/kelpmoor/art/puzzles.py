@@ -443,6 +443,21 @@ def anim5_hatch():
     return d
 
 
+def anim5_lips():
+    """Drawn over the pegs: the lower half of each hole's lip and the band's wood below it, so a
+    peg set in the hatch goes into its hole (its point hidden in the wood, its shaft in the hole's
+    shade) instead of standing on the hole. Holes without their peg look as the hatch draws them."""
+    d = Doc(560, 320)
+    for n, (x, y) in enumerate(HATCH_PEGS, 1):
+        col = items.PEG_COLOURS[n - 1]
+        d.add(path(f"M{x - 22},{y} H{x - 16} A16,16 0 0 0 {x + 16},{y} H{x + 22} V{y + 28.5} H{x - 22} Z",
+                   "#4a3420"))
+        d.add(path(f"M{x - 16},{y} A16,16 0 0 0 {x + 16},{y} Z", "#000000", op=0.5))
+        d.add(path(f"M{x - 16},{y} A16,16 0 0 0 {x + 16},{y}", None, "#c9a46a", 3))
+        d.add(path(f"M{x - 20.5},{y} A20.5,20.5 0 0 0 {x + 20.5},{y}", None, col, 2.56, 0.9))
+    return d
+
+
 def peg_mark(n, x, y, r):
     """What a hole of the hatch shows of the peg it takes: a ring of the peg's colour round it
     and, beside it, as many bands of that colour as the peg has."""
@@ -582,18 +597,6 @@ def tin_lid():
 
 # --- clue pictures ----------------------------------------------------------------------------
 
-def clue_p5():
-    """The dice crate's lid: the bait box's four dice."""
-    d = Doc(520, 260)
-    d.add(rect(4, 4, 512, 252, "#2f5a3a", rx=14, stroke=DARK, sw=5))
-    d.add(rect(20, 20, 480, 220, None, rx=8, stroke="#e8e0c8", sw=3))
-    for i, n in enumerate((4, 3, 2, 1)):
-        d.add(tile_at("dice", n, 40 + i * 114, 70, 100))
-    d.add(path("M60,206 H460", None, "#e8e0c8", 4))
-    d.add(poly([(460, 196), (480, 206), (460, 216)], "#e8e0c8"))
-    return d
-
-
 def clue_p18():
     """The slate: the strongbox's first three shapes; the last three are in the tin."""
     d = Doc(560, 300)
@@ -602,6 +605,9 @@ def clue_p18():
     # the strongbox it belongs to; its first three shapes; in each of the last three places the
     # red tin, which holds them (drawn the same, small, on the slate in its room)
     d.add(objects.slate_chalk(d, 0, 0, 1))
+    # the cloth that hung over the chalk, lifted and rolled up along the frame's top, as the room
+    # shows it once looked at
+    d.add(objects.rolled_cloth(d, 20, 0, 520, 26))
     return d
 
 
@@ -615,6 +621,9 @@ def clue_p24():
         d.add(tile_at("wx", n, 40 + i * 130, 90, 110))
     d.add(path("M50,240 H390", None, "#33505e", 4))
     d.add(poly([(390, 230), (410, 240), (390, 250)], "#33505e"))
+    # the card was turned to the wall with this corner folded back over its face: unfolded, the
+    # crease stays, as on the card in its room
+    d.add(line(248, 276, 436, 150, "#6a7a80", 3, 0.6))
     return d
 
 
@@ -647,10 +656,10 @@ def all_docs():
         ("anim3_flame", anim3_flame()), ("glow", glow()),
         ("anim4_machine", anim4_machine()), ("anim4_bell", anim4_bell()), ("anim4_drawer", anim4_drawer()),
         ("anim5_wall", anim5_wall()), ("anim5_hatch", anim5_hatch()), ("anim5_knock", anim5_knock()),
-        ("board_big", board_big()), ("board_panelL", board_panel(True)), ("board_panelR", board_panel(False)),
+        ("anim5_lips", anim5_lips()), ("board_big", board_big()), ("board_panelL", board_panel(True)), ("board_panelR", board_panel(False)),
         ("anim6_frame", anim6_frame()), ("anim6_door", anim6_door()),
         ("tin_closed", tin(False)), ("tin_open", tin(True)), ("tin_lid", tin_lid()),
-        ("clue_p5", clue_p5()), ("clue_p18", clue_p18()), ("clue_p24", clue_p24()),
+        ("clue_p18", clue_p18()), ("clue_p24", clue_p24()),
         ("paper_big", paper_big()),
     ]
     return docs

@@ -248,6 +248,18 @@ def room3():
     return d
 
 
+def hearth_light(d, n, floor_y):
+    """The hearth room's own light on a near view of its wall: the window's daylight falling in a
+    slanting shaft from the upper left, and the fire's warm glow rising from the lower right."""
+    if n != 1:
+        return ""
+    shaft = d.lin("hshaft", [(0, "#fff6dc", 0.42), (1, "#fff6dc", 0)], 0, 0, 1, 1)
+    out = path(f"M0,0 H260 L560,{floor_y} H120 L0,{floor_y * 0.55} Z", shaft)
+    glow = d.rad("hfire", [(0, "#ff9a40", 0.34), (1, "#ffb060", 0)])
+    out += ellipse(W, floor_y, 320, 240, glow)
+    return out
+
+
 def closeup(n):
     """A near view of a wall and a surface, in the room's own palette."""
     d = Doc(W, H)
@@ -273,6 +285,7 @@ def closeup(n):
     # texture on the wall, and the light of the room falling on it from above
     d.add(strokes(40 + n, 0, 0, W, 340, 110, seam, sw=1.2, length=(8, 20), op=0.35))
     d.add(ellipse(400, 150, 380, 210, d.rad(f"cl{n}", [(0, "#fff2d0", 0.28), (1, "#fff2d0", 0)])))
+    d.add(hearth_light(d, n, 350))
     t1, t2 = tops[n]
     d.add(rect(0, 350, W, 130, d.lin(f"ct{n}", [(0, t1), (1, t2)])))
     # grain along the surface, its front edge catching the light, and the object's soft shadow
@@ -304,6 +317,7 @@ def wall_closeup(n):
                 d.add(rect(x + 8, y + 6, 150, 10, "#ffffff", rx=5, op=0.12))
         d.add(strokes(60 + n, 0, 0, W, H, 160, seam, sw=1.4, length=(8, 22), op=0.35))
     d.add(ellipse(400, 150, 420, 260, d.rad(f"wl{n}", [(0, "#fff2d0", 0.26), (1, "#fff2d0", 0)])))
+    d.add(hearth_light(d, n, H))
     d.add(rect(0, 0, W, H, d.rad(f"wv{n}", [(0.55, "#000000", 0), (1, "#000000", 0.5)], 0.5, 0.45, 0.75)))
     return d
 
