@@ -38,6 +38,8 @@ inline lw::frontend::RendererOptions rendererOptions() {
   o.assetDir = lw::frontend::assetDir();
   o.artOnWorker = true;
   o.makeWithinMs = lw::frontend::kMakeWithinMs;
+  // BENCH_CACHE_MB=N runs a benchmark with the picture cache's budget at N MB (to compare).
+  if (const char* mb = std::getenv("BENCH_CACHE_MB")) o.cacheBytes = std::size_t(std::atoi(mb)) << 20;
   return o;
 }
 

@@ -413,7 +413,8 @@ w("Peak resident set (VmHWM) of one process each. The floor is the same program 
   "a bare SDL program does (SDL, a window of the same size, the software renderer, one "
   "present). *Playing*: the game played to a full bar, every scene then shown and drawn, then "
   "300 frames of the busiest one; the renderer's picture cache is part of it (its budget is "
-  "64 MB; the least recently drawn pictures go first). The whole playthroughs' peaks are in the "
+  "64 MB, pictures asked of the worker and not yet taken in counted against it; the least "
+  "recently drawn pictures go first). The whole playthroughs' peaks are in the "
   "table of every frame above. Goal: playing within 3x the floor at 2400 x 1080.")
 w("")
 w("| size | process | peak | ratio to floor | of it, cached pictures | goal |")
@@ -435,15 +436,24 @@ for z in SIZES:
                     f"{3 * int(bare['peak_kb']) / 1024:.0f} MB, of which the bare window takes "
                     f"{int(bare['peak_kb']) / 1024:.0f} MB. A heap profile of the same run at its "
                     f"peak (`heaptrack {build}/bin/bench_memory play kelpmoor --size=2400x1080`, "
-                    f"98 MB of heap) has 64 MB in finished pictures (the cache at its 64 MB budget, "
-                    f"and the pictures of a scene drawn in full waiting to be taken in), 10 MB the "
-                    f"window's surface, 10 MB the bands of a full-screen picture being rasterised "
-                    f"on the worker's threads, 1.5 MB the fonts and 12 MB in 640 other places. With "
-                    f"the budget at 24 MB the same run peaks at 82 MB (3.8x) and a kelpmoor "
-                    f"playthrough's 99th percentile goes from about 9 to 13 ms, as scenes it "
-                    f"returns to are made again: the cache cannot be cut that far while a "
-                    f"full-screen picture is 10 MB, and what lies outside it is more than the 3x "
-                    f"leaves.")
+                    f"89 MB of heap) has 70 MB in pictures (the cache and the pictures on their "
+                    f"way to it, which count against its 64 MB budget together, and the bands of "
+                    f"a full-screen picture held beside it while it is put together), 10 MB the "
+                    f"window's surface, 1.5 MB the fonts and 7 MB elsewhere. A smaller budget "
+                    f"buys memory with frame time, as the scenes a playthrough returns to are "
+                    f"drawn from stretched stand-ins while the worker makes them again (a whole "
+                    f"stage drawn again in kelpmoor's playthrough, median 2.2 ms of CPU at 64 MB, "
+                    f"3.3 ms at 32 MB). Measured one after the other in one run each, playing "
+                    f"peak and the playthroughs' main-thread 99th percentile of CPU (kelpmoor / "
+                    f"dunwhistle / pogwarren): at 64 MB 106-108 MB, 6.4 / 4.3 / 5.1 ms; at 48 MB "
+                    f"90-92 MB (4.1x), 6.3 / 5.1 / 6.1 ms; at 40 MB 81-83 MB (3.8x), 7.9 / 5.7 / "
+                    f"7.4 ms; kelpmoor at 32 MB 72 MB (3.3x), 7.4 against 4.4 ms, and at 24 MB "
+                    f"69 MB (3.2x), 7.0 against 4.6 ms with 2 frames over 16.7 ms "
+                    f"(`BENCH_CACHE_MB=N {build}/bin/bench_memory play GAME --size=2400x1080`, "
+                    f"`BENCH_CACHE_MB=N {build}/bin/bench_playthrough GAME 2400 1080`). Even at "
+                    f"24 MB, 45 MB lies outside the budget (the floor's 22 MB, and the app's "
+                    f"libraries, fonts and other heap), so 3x cannot be reached by the budget "
+                    f"alone; the allocator's arenas are not it (one instead of four: 106-108 MB).")
             w(f"| {z} | playing {m['game']} | {int(m['peak_kb']) / 1024:.1f} MB | "
               f"{ratio:.1f} | {int(m['picture_kb']) / 1024:.0f} MB ({m['pictures']} pictures) | "
               f"{verdict(ok) if z == PHONE else '(beside)'} |")

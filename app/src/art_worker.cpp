@@ -17,11 +17,18 @@
 
 namespace lw::frontend {
 
+namespace {
+
+std::size_t pictureBytes(int w, int h) { return std::size_t(w) * std::size_t(h) * 4; }
+
+}  // namespace
+
 ArtWorker::~ArtWorker() {
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
     queue_.clear();
+    queuedBytes_ = 0;
     ahead_.clear();
     folders_.clear();
   }
@@ -38,6 +45,7 @@ void ArtWorker::request(const std::string& key, std::string svg, int w, int h) {
     std::lock_guard lock(mutex_);
     if (!keys_.insert(key).second) return;
     queue_.push_back({key, std::move(svg), w, h});
+    queuedBytes_ += pictureBytes(w, h);
     startThreads();
   }
   wake_.notify_one();
@@ -158,6 +166,7 @@ bool ArtWorker::requested(const std::string& key) const {
 std::vector<ArtWorker::Finished> ArtWorker::take() {
   std::lock_guard lock(mutex_);
   for (const auto& d : done_) keys_.erase(d.key);
+  doneBytes_ = 0;
   return std::exchange(done_, {});
 }
 
@@ -167,10 +176,12 @@ void ArtWorker::keepOnly(const std::vector<std::string>& keys) {
   std::unordered_set<std::string> keep(keys.begin(), keys.end());
   std::deque<Job> kept;
   for (Job& j : queue_) {
-    if (keep.count(j.key))
+    if (keep.count(j.key)) {
       kept.push_back(std::move(j));
-    else
+    } else {
       keys_.erase(j.key);
+      queuedBytes_ -= pictureBytes(j.w, j.h);
+    }
   }
   queue_.swap(kept);
   if (idle()) idle_.notify_all();
@@ -182,6 +193,11 @@ void ArtWorker::wait() {
   idle_.wait(lock, [&] { return idle(); });
 }
 
+std::size_t ArtWorker::bytesInFlight() const {
+  std::lock_guard lock(mutex_);
+  return queuedBytes_ + 2 * drawingBytes_ + doneBytes_;
+}
+
 std::size_t ArtWorker::busy() const {
   std::lock_guard lock(mutex_);
   return queue_.size() + ahead_.size() + folders_.size() + drawing_;
@@ -191,15 +207,20 @@ std::size_t ArtWorker::busy() const {
 // picture made ahead that failed is forgotten, so that a frame may ask for it again; a failed
 // picture a frame asked for is handed over empty, so that the frame stops waiting for it.
 void ArtWorker::draw(Job job, bool ahead, std::unique_lock<std::mutex>& lock) {
+  const std::size_t bytes = ahead ? 0 : pictureBytes(job.w, job.h);
+  queuedBytes_ -= bytes;
+  drawingBytes_ += bytes;
   ++drawing_;
   lock.unlock();
   SDL_Surface* s = rasteriseSvg(job.svg, job.w, job.h);
   markIfOpaque(s);
   lock.lock();
   --drawing_;
-  if (s || !ahead)
+  drawingBytes_ -= bytes;
+  if (s || !ahead) {
+    doneBytes_ += bytes;
     done_.push_back({std::move(job.key), s, ahead});
-  else
+  } else
     keys_.erase(job.key);
   if (idle()) idle_.notify_all();
 }

@@ -313,9 +313,10 @@ void Renderer::adoptFinishedArt() {
   for (auto& done : worker_->take()) {
     const std::string& key = done.key;
     if (done.surface) {
-      if (arrivedKeys_.insert(key).second)
+      if (arrivedKeys_.insert(key).second) {
+        arrivedBytes_ += std::size_t(done.surface->pitch) * std::size_t(done.surface->h);
         arrived_.push_back(std::move(done));
-      else
+      } else
         SDL_FreeSurface(done.surface);
       continue;
     }
@@ -333,11 +334,16 @@ void Renderer::adoptFinishedArt() {
     arrivedKeys_.erase(key);
     const std::size_t size = std::size_t(surface->pitch) * std::size_t(surface->h);
     bytes += size;
-    images_.makeRoom(options_.cacheBytes, size);
+    arrivedBytes_ -= size;
+    images_.makeRoom(options_.cacheBytes, size + bytesInFlight());
     noteArtSize(key);
     images_.adopt(key, surface, ahead);
   }
   adoptAll_ = false;
+}
+
+std::size_t Renderer::bytesInFlight() const {
+  return arrivedBytes_ + (worker_ ? worker_->bytesInFlight() : 0);
 }
 
 bool Renderer::mayMake() {
@@ -354,6 +360,7 @@ void Renderer::dropArrivedArt() {
   for (auto& a : arrived_) SDL_FreeSurface(a.surface);
   arrived_.clear();
   arrivedKeys_.clear();
+  arrivedBytes_ = 0;
 }
 
 void Renderer::finishArt() {
@@ -906,7 +913,8 @@ bool Renderer::draw(const DisplayObject& root, const StageView& view, bool force
     stats_.artPending = worker_->busy();
   }
   makeAll_ = false;
-  images_.evict(options_.cacheBytes, viewChanged);
+  const std::size_t inFlight = bytesInFlight();
+  images_.evict(options_.cacheBytes > inFlight ? options_.cacheBytes - inFlight : 0, viewChanged);
   stats_.images = images_.size();
   stats_.cacheBytes = images_.bytes();
   return copied;

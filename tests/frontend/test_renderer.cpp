@@ -46,6 +46,7 @@ class RendererTest : public SdlTest {
     o.artOnWorker = artOnWorker_;
     o.assetDir = assetDir_;
     o.fontDir = FRONTEND_FONTS;
+    if (cacheBytes_) o.cacheBytes = cacheBytes_;
     return o;
   }
   Container& content() { return h.stage().content(); }
@@ -65,6 +66,7 @@ class RendererTest : public SdlTest {
   SDL_Renderer* sdl_ = nullptr;
   bool keepInTexture_ = false;
   bool artOnWorker_ = false;
+  std::size_t cacheBytes_ = 0;  // 0: the default budget
   std::string assetDir_ = FRONTEND_TEST_ART;
   int w_ = 0, h_ = 0;
   std::unique_ptr<Renderer> renderer_;
@@ -296,6 +298,27 @@ TEST_F(RendererTest, LargeArtOnTheWorkerShowsACoarseCopyAndThenExactlyTheFullPic
   EXPECT_EQ(differing, 0u);
   draw(800, 480, &copied);
   EXPECT_FALSE(copied) << "and then nothing more";
+}
+
+TEST_F(RendererTest, PicturesOnTheirWayFromTheWorkerCountAgainstTheCachesBudget) {
+  artOnWorker_ = true;
+  const std::size_t screenful = 800 * 480 * 4;
+  cacheBytes_ = screenful + screenful / 3;  // one full-screen picture and some small ones
+  auto* room = add(std::make_shared<Art>("room", "gradient.svg", Rect::of(0, 0, 800, 480)));
+  draw(800, 480);
+  renderer_->finishArt();
+  draw(800, 480);
+  ASSERT_GE(renderer_->stats().cacheBytes, screenful) << "the room is cached";
+  room->setVisible(false);
+  add(std::make_shared<Art>("ring", "ring.svg", Rect::of(0, 0, 800, 480)));
+  draw(800, 480);
+  EXPECT_EQ(renderer_->stats().coarse, 1u) << "the full-screen ring is asked of the worker";
+  EXPECT_LE(renderer_->stats().cacheBytes + screenful, cacheBytes_)
+      << "the room, not drawn, makes way for the ring before the ring exists";
+  renderer_->finishArt();
+  draw(800, 480);
+  EXPECT_EQ(renderer_->stats().coarse, 0u);
+  EXPECT_LE(renderer_->stats().cacheBytes, cacheBytes_);
 }
 
 TEST_F(RendererTest, AFirstVisitOfArtInAFolderAlreadyMetDrawsFromAStandInMadeAhead) {

@@ -80,6 +80,10 @@ class ArtWorker {
   void wait();
   // Jobs queued or being drawn.
   std::size_t busy() const;
+  // The bytes of the pictures asked for by request() that are queued, being drawn or finished
+  // and not yet taken (4 a pixel; a picture being drawn twice that, as its bands are held
+  // beside it while it is put together): what the picture cache is to leave room for.
+  std::size_t bytesInFlight() const;
 
  private:
   struct Job {
@@ -114,6 +118,7 @@ class ArtWorker {
   std::unordered_set<std::string> keys_;  // queued, being drawn, or finished and not taken
   std::vector<Finished> done_;
   std::size_t drawing_ = 0;
+  std::size_t queuedBytes_ = 0, drawingBytes_ = 0, doneBytes_ = 0;  // request()'s pictures
   bool stop_ = false;
   bool held_ = false;
   std::thread thread_;

@@ -172,6 +172,10 @@ class Renderer {
   // Pictures finished by the worker and not yet taken into the cache, oldest first.
   std::deque<ArtWorker::Finished> arrived_;
   std::unordered_set<std::string> arrivedKeys_;
+  std::size_t arrivedBytes_ = 0;  // the pixels of arrived_
+  // The bytes of pictures asked of the worker and not yet in the cache: kept out of the
+  // cache's budget, so that the cache and what is on its way to it stay within it together.
+  std::size_t bytesInFlight() const;
   bool adoptAll_ = false;
   bool artHeld_ = false;
   std::unordered_set<std::string> foldersAhead_;  // asked of the worker since the last reset
