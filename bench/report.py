@@ -291,19 +291,21 @@ if m:
     w("")
     w(f"Ratio on two cores {r2:.2f}: {verdict(r2 <= 1.2)}.")
     if r2 > 1.2:
-        gaps.append(f"Start-up on two cores: {r2:.2f}x the bare SDL program in this run. Both "
-                    f"figures are mostly SDL making its GL renderer under Xvfb. In CPU time on two "
-                    f"cores the app takes 204 ms to its first present beside 111 ms for the bare program "
-                    f"(median of 7, 2026-12-25: `taskset -c 0,1 perf stat -e task-clock "
-                    f"{build}/bin/bench_app_first_frame`, and the same for `bench_bare_window`, "
-                    f"in one Xvfb display); a profile of the app's (`perf record`) puts 17% of its "
-                    f"samples in the SVG rasteriser (the intro's stand-ins and buttons, made on a "
-                    f"thread while SDL makes the renderer, which two cores cannot fully overlap), "
-                    f"14% in the dynamic linker (the app loads 34 more libraries than the bare "
-                    f"program: SDL_mixer's codecs and synthesiser with their sound servers, glib "
-                    f"and readline, SDL_image's image codecs, SDL_ttf's font shaping; `ldd`) and "
-                    f"31% in the kernel (page faults of fresh memory, shared with the bare "
-                    f"program's renderer set-up).")
+        gaps.append(f"Start-up on two cores: {r2:.2f}x the bare SDL program in this run. In CPU "
+                    f"time on two cores the app takes about 160 ms to its first present beside "
+                    f"101-108 ms for the bare program (median of 9, 2026-12-25, on a busy machine: "
+                    f"`taskset -c 0,1 perf stat -e task-clock {build}/bin/bench_app_first_frame`, "
+                    f"and the same for `bench_bare_window`, in one Xvfb display; 220 ms before the "
+                    f"sound library was loaded after the first frame and the art worker held until "
+                    f"it). A profile of what is left beside the bare program (`perf record -g`, "
+                    f"5 kHz): about 200 samples of the software GL driver compiling and running a "
+                    f"shader for the first picture (the bare program only clears its window), "
+                    f"about 410 kernel samples against 235-306 (page faults of the surfaces and "
+                    f"textures touched before the first present), and about 170 samples of the "
+                    f"dynamic linker against 95-139 (the app still loads 20 more libraries than the "
+                    f"bare program, from SDL_image, which draws the first frame's art, and SDL_ttf "
+                    f"with its font shaping; `ldd`). Link options would not pay: the program has "
+                    f"649 relocations and the platform library 673.")
 else:
     gaps.append("Start-up: not measured in this run (" + startup2.strip() + ").")
 w("")
