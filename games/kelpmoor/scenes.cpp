@@ -304,7 +304,15 @@ const std::map<int, std::string_view> kBackdrops = {
 };
 // clang-format on
 
+// The hearth room's dresser, bowl, tide clock and front door each stand against their own stretch
+// of the room ("near_<art>"): its wall and floor at that spot, the edge of what stands beside it,
+// and the light that falls there.
+const std::map<int, std::string_view> kOwnBackdrops = {
+    {7, "near_dresser"}, {15, "near_bowl"}, {25, "near_clock"}, {33, "near_door"},
+};
+
 std::string backdropOf(int scene) {
+  if (const auto own = kOwnBackdrops.find(scene); own != kOwnBackdrops.end()) return std::string(own->second);
   const auto it = kBackdrops.find(scene);
   return std::string(it == kBackdrops.end() ? "close" : it->second) + std::to_string(roomOf(scene));
 }

@@ -369,6 +369,195 @@ def floor_closeup(n):
     return d
 
 
+# --- The hearth room's own spots -------------------------------------------------------------------
+# The dresser, the bowl, the tide clock and the front door are each seen against the stretch of the
+# room they stand in: its whitewashed stones and its flagged floor where they meet, the object's
+# shadow where it stands, the edge of what the room shows beside it, and the light that falls there.
+
+def hearth_stones(d, y1):
+    """The hearth room's whitewashed stones seen close, from the top down to y1."""
+    out = [rect(0, 0, W, y1, d.lin("hs", [(0, "#ddd6c2"), (1, "#b0a68c")]))]
+    for r in range(int(y1 / 104) + 2):
+        for c in range(5):
+            x = c * 190 + (95 if r % 2 else 0) - 60
+            y = r * 104 - 20
+            if y > y1:
+                continue
+            out.append(rect(x + 3, y + 4, 180, 94, "#000000", rx=26, op=0.1))
+            out.append(rect(x, y, 180, 94, None, rx=26, stroke="#a89e84", sw=4))
+            out.append(rect(x + 8, y + 6, 150, 10, "#ffffff", rx=5, op=0.12))
+    out.append(strokes(81, 0, 0, W, y1, 130, "#a89e84", sw=1.4, length=(8, 22), op=0.35))
+    return "".join(out)
+
+
+def hearth_floor(d, y0):
+    """Where the wall meets the floor at y0: the wall's darker foot, a lit edge along the joint,
+    and the room's stone flags in perspective, wider as they come near."""
+    out = [rect(0, y0 - 40, W, 40, d.lin("hfoot", [(0, "#000000", 0), (1, "#000000", 0.28)]))]
+    out.append(rect(0, y0, W, H - y0, d.lin("hfl", [(0, "#8a8478"), (1, "#4a463e")])))
+    out.append(rect(0, y0, W, 8, d.lin("hfe", [(0, "#000000", 0.35), (1, "#000000", 0)])))
+    rows = [y0]
+    step = 30
+    while rows[-1] < H:
+        rows.append(min(H + 40, rows[-1] + step))
+        step *= 1.6
+    for k in range(len(rows) - 1):
+        wdt = 150 + k * 80
+        for c in range(-5, 7):
+            x0 = 400 + (c - 0.5) * wdt + (wdt / 2 if k % 2 else 0)
+            out.append(rect(x0, rows[k] + 3, wdt - 6, rows[k + 1] - rows[k] - 6, None, rx=6 + k * 3,
+                            stroke="#3a362f", sw=2 + k))
+    out.append(strokes(82, 0, y0 + 6, W, H - y0, 50, "#2e2a24", sw=1.5, length=(8, 24), op=0.35))
+    return "".join(out)
+
+
+def daylight(d, gid, pts, strength=0.4):
+    """The window's daylight, a shaft fading as it falls."""
+    return poly(pts, d.lin(gid, [(0, "#fff6dc", strength), (1, "#fff6dc", 0)], 0, 0, 0.6, 1))
+
+
+def fire_glow(d, gid, cx, cy, rx, ry, strength=0.34):
+    """The fire's warm light, thrown on the wall and floor from the hearth."""
+    return ellipse(cx, cy, rx, ry, d.rad(gid, [(0, "#ff9a40", strength), (1, "#ffb060", 0)]))
+
+
+def near_vignette(d, gid):
+    return rect(0, 0, W, H, d.rad(gid, [(0.55, "#000000", 0), (1, "#000000", 0.45)], 0.5, 0.45, 0.75))
+
+
+def near_dresser():
+    """The dresser stands on the floor under the window: the window's stone sill over its top, the
+    daylight falling from it down the dresser's front, the peat stack's turves beside it."""
+    d = Doc(W, H)
+    d.add(hearth_stones(d, 380))
+    d.add(hearth_floor(d, 380))
+    # the window's sill overhead, the daylight coming down from it
+    d.add(rect(150, 0, 580, 30, "#b7ad96", stroke="#7a705c", sw=3))
+    d.add(rect(150, 26, 580, 8, "#000000", op=0.2))
+    d.add(rect(160, 0, 560, 6, "#fff6dc", op=0.5))
+    d.add(daylight(d, "dday", [(160, 34), (720, 34), (800, 480), (60, 480)], 0.42))
+    # the peat stack at the right, its turves laid in courses, lit from the window on their tops
+    for k, (y0, x0) in enumerate(((150, 742), (200, 730), (250, 736), (300, 726), (350, 732))):
+        d.add(rect(x0, y0, 120, 48, ("#5a3c24", "#4a3020", "#553826")[k % 3], rx=6, stroke="#241608", sw=2.5))
+        d.add(rect(x0 + 4, y0 + 3, 110, 6, "#c89a6a", rx=3, op=0.35))
+        d.add(strokes(83 + k, x0 + 4, y0 + 10, 100, 34, 8, "#2a1a0c", sw=1.4, length=(8, 18), op=0.5))
+    d.add(soft_shadow(770, 400, 70, 10, strength=0.4))
+    # the dresser's own shadow where it stands, darkest at its feet
+    d.add(soft_shadow(436, 392, 260, 16, strength=0.5))
+    d.add(rect(200, 384, 472, 8, "#000000", rx=4, op=0.3))
+    d.add(near_vignette(d, "ndv"))
+    return d
+
+
+def near_bowl():
+    """The bowl stands on its small table by the front door: the table's top and front edge with
+    its legs down to the floor, the kindling basket's rim below at the left, the door's stone jamb
+    and green planks at the right, and the fire's warm light from the hearth on the left."""
+    d = Doc(W, H)
+    d.add(hearth_stones(d, 440))
+    d.add(hearth_floor(d, 440))
+    # the front door beside the table: its stone jamb, then its planks and an iron band
+    d.add(rect(688, 0, 40, H, "#8e887a", stroke="#5a554a", sw=3))
+    d.add(rect(692, 0, 6, H, "#ffffff", op=0.18))
+    d.add(rect(728, 0, 80, H, d.lin("bdoor", [(0, "#4a6a5a"), (1, "#34503f")], 0, 0, 1, 0)))
+    d.add(line(768, 0, 768, H, "#22382c", 3))
+    d.add(rect(728, 150, 80, 16, "#3a3f44"))
+    d.add(circle(748, 158, 4, "#8a9096"))
+    d.add(rect(728, 0, 10, H, "#000000", op=0.3))
+    # the fire's glow from the hearth at the left, on the wall and across the table
+    d.add(fire_glow(d, "bglow", 0, 380, 420, 280, 0.36))
+    d.add(daylight(d, "bday", [(0, 0), (240, 0), (520, 440), (0, 440)], 0.22))
+    # the table: legs to the floor, the front edge, the top seen a little from above
+    for x in (186, 624):
+        d.add(rect(x, 400, 28, 90, d.lin(f"bleg{x}", [(0, "#6a4428"), (1, "#3e2614")], 0, 0, 1, 0),
+                   stroke="#2a1a10", sw=2.5))
+    d.add(soft_shadow(200, 478, 40, 6, strength=0.4))
+    d.add(soft_shadow(638, 478, 40, 6, strength=0.4))
+    d.add(rect(166, 348, 500, 36, d.lin("btop", [(0, "#8a5e3a"), (1, "#6e4628")]), stroke="#2a1a10", sw=2.5))
+    d.add(strokes(84, 172, 352, 488, 28, 30, "#4a2e18", sw=1.4, length=(20, 44), angle=(-2, 2), op=0.5))
+    d.add(rect(166, 382, 500, 20, "#4e3220", stroke="#2a1a10", sw=2.5))
+    d.add(rect(168, 383, 496, 3, "#ffcf9a", op=0.35))
+    d.add(rect(166, 402, 500, 10, "#000000", op=0.22))
+    # the bowl's shadow on the table top, darkest under its foot
+    d.add(soft_shadow(416, 380, 200, 10, strength=0.5))
+    # the basket's wicker rim at the lower left, below the table
+    d.add(path("M-20,480 V446 Q60,430 150,446 V480 Z", "#9a7446", "#3e2a14", 3))
+    for x in range(-10, 150, 16):
+        d.add(line(x, 444, x + 8, 480, "#5a4024", 2, 0.7))
+    d.add(path("M-20,446 Q60,430 150,446", None, "#d8b47e", 3, 0.6))
+    d.add(near_vignette(d, "nbv"))
+    return d
+
+
+def near_clock():
+    """The tide clock hangs on the wall between the window and the chimney breast: the window's
+    frame and its sea at the left, the daylight from it across the clock, the chimney breast's
+    darker stones with the mantel shelf and the salt box's corner at the right."""
+    d = Doc(W, H)
+    d.add(hearth_stones(d, H))
+    # the window at the left: its deep stone reveal, its frame and the sea beyond
+    d.add(rect(-20, 150, 200, 360, "#c9c0a8", stroke="#8a806a", sw=3))
+    d.add(sea_view(d, -20, 172, 168, 320, "cwin"))
+    d.add(rect(-20, 172, 168, 320, None, stroke="#5a3a22", sw=10))
+    d.add(line(64, 172, 64, 480, "#5a3a22", 8))
+    d.add(rect(148, 150, 32, 360, d.lin("creveal", [(0, "#fff6dc", 0.5), (1, "#fff6dc", 0.1)], 0, 0, 1, 0)))
+    d.add(daylight(d, "cday", [(180, 150), (180, 480), (560, 480), (420, 0), (260, 0)], 0.36))
+    # the chimney breast at the right: darker stones standing forward of the wall, the mantel shelf
+    # across them and the salt box's corner on it
+    d.add(rect(690, 0, 130, H, "#8e887a"))
+    for r in range(6):
+        y = r * 86 - 10
+        x = 700 + (50 if r % 2 else 0)
+        d.add(rect(x, y, 120, 78, None, rx=14, stroke="#6f6a5e", sw=3))
+        d.add(rect(x - 130, y, 120, 78, None, rx=14, stroke="#6f6a5e", sw=3) if x - 130 >= 690 - 120 else "")
+    d.add(rect(690, 0, 16, H, d.lin("cshade", [(0, "#000000", 0.35), (1, "#000000", 0)], 0, 0, 1, 0)))
+    d.add(rect(672, 296, 140, 30, "#6e4628", stroke="#2a1a10", sw=3))
+    d.add(rect(674, 298, 136, 4, "#ffcf9a", op=0.3))
+    d.add(rect(672, 326, 140, 14, "#000000", op=0.25))
+    d.add(rect(752, 196, 80, 100, "#e8e0c8", stroke="#5a4a32", sw=3))
+    d.add(rect(752, 196, 80, 14, "#b8ab88", stroke="#5a4a32", sw=3))
+    d.add(path("M776,280 q6,-30 2,-56 M778,250 q10,-8 14,-20 M777,262 q-10,-6 -14,-18", None, "#6a8a3a", 3))
+    for x, y in ((790, 232), (763, 244), (780, 222)):
+        d.add(circle(x, y, 4, "#9a5a9a"))
+    d.add(soft_shadow(790, 298, 50, 6, strength=0.4))
+    # the clock's own shadow on the wall behind it, thrown to the right by the window's light
+    d.add(path("M312,350 V110 Q470,-30 640,110 V350 Z", "#000000", op=0.16))
+    d.add(fire_glow(d, "cglow", 800, 480, 300, 220, 0.3))
+    d.add(near_vignette(d, "ncv"))
+    return d
+
+
+def near_door():
+    """The front door at the end of the room: its stone threshold with the flagged floor coming
+    to it, the door's shadow in its reveal, the end of the bowl's table at the left and the
+    fire's warm light from the hearth across the floor."""
+    d = Doc(W, H)
+    d.add(hearth_stones(d, 392))
+    d.add(hearth_floor(d, 392))
+    # the stone threshold under the door, worn in its middle, lit along its front edge
+    d.add(path("M236,384 H564 L580,414 H220 Z", "#9a9484", "#4a463e", 3))
+    d.add(rect(224, 410, 352, 5, "#fff2d0", op=0.3))
+    d.add(ellipse(400, 398, 90, 6, "#6e6a5e", op=0.5))
+    d.add(soft_shadow(400, 420, 200, 10, strength=0.45))
+    # the reveal round the doorway, darker than the wall, the door's shadow in it
+    d.add(path("M244,388 V100 Q400,-40 556,100 V388 Z", "#6a645a"))
+    d.add(rect(530, 90, 30, 300, "#000000", op=0.22))
+    # the bowl's table at the left: its top's end and front edge, one leg down to the floor, the
+    # bowl's rim on it
+    d.add(rect(-20, 262, 230, 16, "#8a5e3a", stroke="#2a1a10", sw=2.5))
+    d.add(rect(-20, 276, 230, 10, "#4e3220", stroke="#2a1a10", sw=2))
+    d.add(rect(176, 286, 18, 110, d.lin("dleg", [(0, "#6a4428"), (1, "#3e2614")], 0, 0, 1, 0), stroke="#2a1a10", sw=2))
+    d.add(soft_shadow(186, 398, 40, 6, strength=0.45))
+    d.add(path("M-10,262 Q-10,214 40,208 H130 Q150,214 150,262 Z", "#3f6e7a", "#1a2a30", 3))
+    d.add(path("M-4,212 H138", None, "#bfe0ef", 3, 0.6))
+    d.add(soft_shadow(70, 262, 90, 5, strength=0.4))
+    # the fire's glow from the left across the floor and up the reveal, the window's daylight
+    d.add(fire_glow(d, "dglow", 0, 440, 460, 260, 0.38))
+    d.add(daylight(d, "dday2", [(0, 0), (200, 0), (380, 480), (0, 480)], 0.2))
+    d.add(near_vignette(d, "ndo"))
+    return d
+
+
 def zoom():
     d = Doc(W, H)
     d.add(rect(0, 0, W, H, d.rad("zm", [(0, "#2d4a56"), (1, "#0e1c24")], 0.5, 0.45, 0.7)))
@@ -503,5 +692,6 @@ ROOMS = {"room1": room1, "room2": room2, "room3": room3,
          "close1": lambda: closeup(1), "close3": lambda: closeup(3),
          "wall1": lambda: wall_closeup(1), "wall2": lambda: wall_closeup(2), "wall3": lambda: wall_closeup(3),
          "floor1": lambda: floor_closeup(1), "floor2": lambda: floor_closeup(2), "floor3": lambda: floor_closeup(3),
+         "near_dresser": near_dresser, "near_bowl": near_bowl, "near_clock": near_clock, "near_door": near_door,
          "zoombg": zoom}
 ROOMS.update({f"decor_{name}": fn for name, fn in DECOR.items()})
