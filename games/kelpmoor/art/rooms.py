@@ -230,18 +230,32 @@ def room3():
     # the shed's light and depth: the daylight of the shore window warm on the wall round it and
     # fading to the left, where the shed is dim; the roof's beam shading the top of the wall; the
     # wall's foot darker where it meets the floor
-    d.add(ellipse(650, 150, 420, 260, d.rad("winlight3", [(0, "#fff2d0", 0.3), (0.6, "#fff2d0", 0.1), (1, "#fff2d0", 0)])))
-    d.add(rect(0, 22, 460, 308, d.lin("dim3", [(0, "#10140c", 0.38), (1, "#10140c", 0)], 0, 0, 1, 0)))
+    d.add(ellipse(650, 150, 420, 260, d.rad("winlight3", [(0, "#fff2d0", 0.4), (0.6, "#fff2d0", 0.14), (1, "#fff2d0", 0)])))
+    d.add(rect(0, 22, 460, 308, d.lin("dim3", [(0, "#10140c", 0.48), (1, "#10140c", 0)], 0, 0, 1, 0)))
     d.add(rect(0, 22, W, 40, d.lin("beam3", [(0, "#000000", 0.4), (1, "#000000", 0)])))
     d.add(rect(0, 22, W, 6, "#5a4a3a"))
     d.add(rect(0, 27, W, 2, "#8a7256", op=0.6))
     d.add(rect(0, 270, W, 60, d.lin("foot3", [(0, "#000000", 0), (1, "#000000", 0.2)])))
     # daylight from the shore window across the floor, grit, shadows
-    d.add(poly([(574, 210), (722, 210), (680, 330), (420, 330)], "#fff6d8", op=0.14))
+    d.add(poly([(574, 210), (722, 210), (680, 330), (420, 330)], "#fff6d8", op=0.2))
     d.add(poly([(420, 330), (680, 330), (700, 480), (250, 480)], d.lin("shaft3", [(0, "#fff6d8", 0.22), (1, "#fff6d8", 0.04)])))
     d.add(rect(0, 330, 300, 150, d.lin("dimfloor3", [(0, "#10140c", 0.3), (1, "#10140c", 0)], 0, 0, 1, 0)))
     d.add(ellipse(560, 370, 240, 50, d.rad("day3", [(0, "#fff6d8", 0.25), (1, "#fff6d8", 0)])))
     d.add(strokes(31, 0, 48, W, 280, 90, "#4e5648", sw=1.2, op=0.3))
+    # tooling on the stones catching the window's light on the lit side, and grit and wear worked
+    # into the flags, so the shed's wall and floor have a hand in them as the other rooms' do
+    d.add(strokes(32, 420, 48, 380, 250, 70, "#d8dcc8", sw=1.2, length=(6, 14), op=0.28))
+    d.add(strokes(33, 0, 336, W, 140, 80, "#6e5e40", sw=1.4, length=(8, 22), angle=(-4, 4), op=0.4))
+    d.add(strokes(34, 300, 336, 420, 140, 30, "#fff6d8", sw=1.2, length=(6, 16), angle=(-4, 4), op=0.3))
+    # the roof over the shed: its rafters coming down to the wall plate, their shade on the wall
+    for x in (120, 380, 640):
+        d.add(path(f"M{x - 76},26 L{x},0 L{x + 76},26", None, "#6a5440", 12))
+        d.add(path(f"M{x - 74},21 L{x},-4 L{x + 74},21", None, "#b89a72", 2, 0.55))
+        d.add(rect(x - 6, 4, 12, 22, "#4a3a2a"))
+    d.add(rect(0, 29, W, 20, d.lin("plate3", [(0, "#000000", 0.3), (1, "#000000", 0)])))
+    # what hangs on the wall throws its shadow away from the window, down and to the left
+    for x, y, w, h in ((118, 110, 150, 176), (292, 88, 110, 76), (436, 60, 100, 150)):
+        d.add(rect(x, y, w, h, "#000000", rx=8, op=0.18))
     d.add(shadows([(60, 382, 40), (156, 378, 40), (266, 384, 60), (390, 376, 50), (500, 382, 50),
                    (680, 346, 80), (203, 282, 70)]))
     d.add(vignette(d, "vig3"))
