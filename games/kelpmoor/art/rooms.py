@@ -535,7 +535,7 @@ def near_clock():
         d.add(circle(x, y, 4, "#9a5a9a"))
     d.add(soft_shadow(790, 298, 50, 6, strength=0.4))
     # the clock's own shadow on the wall behind it, thrown to the right by the window's light
-    d.add(path("M312,350 V110 Q470,-30 640,110 V350 Z", "#000000", op=0.16))
+    d.add(path("M304,358 V156 Q472,-30 640,156 V358 Z", "#000000", op=0.16))
     d.add(fire_glow(d, "cglow", 800, 480, 300, 220, 0.3))
     d.add(near_vignette(d, "ncv"))
     return d
@@ -562,8 +562,9 @@ def near_door():
     d.add(rect(-20, 276, 230, 10, "#4e3220", stroke="#2a1a10", sw=2))
     d.add(rect(176, 286, 18, 110, d.lin("dleg", [(0, "#6a4428"), (1, "#3e2614")], 0, 0, 1, 0), stroke="#2a1a10", sw=2))
     d.add(soft_shadow(186, 398, 40, 6, strength=0.45))
-    d.add(path("M-10,262 Q-10,214 40,208 H130 Q150,214 150,262 Z", "#3f6e7a", "#1a2a30", 3))
-    d.add(path("M-4,212 H138", None, "#bfe0ef", 3, 0.6))
+    d.add(path("M-40,214 Q-30,258 40,262 H90 Q140,258 150,214 Z", "#b8683a", "#3a1a0c", 3))
+    d.add(ellipse(55, 214, 95, 12, "#5a2e18", "#3a1a0c", 3))
+    d.add(path("M-10,236 Q60,250 130,236", None, "#f0c8a0", 4, 0.6))
     d.add(soft_shadow(70, 262, 90, 5, strength=0.4))
     # the fire's glow from the left across the floor and up the reveal, the window's daylight
     d.add(fire_glow(d, "dglow", 0, 440, 460, 260, 0.38))
