@@ -9,6 +9,7 @@
 #include <set>
 
 #include "dunwhistle_test_support.h"
+#include "engine/puzzles.h"
 
 namespace dunwhistle::test {
 namespace {
@@ -286,6 +287,48 @@ TEST_F(Rules, TheNineDialLockOpensAfterThreePressesOnceItsClueIsSeen) {
   h.advance(500);
   EXPECT_EQ(frameOf("lock9"), 7);
   EXPECT_TRUE(flag("clueseen2"));
+}
+
+// The mast played as a finger plays it, at the points on the stage where the tower shows the mast
+// and the table and the mast's plate shows its first three pennants: the right pennants raised
+// before the tapestry was seen shake the mast and say so; after a look at the table the same
+// three taps open it. The mast is built afresh on each entry, so the pennants raised early are
+// lowered again when the player comes back from the table and are raised once more.
+TEST_F(Rules, TheMastAnswersTheRightPennantsAtTheirOnScreenPointsBeforeAndAfterTheTable) {
+  const lw::Point mast{457, 212}, table{360, 327}, back{760, 435};
+  const lw::Point pennants[] = {{183, 215}, {237, 215}, {291, 215}};
+  auto raiseFirstThree = [&] {
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(h.get("lock9.d" + std::to_string(i + 1)).stageBounds().contains(pennants[i]))
+          << "pennant " << i + 1 << " is not under its point";
+      h.click(pennants[i]);
+    }
+  };
+  go(3);
+  h.click(mast);
+  ASSERT_EQ(scene(), "p12");
+  const std::size_t from = h.sounds().size();
+  raiseFirstThree();
+  EXPECT_EQ(frameOf("lock9.d3"), 2);
+  EXPECT_FALSE(flag("coloropen9"));
+  EXPECT_EQ(h.played(from).back(), lw::engine::DialLock::kRattleSound);
+  ASSERT_TRUE(h.get("captionMc").visible()) << "the mast says the entry was heard";
+  EXPECT_EQ(h.as<lw::TextField>("captionMc.words").text(), lw::engine::DialLock::kRattleCaption);
+  h.advance(1500);
+  h.click(back);
+  ASSERT_EQ(scene(), "p3");
+  h.click(table);
+  ASSERT_EQ(scene(), "p11");
+  EXPECT_TRUE(flag("clueseen9"));
+  h.advance(1500);
+  h.click(back);
+  h.click(mast);
+  ASSERT_EQ(scene(), "p12");
+  EXPECT_EQ(frameOf("lock9.d1"), 1) << "the early pennants are lowered again";
+  raiseFirstThree();
+  EXPECT_TRUE(flag("coloropen9"));
+  h.advance(1000);
+  EXPECT_EQ(frameOf("lock9"), 7);
 }
 
 TEST_F(Rules, TheEngineRunsWithThisGamesVariants) {
