@@ -316,7 +316,52 @@ def _room3_drawing():
     d.add(path('M430,90 C490,80 550,100 610,86 C630,82 636,70 624,66', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     d.add(path('M200,150 C260,140 320,160 380,146 C400,142 406,130 394,126', fill='none', stroke=P.WHITE, stroke_width=3, stroke_linecap='round', stroke_linejoin='round', opacity=0.55))
     rampart_light(d)
+    tower_depth(d)
     return d
+
+
+# What stands on the tower's walkway: its left, right, top and the ground it stands on.
+TOWER_THINGS = [(72, 168, 290, 372), (183, 297, 288, 372), (305, 415, 300, 373), (500, 613, 305, 375),
+                (627, 685, 305, 374), (697, 771, 176, 380)]
+TOWER_FLOOR = 346   # where the walkway meets the wall: the things stand in front of it
+TOWER_VANISH = (400, 120)
+
+
+def tower_depth(d):
+    """The walkway in depth and the beacon's fire on it: flagstones whose joints run away to a
+    point over the mast and whose courses close up towards the wall, the wall's foot behind the
+    things that stand on the walkway, the fire's warm light on the wall and the floor round the
+    brazier, and each thing's shadow thrown on the wall away from the fire."""
+    top, (vx, vy) = TOWER_FLOOR, TOWER_VANISH
+    # Each stone's top edge lit by the sky, its foot in shade: one path each.
+    lit_edges, foot_edges = [], []
+    for row, y in enumerate(range(230, top, 30)):
+        for x in range(-30 if row % 2 == 0 else 0, 800, 60):
+            lit_edges.append(f'M{x + 4},{y + 2} L{x + 54},{y + 2}')
+            foot_edges.append(f'M{x + 4},{y + 26} L{x + 54},{y + 26}')
+    d.add(path(' '.join(lit_edges), fill='none', stroke=P.WHITE, stroke_width=1.6, opacity=0.35))
+    d.add(path(' '.join(foot_edges), fill='none', stroke=P.INK, stroke_width=2, opacity=0.22))
+    # The thrown shadows, on the wall to the right of each thing, longer the further it is from
+    # the fire; drawn before the floor, so they stop at the wall's foot.
+    fire = 120
+    for left, right, t, _ in TOWER_THINGS[1:]:
+        off = 10 + (left - fire) * 0.03
+        d.add(rect(left + off, t - 6, right - left, top - t + 6, rx=6, fill=P.INK, opacity=0.16))
+    # The walkway: lit where it meets the wall, darker towards the viewer.
+    d.add(rect(0, top, 800, 480 - top, fill=d.lin('tower_walk', [(0, '#8c877d'), (0.35, '#6e6a62'), (1, '#45423d')])))
+    joints = []
+    for xf in range(-420, 1260, 64):
+        xn = vx + (xf - vx) * (480 - vy) / (top - vy)
+        joints.append(f'M{xf},{top} L{xn:.1f},480')
+    courses = ' '.join(f'M0,{y} L800,{y}' for y in (354, 364, 377, 395, 420, 452))
+    d.add(path(' '.join(joints) + ' ' + courses, fill='none', stroke='#34322e', stroke_width=1.6, opacity=0.75))
+    d.add(L.grain('tower_walk', 0, top + 2, 800, 130, 70, '#34322e', sw=1.2, length=(4, 9), angle=(-10, 10), op=0.35))
+    # The wall's foot: a dark seam where the floor meets it, the floor's lit lip in front of it.
+    d.add(rect(0, top - 8, 800, 8, fill=d.lin('wall_foot_seam', [(0, P.INK, 0), (1, P.INK, 0.45)])))
+    d.add(line(0, top + 1, 800, top + 1, stroke=P.WHITE, stroke_width=1.5, opacity=0.3))
+    # The beacon's fire: warm on the wall over and beside the brazier and on the flags before it.
+    d.add(L.pool(d, 'fire_wall', 120, 280, 250, 140, '#ff9a30', 0.6))
+    d.add(L.pool(d, 'fire_floor', 140, 370, 280, 50, '#ffa040', 0.55))
 
 
 def rampart_light(d):
