@@ -270,9 +270,11 @@ std::vector<Factory> rewardCard(const std::string& board, const std::string& til
   const double tx = box.x + 46 + s * 1.37;
   const bool square = board == "gp_board_swap";
   return {pic("reward_card", "clue_card", box),
-          // The board at its own shape: the oval one wide, the square one square and full height.
+          // The board at its own shape: the oval one wide (drawn bold for the card), the square one
+          // square and full height.
           square ? pic("reward_board", board, lw::Rect::of(box.x + 14 + s * 0.185, y + 8, s, s))
-                 : pic("reward_board", board, lw::Rect::of(box.x + 14, y + 8 + s * 0.12, s * 1.37, s * 0.76)),
+                 : pic("reward_board", board,
+                       lw::Rect::of(box.x + 10, y + 6 + s * 0.06, s * 1.45, s * 0.88)),
           pic("reward_arrow", "clue_arrow", lw::Rect::of(box.x + 22 + s * 1.37, y + h / 2 - 8, 16, 16)),
           pic("reward_found", "printed_" + tile, lw::Rect::of(tx - 5, y + 3, s + 10, s + 10)),
           pic("reward_tile", "item_" + tile, lw::Rect::of(tx + s * 0.1, y + 8 + s * 0.1, s * 0.8, s * 0.8))};
@@ -390,7 +392,7 @@ std::vector<SceneDef> scenes() {
     found(game);
   };
   for (int n : {12, 13, 14, 15, 16}) s.push_back(lockCloseUp(n));
-  std::vector<Factory> p17 = rewardCard("gp_board_slide", "rect2", lw::Rect::of(22, 306, 210, 72));
+  std::vector<Factory> p17 = rewardCard("card_board_slide", "rect2", lw::Rect::of(22, 306, 210, 72));
   p17.push_back(hatchAnim());  // anim2 beside the slide board
   p17.push_back(slideBoard());
   s.push_back(closeUp(17, std::move(p17)));

@@ -214,6 +214,22 @@ def gp_badge_sealed():
     return d
 
 
+def card_board_slide():
+    """The slide board as the crate's card shows it, some 80 px across: the oval in its frame and
+    its cross of stones, each arm's stone one solid colour, the middle the empty hollow a stone
+    slides into, and no fine lines that would blur to noise at that size."""
+    d = Doc(480, 350)
+    d.add(ellipse(240, 175, 232, 166, fill='#6e5840', stroke='#f4e6c8', stroke_width=16))
+    d.add(path('M60,175 L420,175 M240,40 L240,310 M80,60 L400,290 M400,60 L80,290', fill='none',
+               stroke='#f4e6c8', stroke_width=14, stroke_linecap='round', opacity=0.8))
+    for x, y, colour in ((240, 58, '#e8b52a'), (90, 175, '#2f64b0'), (390, 175, '#2f64b0'),
+                         (240, 292, '#e8b52a'), (110, 72, '#5cb85a'), (370, 278, '#5cb85a'),
+                         (370, 72, '#e8502a'), (110, 278, '#e8502a')):
+        d.add(circle(x, y, 40, fill=colour, stroke='#2e2216', stroke_width=8))
+    d.add(circle(240, 175, 44, fill='#2e2216', stroke='#f4e6c8', stroke_width=8))
+    return d
+
+
 def gp_board_slide():
     d = Doc(480, 350)
     d.add(ellipse(240, 175, 238, 172, fill='#5e4a36', stroke='#2e2216', stroke_width=5))
@@ -807,6 +823,7 @@ PICTURES = {
     'gp_badge': gp_badge,
     'gp_badge_sealed': gp_badge_sealed,
     'gp_board_slide': gp_board_slide,
+    'card_board_slide': card_board_slide,
     'gp_board_swap': gp_board_swap,
     'gp_flame': gp_flame,
     'gp_glowring': gp_glowring,
