@@ -424,11 +424,14 @@ std::vector<SceneDef> scenes() {
                         // What the note gives, in words, under the nest and the box.
                         words("hint_words", "The box holds the locker's signs",
                               lw::Rect::of(130, 232, 400, 27)),
-                        pic("hint_board", "gp_board_slide", lw::Rect::of(150, 262, 180, 118)),
+                        // The slide board as the crate's card draws it, and what this row is for.
+                        pic("hint_board", "card_board_slide", lw::Rect::of(160, 268, 160, 108)),
                         pic("hint_sun", "gp_sun", lw::Rect::of(390, 296, 50, 50)),
                         pic("hint_leaf", "gp_leaf", lw::Rect::of(450, 296, 50, 50)),
                         pic("hint_wave", "gp_wave", lw::Rect::of(510, 296, 50, 50)),
-                        pic("hint_flame", "gp_flame", lw::Rect::of(570, 296, 50, 50))}));
+                        pic("hint_flame", "gp_flame", lw::Rect::of(570, 296, 50, 50)),
+                        words("goal_words", "Goal of the crate's board",
+                              lw::Rect::of(340, 348, 330, 27))}));
   s.push_back(zoom(29, {pic("cloth", "zoom_ball1", lw::Rect::of(0, 0, 800, 480)), globeBox()}));
   return s;
 }
