@@ -559,6 +559,19 @@ for _name in ('board', 'brazier', 'chest', 'crate', 'cupboard', 'gate', 'locker'
     PICTURES['obj_' + _name + '_open'] = (lambda draw: lambda: draw(opened=True))(PICTURES['obj_' + _name])
 
 
+def obj_seachest_far(opened=False):
+    """The sea chest as the tower shows it, set back against the wall behind the crate and the
+    table: the same chest a sixth smaller in its box, its foot higher up the walkway."""
+    d = Doc(120, 80)
+    d.add(d.embed(obj_seachest(opened), tx=120 * (1 - SEACHEST_FAR) / 2, ty=0, s=SEACHEST_FAR))
+    return d
+
+
+SEACHEST_FAR = 0.84
+PICTURES['obj_seachest_far'] = obj_seachest_far
+PICTURES['obj_seachest_far_open'] = lambda: obj_seachest_far(opened=True)
+
+
 # Light and grain on a face of timber or iron: a sheen over its upper part, shade gathering at its
 # foot, and short strokes of grain; all inside the face's own rectangle.
 def _face(d, key, x, y, w, h, rx=4, grain='#2a1a0e', seed=1, count=10):
