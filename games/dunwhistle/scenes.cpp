@@ -45,7 +45,7 @@ const HotspotRow kHotspots[] = {
     {17, 3, {305, 100, 100, 70, false}, "nest"},  // the crows' nest    -> p19
     {18, 3, {425, 50, 65, 325, false}, "mast"},  // the signal mast    -> p12
     {19, 3, {500, 298, 115, 77, false}, "seachest_far"},  // the sea chest, set back -> p10
-    {20, 3, {625, 302, 62, 72, false}, "basket"},  // the basket         -> p6
+    {20, 3, {625, 302, 62, 72, false}, "basket_ledge"},  // the basket, on a ledge -> p6
     {21, 3, {305, 282, 110, 91, false}, "table"},  // the signal table   -> p11
     {22, 3, {697, 175, 75, 205, false}, "locker"},  // the horn locker    -> p23
 };

@@ -568,6 +568,23 @@ def obj_seachest_far(opened=False):
 
 
 SEACHEST_FAR = 0.84
+
+
+def obj_basket_ledge():
+    """The basket as the tower shows it, up on a stone ledge at the wall's foot: the ledge's lit
+    top and shaded face, the basket a fifth smaller standing on it."""
+    d = Doc(65, 75)
+    d.add(rect(1, 58, 63, 16, fill='#8c877d', stroke=P.STONE_DARK, stroke_width=2, rx=2))
+    d.add(rect(2, 59, 61, 4, fill=P.WHITE, opacity=0.35))
+    d.add(rect(2, 64, 61, 9, fill=d.lin('ledge_face', [(0, P.INK, 0.1), (1, P.INK, 0.4)])))
+    d.add(path('M14,66 L20,69 M40,65 L46,68 M52,70 L57,68', fill='none', stroke=P.STONE_DARK,
+               stroke_width=1.2, stroke_linecap='round', opacity=0.6))
+    d.add(ellipse(32.5, 59, 26, 3, fill=P.INK, opacity=0.35))
+    d.add(d.embed(obj_basket(), tx=65 * 0.1, ty=0, s=0.8))
+    return d
+
+
+PICTURES['obj_basket_ledge'] = obj_basket_ledge
 PICTURES['obj_seachest_far'] = obj_seachest_far
 PICTURES['obj_seachest_far_open'] = lambda: obj_seachest_far(opened=True)
 
