@@ -347,9 +347,10 @@ def tower_depth(d):
     # The thrown shadows, on the wall to the right of each thing, longer the further it is from
     # the fire; drawn before the floor, so they stop at the wall's foot.
     fire = 120
+    thrown = d.lin('thrown_shadow', [(0, P.INK, 0), (0.45, P.INK, 0.1), (1, P.INK, 0.24)])
     for left, right, t, _ in TOWER_THINGS[1:]:
         off = 10 + (left - fire) * 0.03
-        d.add(rect(left + off, t - 6, right - left, top - t + 6, rx=6, fill=P.INK, opacity=0.16))
+        d.add(rect(left + off, t - 6, right - left, top - t + 6, rx=12, fill=thrown))
     # The walkway: lit where it meets the wall, darker towards the viewer.
     d.add(rect(0, top, 800, 480 - top, fill=d.lin('tower_walk', [(0, '#8c877d'), (0.35, '#6e6a62'), (1, '#45423d')])))
     joints = []
