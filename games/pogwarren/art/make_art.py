@@ -416,6 +416,26 @@ def waxed_twig_body():
             + path("M79 30 L85 26.5", stroke="#ffffff", sw=2, op=0.6))
 
 
+def loose_twigs_body():
+    """The twig bundle once its twine has burnt, in a 100 x 100 box: its three twigs scattered at
+    three angles, none of them side by side, and the twine fallen off them, curled apart at their
+    foot with its burnt-through ends. Nothing in it reads as a tied bundle."""
+    def twig(x1, y1, x2, y2, c):
+        return (path(f"M{x1 + 2} {y1 + 3} L{x2 + 2} {y2 + 3}", stroke="#000000", sw=10, op=0.3)
+                + path(f"M{x1} {y1} L{x2} {y2}", stroke=INK, sw=10)
+                + path(f"M{x1} {y1} L{x2} {y2}", stroke=c, sw=6.5)
+                + path(f"M{x1 + 1} {y1 - 2} L{x2 + 1} {y2 - 2}", stroke=lighter(c, 0.4), sw=1.8, op=0.7))
+    return (twig(8, 34, 62, 58, "#6b4a2a")                 # lying low to the right
+            + twig(30, 14, 44, 70, "#5a3d22")              # steep, crossing it
+            + twig(14, 66, 80, 20, "#8a6238")              # the middle twig across both
+            + ell(84, 17, 7, 6, "#f0e0a0", INK, 2) + ell(82, 15, 2.4, 2, "#ffffff", op=0.6)
+            # the fallen twine, a loose curl with its two burnt-through ends, apart from the twigs
+            + path("M50 88 C58 76 70 92 78 82 C84 76 92 84 94 78", stroke=INK, sw=6)
+            + path("M50 88 C58 76 70 92 78 82 C84 76 92 84 94 78", stroke="#d9c27a", sw=3.5)
+            + path("M46 90 L52 87 M92 80 L96 76", stroke="#1a1410", sw=5)
+            + circ(46, 90, 2.2, "#f6a12a", op=0.85) + circ(96, 76, 2, "#f6a12a", op=0.75))
+
+
 def twig_glint_body():
     """Light caught by the freed twig at the end of its rise, in its 200 x 200 box: sparks at its
     tip and along its side, the look of something to take."""
@@ -632,12 +652,11 @@ def item_icons():
     body = (twig(58, "#6b4a2a") + twig(48, "#8a6238") + twig(68, "#5a3d22")
             + path("M44 40 L48 70 M52 38 L56 68", stroke="#d9c27a", sw=5))
     write("item/stick1.svg", 100, 100, body)
-    # stick1 once its twine has burnt: the three twigs lying loose, the middle one with its wax
-    # plug at its tip, and the twine's singed ends and ash between them.
-    body = (path("M10 30 L80 18", stroke="#6b4a2a", sw=9) + path("M12 86 L84 76", stroke="#5a3d22", sw=9)
-            + path("M14 62 L74 46", stroke="#8a6238", sw=9) + ell(80, 44, 8, 7, "#f0e0a0", INK, 2)
-            + ell(48, 72, 14, 4, "#6a6460", op=0.8)
-            + path("M38 70 C42 66 46 68 48 66 M54 70 C58 66 62 70 64 66", stroke="#1a1410", sw=4))
+    # stick1 once its twine has burnt: no bundle any more. The three twigs lie scattered every
+    # which way, crossed and splayed like sticks let fall, each with its own dark outline; the
+    # middle one, with its wax plug at its tip, lies across the others; the twine has fallen off
+    # them, a loose singed string curled on its own at their foot, black where it burnt through.
+    body = loose_twigs_body()
     write("item/stick1_burnt.svg", 100, 100, body)
 
     # stick2: one hazel twig with a wax plug at its tip.
@@ -1875,6 +1894,17 @@ def puzzle_parts():
               # The middle twig is the hollow one: the wax plug at its tip, as the freed twig shows.
               + (ell(584, 30, 13, 17, "#f0e0a0", INK, 2.5) + ell(580, 24, 4, 5, "#ffffff", op=0.5)
                  if name == "twig_b" else ""))
+    # Once the twine has burnt the bundle's outer twigs lie where they rolled, askew on the table
+    # either side of the freed twig and not side by side any more: the bundle is no more.
+    def loose_twig(w, h, x1, y1, x2, y2, c):
+        return (path(f"M{x1 + 6} {y1 + 9} L{x2 + 6} {y2 + 9}", stroke="#000000", sw=30, op=0.3)
+                + path(f"M{x1} {y1} L{x2} {y2}", stroke=INK, sw=30) + path(f"M{x1} {y1} L{x2} {y2}", stroke=c, sw=24)
+                + path(f"M{x1 + 2} {y1 - 6} L{x2 + 2} {y2 - 6}", stroke=lighter(c, 0.4), sw=4, op=0.6)
+                + ell((x1 + x2) / 2, (y1 + y2) / 2, 6, 4, darker(c, 0.35))
+                # its end singed black where the twine burnt against it
+                + circ(x2, y2, 12, "#1a1410", op=0.7))
+    write("part/twig_loose_a.svg", 250, 180, loose_twig(250, 180, 20, 150, 228, 30, "#6b4a2a"))
+    write("part/twig_loose_c.svg", 200, 180, loose_twig(200, 180, 22, 30, 178, 150, "#5a3d22"))
     # The twine is tied in a knot sealed hard with pitch, too tight to pick, and its ends are
     # singed black, glowing a little: it wants burning through, not untying.
     write("part/twine.svg", 120, 200, path("M37 14 L47 194 M77 14 L87 194", stroke="#000000", sw=12, op=0.3)
