@@ -1594,9 +1594,8 @@ def backdrops():
     write("near1.svg", 800, 480, b, d)
 
     # The larder near: its lime-washed plaster over the earth, as the larder's wall is, cracked and
-    # flaked here and there to the earth beneath, with a long shelf board on brackets running
-    # across behind the thing seen near and its shadow on the plaster; the shelf's own board is
-    # the floor it stands on.
+    # flaked here and there to the earth beneath, with the larder's shelves on their brackets
+    # behind the thing seen near; the shelf's own board is the floor it stands on.
     w1, w2 = "#b8a488", "#6e5a44"
     d = lin("wall", w1, w2) + vign + light
     b = rect(0, 0, 800, 480, "url(#wall)")
@@ -1604,13 +1603,14 @@ def backdrops():
     b += svg_strokes(0xa2, 0, 0, 800, 360, 60, "#e8dcc4", 1.2, (6, 14), (-40, 40), 0.3)
     # Where the plaster has flaked off: the earth behind, its edge lit on the plaster's side.
     for x, y, rx, ry in ((110, 250, 46, 22), (690, 270, 38, 18), (560, 40, 30, 12), (250, 60, 22, 10)):
-        b += (ell(x, y, rx, ry, "#6a4a30", op=0.85) + ell(x + 3, y + 3, rx * 0.8, ry * 0.7, "#4a3020", op=0.6)
-              + ell(x, y, rx, ry, "none", "#f0e6d0", 1.6, op=0.55))
+        b += (ell(x, y, rx, ry, "#8a6a4a", op=0.6) + ell(x + 3, y + 2, rx * 0.7, ry * 0.6, "#6a4a30", op=0.35)
+              + ell(x, y, rx, ry, "none", "#f0e6d0", 1.6, op=0.5))
     # Hairline cracks running from them.
     b += path("M156 250 L190 236 L214 244 M650 270 L612 290 L590 284 M590 40 L628 58 L640 52",
               stroke="#5a4834", sw=1.5, op=0.55)
-    # The long shelf behind, seen a little from above, with the larder's brackets under it.
-    b += shelf(-10, 150, 820, 12, 14, "#6b4a2a")
+    # The larder's shelves behind, seen a little from above on their brackets, one either side
+    # with the plaster bare between them, as the larder's wall has them either side of its door.
+    b += shelf(-10, 150, 250, 12, 14, "#6b4a2a") + shelf(560, 150, 250, 12, 14, "#6b4a2a")
     b += ell(400, 130, 430, 250, "url(#light)")
     b += near_floor(w2, plank=True) + rect(0, 0, 800, 480, "url(#vign)")
     write("near2.svg", 800, 480, b, d)
