@@ -146,6 +146,9 @@ PuzzleArt doorArt() {
 // Where the bundle's freed twig lies in its window, and where the burnt twine's ash falls.
 constexpr lw::Rect kFreedTwig{300, 135, 200, 200, false};
 constexpr lw::Rect kBundleAsh{340, 300, 120, 60, false};
+// Where the bundle's outer twigs lie once it has fallen apart, clear of the freed twig.
+constexpr lw::Rect kLooseTwigA{50, 160, 250, 180, false};
+constexpr lw::Rect kLooseTwigC{510, 170, 200, 180, false};
 // Where the crank comes to rest once it has slid out of the waxed twig: the item lies there, a
 // hand's width clear of the twig's mouth, so that it reads as a part of its own to take.
 constexpr lw::Point kCrankFrom{600, 240};
@@ -174,6 +177,9 @@ PuzzleArt bundleArt() {
     // What the twine leaves: its singed ends and ash, from the burning on and in the bundle's
     // end state, so that the window shows what happened to it.
     c.place(50, last, picture("ash", "part/ash.svg", kBundleAsh));
+    // The outer twigs, no longer bound, lie askew either side of the freed twig.
+    c.place(60, last, picture("loose_a", "part/twig_loose_a.svg", kLooseTwigA));
+    c.place(60, last, picture("loose_c", "part/twig_loose_c.svg", kLooseTwigC));
     // The middle twig rolls free as the freed twig the player takes: its picture comes in over
     // the twig while the twig goes, and the item itself takes its place on the last frame.
     c.place(80, last - 1, picture("freed", "item/stick2.svg", kFreedTwig));
@@ -193,6 +199,8 @@ PuzzleArt bundleArt() {
     const double apart = progress(f, 60, 95);
     pose(c, "twig_a", 0, -90 * apart, 1 - apart);
     pose(c, "twig_c", 0, 90 * apart, 1 - apart);
+    pose(c, "loose_a", 0, 0, apart);
+    pose(c, "loose_c", 0, 0, apart);
     pose(c, "twig_b", 0, 0, 1 - progress(f, 82, 94));
     pose(c, "freed", 0, 0, progress(f, 80, 90));
     pose(c, "glint", 0, 0, progress(f, 88, 96));

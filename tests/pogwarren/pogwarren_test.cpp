@@ -489,6 +489,13 @@ TEST_F(Twigs, TheWindowsShowWhatIsFreedOnEveryFrameAndOfferItAtOnce) {
   }
   ASSERT_EQ(bundle.currentFrame(), 99);
   EXPECT_EQ(seen(bundle, "ash"), 1) << "the burnt twine left nothing";
+  // The bundle is no more: its outer twigs lie loose, clear of the twig to take.
+  const lw::Rect freed = inScene("board1.stick2").stageBounds();
+  for (const char* name : {"loose_a", "loose_c"}) {
+    EXPECT_EQ(seen(bundle, name), 1) << name;
+    const lw::Rect r = bundle.childByName(name)->stageBounds();
+    EXPECT_TRUE(r.x + r.w <= freed.x + 10 || r.x >= freed.x + freed.w - 10) << name << " over the freed twig";
+  }
   // The bundle in the bar lies untied as the window shows it.
   EXPECT_EQ(shownIn(barItem("stick1")), std::set<std::string>{"item/stick1_burnt.svg"});
   take("stick2");

@@ -416,6 +416,26 @@ def waxed_twig_body():
             + path("M79 30 L85 26.5", stroke="#ffffff", sw=2, op=0.6))
 
 
+def loose_twigs_body():
+    """The twig bundle once its twine has burnt, in a 100 x 100 box: its three twigs scattered at
+    three angles, none of them side by side, and the twine fallen off them, curled apart at their
+    foot with its burnt-through ends. Nothing in it reads as a tied bundle."""
+    def twig(x1, y1, x2, y2, c):
+        return (path(f"M{x1 + 2} {y1 + 3} L{x2 + 2} {y2 + 3}", stroke="#000000", sw=10, op=0.3)
+                + path(f"M{x1} {y1} L{x2} {y2}", stroke=INK, sw=10)
+                + path(f"M{x1} {y1} L{x2} {y2}", stroke=c, sw=6.5)
+                + path(f"M{x1 + 1} {y1 - 2} L{x2 + 1} {y2 - 2}", stroke=lighter(c, 0.4), sw=1.8, op=0.7))
+    return (twig(8, 34, 62, 58, "#6b4a2a")                 # lying low to the right
+            + twig(30, 14, 44, 70, "#5a3d22")              # steep, crossing it
+            + twig(14, 66, 80, 20, "#8a6238")              # the middle twig across both
+            + ell(84, 17, 7, 6, "#f0e0a0", INK, 2) + ell(82, 15, 2.4, 2, "#ffffff", op=0.6)
+            # the fallen twine, a loose curl with its two burnt-through ends, apart from the twigs
+            + path("M50 88 C58 76 70 92 78 82 C84 76 92 84 94 78", stroke=INK, sw=6)
+            + path("M50 88 C58 76 70 92 78 82 C84 76 92 84 94 78", stroke="#d9c27a", sw=3.5)
+            + path("M46 90 L52 87 M92 80 L96 76", stroke="#1a1410", sw=5)
+            + circ(46, 90, 2.2, "#f6a12a", op=0.85) + circ(96, 76, 2, "#f6a12a", op=0.75))
+
+
 def twig_glint_body():
     """Light caught by the freed twig at the end of its rise, in its 200 x 200 box: sparks at its
     tip and along its side, the look of something to take."""
@@ -632,12 +652,11 @@ def item_icons():
     body = (twig(58, "#6b4a2a") + twig(48, "#8a6238") + twig(68, "#5a3d22")
             + path("M44 40 L48 70 M52 38 L56 68", stroke="#d9c27a", sw=5))
     write("item/stick1.svg", 100, 100, body)
-    # stick1 once its twine has burnt: the three twigs lying loose, the middle one with its wax
-    # plug at its tip, and the twine's singed ends and ash between them.
-    body = (path("M10 30 L80 18", stroke="#6b4a2a", sw=9) + path("M12 86 L84 76", stroke="#5a3d22", sw=9)
-            + path("M14 62 L74 46", stroke="#8a6238", sw=9) + ell(80, 44, 8, 7, "#f0e0a0", INK, 2)
-            + ell(48, 72, 14, 4, "#6a6460", op=0.8)
-            + path("M38 70 C42 66 46 68 48 66 M54 70 C58 66 62 70 64 66", stroke="#1a1410", sw=4))
+    # stick1 once its twine has burnt: no bundle any more. The three twigs lie scattered every
+    # which way, crossed and splayed like sticks let fall, each with its own dark outline; the
+    # middle one, with its wax plug at its tip, lies across the others; the twine has fallen off
+    # them, a loose singed string curled on its own at their foot, black where it burnt through.
+    body = loose_twigs_body()
     write("item/stick1_burnt.svg", 100, 100, body)
 
     # stick2: one hazel twig with a wax plug at its tip.
@@ -931,6 +950,14 @@ def rooms():
     for x in (560, 610, 660):
         b += peg_cord(x, CARROTS_Y + 4)
     b += rug(420, 422, 320, 38, "#3f5a2e", "#9fbf55")
+    # Depth for the larder's boxes, as the hall's: the tin box's and the ear box's tops lit from
+    # above and their sides towards the room's middle in shade, the crate's too, and the shadow
+    # each casts where it stands, on the shelf, the dresser and the floor.
+    b += box_depth(219, 146, 301, 195, 8, "#5a7a9a", "right")
+    b += box_depth(565, 234, 715, 292, 8, "#a8a8a0", "left")
+    b += box_depth(74, 316, 170, 381, 9, "#b08a5a", "right")
+    b += (ell(262, 197, 46, 4, "#000000", op=0.4) + ell(640, 294, 78, 4, "#000000", op=0.4)
+          + ell(124, 384, 58, 6, "#000000", op=0.35))
     b += name_board("LARDER", 256, 72, 20)
     write("room2.svg", 800, 480, b, d)
     b, d = hall_backdrop("#66543f", "#33281e", "#54422f", "#261d14", lamp=False)
@@ -968,6 +995,14 @@ def rooms():
     b += (rect(338, 326, 124, 52, STONE_DARK, 6, INK, 2) + rect(338, 326, 124, 10, STONE, 4)
           + svg_strokes(62, 342, 338, 116, 36, 10, "#2a2420", 1.4, (6, 14), (-20, 20), 0.4)
           + ell(400, 380, 70, 6, "#000000", op=0.3))
+    # Depth for the den's boxes, as the hall's: the moon box's, the weather box's and the pip box's
+    # tops lit by the lamp and their sides in shade, and each one's shadow on the shelf of root
+    # and the block of stone.
+    b += box_depth(565, 179, 665, 246, 8, "#4a4a7a", "left")
+    b += box_depth(689, 184, 779, 241, 8, "#7aa08a", "left")
+    b += box_depth(349, 258, 451, 320, 8, "#d8d0c0", "left")
+    b += (ell(615, 249, 54, 4, "#000000", op=0.45) + ell(734, 244, 48, 4, "#000000", op=0.45)
+          + ell(400, 323, 56, 4, "#000000", op=0.4))
     b += name_board("ROOT DEN", 253, 72, 14)
     write("room3.svg", 800, 480, b, d)
 
@@ -1552,51 +1587,55 @@ def backdrops():
     for i, (x, ln, wdt) in enumerate(((30, 150, 9), (220, 90, 6), (540, 120, 8), (770, 170, 10), (390, 50, 5))):
         b += relief_root(x, 0, ln, wdt, i + 1)
     b += ell(400, 150, 420, 240, "url(#light)")
-    b += near_floor(w2) + rect(0, 0, 800, 480, "url(#vign)")
+    b += near_floor(w2)
+    # The hall's woven rug, its braided edge coming into sight on the floor, as the hall shows it.
+    b += rug(400, 520, 560, 120, "#7a3f2a", "#c98a4a")
+    b += rect(0, 0, 800, 480, "url(#vign)")
     write("near1.svg", 800, 480, b, d)
 
-    # The larder near: the boards of its shelves and dresser behind the thing seen near, grained
-    # and lit from above, with the shelf's own board as the floor it stands on.
-    w1, w2 = "#9a6a40", "#5a3a22"
+    # The larder near: its lime-washed plaster over the earth, as the larder's wall is, cracked and
+    # flaked here and there to the earth beneath, with the larder's shelves on their brackets
+    # behind the thing seen near; the shelf's own board is the floor it stands on.
+    w1, w2 = "#b8a488", "#6e5a44"
     d = lin("wall", w1, w2) + vign + light
     b = rect(0, 0, 800, 480, "url(#wall)")
-    for i, y in enumerate(range(0, 360, 60)):
-        b += svg_strokes(0x90 + i, 0, y + 6, 800, 48, 40, "#3d2a1e", 1.6, (30, 80), (-2, 2), 0.35)
-        b += svg_strokes(0x70 + i, 0, y + 6, 800, 48, 14, "#d9a870", 1.2, (20, 60), (-2, 2), 0.25)
-        b += path(f"M0 {y + 58} L800 {y + 58}", stroke="#1a0f08", sw=4, op=0.6)
-        b += path(f"M0 {y + 2} L800 {y + 2}", stroke="#e0b880", sw=1.5, op=0.3)
-        # A knot in each board, and the nails that hold it.
-        kx = (137 * (i + 3)) % 700 + 50
-        b += ell(kx, y + 30, 10, 6, "#3d2a1e", op=0.7) + ell(kx, y + 30, 18, 10, "none", "#3d2a1e", 1.5, op=0.4)
-        for nx in (24, 776):
-            b += circ(nx, y + 30, 2.5, IRON) + circ(nx - 0.8, y + 29, 1, "#c0b8b0")
+    b += svg_strokes(0xa1, 0, 0, 800, 360, 160, "#8a7458", 1.4, (6, 16), (-40, 40), 0.3)
+    b += svg_strokes(0xa2, 0, 0, 800, 360, 60, "#e8dcc4", 1.2, (6, 14), (-40, 40), 0.3)
+    # Where the plaster has flaked off: the earth behind, its edge lit on the plaster's side.
+    for x, y, rx, ry in ((110, 250, 46, 22), (690, 270, 38, 18), (560, 40, 30, 12), (250, 60, 22, 10)):
+        b += (ell(x, y, rx, ry, "#8a6a4a", op=0.6) + ell(x + 3, y + 2, rx * 0.7, ry * 0.6, "#6a4a30", op=0.35)
+              + ell(x, y, rx, ry, "none", "#f0e6d0", 1.6, op=0.5))
+    # Hairline cracks running from them.
+    b += path("M156 250 L190 236 L214 244 M650 270 L612 290 L590 284 M590 40 L628 58 L640 52",
+              stroke="#5a4834", sw=1.5, op=0.55)
+    # The larder's shelves behind, seen a little from above on their brackets, one either side
+    # with the plaster bare between them, as the larder's wall has them either side of its door.
+    b += shelf(-10, 150, 250, 12, 14, "#6b4a2a") + shelf(560, 150, 250, 12, 14, "#6b4a2a")
     b += ell(400, 130, 430, 250, "url(#light)")
     b += near_floor(w2, plank=True) + rect(0, 0, 800, 480, "url(#vign)")
     write("near2.svg", 800, 480, b, d)
 
-    # The root den near: a wall of laid stones in the fungus's green glow, earth between them and
-    # roots creeping over them.
-    w1, w2 = "#4a4236", "#1e1812"
-    d = (lin("wall", w1, w2) + vign + rad("fung", "#b0f0c0", "#b0f0c0", 0.5, 0.5, 0.5, 0.3, 0)
-         + lin("stone", STONE, STONE_DARK))
+    # The root den near: its dark earth as the den's wall is, tangled with roots standing out of
+    # it in relief, little glowing caps in the earth and the fungus's green glow over it all.
+    w1, w2 = "#5a4a38", "#1e1812"
+    d = lin("wall", w1, w2) + vign + rad("fung", "#b0f0c0", "#b0f0c0", 0.5, 0.5, 0.5, 0.3, 0)
     b = rect(0, 0, 800, 480, "url(#wall)")
-    for row, y in enumerate(range(-10, 360, 62)):
-        off = 0 if row % 2 else -55
-        for col, x in enumerate(range(off, 800, 110)):
-            sw_ = 100 - ((row * 5 + col * 3) % 4) * 6
-            sh = 54 - ((row + col) % 3) * 4
-            b += rect(x + 6, y + 7, sw_, sh, "#000000", 16, op=0.35)
-            b += rect(x, y, sw_, sh, "url(#stone)", 16, "#14100c", 2)
-            b += path(f"M{x + 10} {y + 4} C{x + sw_ * 0.4:.1f} {y + 1} {x + sw_ * 0.7:.1f} {y + 2} {x + sw_ - 10} "
-                      f"{y + 5}", stroke=STONE_LIGHT, sw=3, op=0.45)
-            b += svg_strokes(row * 31 + col, x + 8, y + 10, sw_ - 16, sh - 18, 5, "#2a2420", 1.3, (4, 10),
-                             (-30, 30), 0.45)
-    b += rect(0, 0, 800, 480, w2, op=0.35)
-    for i, (x, ln, wdt) in enumerate(((120, 130, 7), (610, 160, 9), (350, 70, 5))):
+    b += svg_strokes(0xd1, 0, 0, 800, 360, 260, "#120c08", 1.8, (10, 26), (-14, 14), 0.35)
+    b += svg_strokes(0xd2, 0, 0, 800, 360, 80, "#8a7458", 1.3, (8, 18), (-14, 14), 0.2)
+    # Pebbles pressed into the earth, lit on top by the glow.
+    for x, y, rx in ((200, 200, 16), (620, 90, 20), (500, 300, 14), (60, 60, 12)):
+        b += (ell(x + 3, y + 4, rx, rx * 0.6, "#000000", op=0.3) + ell(x, y, rx, rx * 0.6, STONE_DARK)
+              + ell(x - rx * 0.2, y - rx * 0.25, rx * 0.6, rx * 0.22, "#b0d8b8", op=0.35))
+    for i, (x, ln, wdt) in enumerate(((40, 220, 10), (120, 130, 7), (300, 90, 6), (470, 60, 5), (610, 160, 9),
+                                      (740, 240, 11))):
         b += relief_root(x, 0, ln, wdt, i + 7)
+    # A root running across the wall low down, as the den's roots creep over its earth.
+    creep = "M-10 300 C120 280 200 320 330 296 C460 272 560 318 810 288"
+    b += g(path(creep, stroke="#000000", sw=12, op=0.3), 4, 5) + path(creep, stroke=ROOT, sw=9)
+    b += g(path(creep, stroke="#a0785a", sw=2.5, op=0.5), 0, -3)
     for x, y in ((70, 110), (730, 180), (400, 20)):
         b += circ(x, y, 150, "url(#fung)")
-    for x, y in ((40, 330), (760, 320)):
+    for x, y in ((40, 330), (760, 320), (250, 250), (560, 230)):
         b += g(path("M-6 0 C-6 -10 6 -10 6 0 Z", "#b0f0c0", op=0.85) + rect(-1.5, 0, 3, 6, "#e0f8e8", op=0.7), x, y, 2)
     b += near_floor(w2) + rect(0, 0, 800, 480, "url(#vign)")
     write("near3.svg", 800, 480, b, d)
@@ -1875,6 +1914,17 @@ def puzzle_parts():
               # The middle twig is the hollow one: the wax plug at its tip, as the freed twig shows.
               + (ell(584, 30, 13, 17, "#f0e0a0", INK, 2.5) + ell(580, 24, 4, 5, "#ffffff", op=0.5)
                  if name == "twig_b" else ""))
+    # Once the twine has burnt the bundle's outer twigs lie where they rolled, askew on the table
+    # either side of the freed twig and not side by side any more: the bundle is no more.
+    def loose_twig(w, h, x1, y1, x2, y2, c):
+        return (path(f"M{x1 + 6} {y1 + 9} L{x2 + 6} {y2 + 9}", stroke="#000000", sw=30, op=0.3)
+                + path(f"M{x1} {y1} L{x2} {y2}", stroke=INK, sw=30) + path(f"M{x1} {y1} L{x2} {y2}", stroke=c, sw=24)
+                + path(f"M{x1 + 2} {y1 - 6} L{x2 + 2} {y2 - 6}", stroke=lighter(c, 0.4), sw=4, op=0.6)
+                + ell((x1 + x2) / 2, (y1 + y2) / 2, 6, 4, darker(c, 0.35))
+                # its end singed black where the twine burnt against it
+                + circ(x2, y2, 12, "#1a1410", op=0.7))
+    write("part/twig_loose_a.svg", 250, 180, loose_twig(250, 180, 20, 150, 228, 30, "#6b4a2a"))
+    write("part/twig_loose_c.svg", 200, 180, loose_twig(200, 180, 22, 30, 178, 150, "#5a3d22"))
     # The twine is tied in a knot sealed hard with pitch, too tight to pick, and its ends are
     # singed black, glowing a little: it wants burning through, not untying.
     write("part/twine.svg", 120, 200, path("M37 14 L47 194 M77 14 L87 194", stroke="#000000", sw=12, op=0.3)
