@@ -261,8 +261,25 @@ void DialLock::rattle(lw::Point pressedAt) {
   wiggle(*this, kRattleSwing, kRattleSeconds);
   if (auto* h = host()) {
     h->playSound(kRattleSound);
-    h->showCaption(kRattleCaption, pressedAt);
+    h->showCaption(kRattleCaption, pressedAt, dialsBox());
   }
+}
+
+std::optional<lw::Rect> DialLock::dialsBox() const {
+  std::optional<lw::Rect> box;
+  for (std::size_t i = 1; i <= spec_.targets.size(); ++i) {
+    auto* dial = find("d" + std::to_string(i));
+    if (!dial || !dial->onStage()) continue;
+    const lw::Rect b = dial->stageBounds();
+    if (!box) {
+      box = b;
+      continue;
+    }
+    const double x = std::min(box->x, b.x), y = std::min(box->y, b.y);
+    box = lw::Rect::of(x, y, std::max(box->right(), b.right()) - x,
+                       std::max(box->bottom(), b.bottom()) - y);
+  }
+  return box;
 }
 
 void DialLock::turn(const lw::Event& e) {

@@ -171,8 +171,11 @@ TEST_F(TapUseTest, AUseThatFitsNothingSaysSoByTheTargetTappedOrDragged) {
     const Rect box = caption.stageBounds();
     EXPECT_LT(std::hypot(box.center().x - target.x, box.center().y - target.y), 160);
     EXPECT_TRUE(controls::clearOf(box, SceneKind::CloseUp));
-    h.advance(900);
-    EXPECT_FALSE(caption.visible()) << "gone by 1.5 s";
+    // Still plain when a player looks up from the bar a second and a quarter later.
+    h.advance(650);
+    EXPECT_DOUBLE_EQ(caption.alpha(), 1.0);
+    h.advance(kCaptionSeconds * 1000 - 1250 + 40);
+    EXPECT_FALSE(caption.visible()) << "gone after its time";
   }
   // A use that fits says nothing.
   take("rect2");
@@ -194,7 +197,7 @@ TEST_F(TapUseTest, ACaptionStandsClearOfTheControlsWhereverThePressWas) {
     SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
     EXPECT_GE(box.x, 8);
     EXPECT_LE(box.right(), stage::kWidth - 8);
-    EXPECT_GE(box.y, 8);
+    EXPECT_GE(box.y, stage::kBannerBand.bottom() + 8) << "well below the banner band";
     EXPECT_LE(box.bottom(), stage::kHeight - 8);
     for (SceneKind kind : {SceneKind::Room, SceneKind::CloseUp, SceneKind::Zoom})
       EXPECT_TRUE(controls::clearOf(box, kind, {true, true}));
@@ -203,6 +206,19 @@ TEST_F(TapUseTest, ACaptionStandsClearOfTheControlsWhereverThePressWas) {
   const Rect open = GameTimeline::captionBox({400, 300}, 260);
   EXPECT_DOUBLE_EQ(open.center().x, 400);
   EXPECT_LT(open.bottom(), 300) << "above the finger";
+  // Told what it is about (a row of dials, a grid of them), it stands above or below that,
+  // never on it, and still clear of everything else.
+  const Rect things[] = {Rect::of(250, 180, 360, 80), Rect::of(240, 120, 420, 220)};
+  for (const Rect& about : things) {
+    for (const Point at : {Point{290, 220}, Point{560, 220}, Point{420, 100}}) {
+      const Rect box = GameTimeline::captionBox(at, 300, about);
+      SCOPED_TRACE(std::to_string(about.h) + " at " + std::to_string(at.x));
+      EXPECT_FALSE(box.overlaps(about));
+      EXPECT_TRUE(box.bottom() <= about.y || box.y >= about.bottom()) << "above or below";
+      EXPECT_TRUE(controls::clearOf(box, SceneKind::CloseUp));
+      EXPECT_GE(box.y, stage::kBannerBand.bottom() + 8);
+    }
+  }
 }
 
 TEST_F(TapUseTest, AMissedDragShakesTheItemAndAnItemSlidingAwayKeepsItsNewSlot) {

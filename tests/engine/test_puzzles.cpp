@@ -104,7 +104,7 @@ TEST_F(PuzzleTest, ADialLockRightBeforeItsClueRattlesAndStaysShut) {
     ASSERT_TRUE(static_cast<DialLock&>(lock).dialsRight());
     EXPECT_EQ(plays(DialLock::kRattleSound, from), 1);
     EXPECT_TRUE(wiggling(lock));
-    ASSERT_TRUE(h.get("captionMc").visible()) << "the rattle says something is missing";
+    ASSERT_TRUE(h.get("captionMc").visible()) << "the rattle says its clue is still to be found";
     EXPECT_EQ(h.as<TextField>("captionMc.words").text(), DialLock::kRattleCaption);
     EXPECT_EQ(lock.currentFrame(), 1);
     EXPECT_FALSE(flag(c.open));

@@ -109,23 +109,35 @@ TEST_P(Answers, TappedDecorSaysNothingHereForAboutASecondClearOfTheControls) {
   const Rect box = caption().stageBounds();
   EXPECT_LT(std::hypot(box.center().x - at.x, box.center().y - at.y), 160) << "by the tap";
   EXPECT_GE(box.x, 8) << "inside the stage's edge";
+  EXPECT_GE(box.y, stage::kBannerBand.bottom() + 8) << "well below the banner band";
   EXPECT_LE(box.right(), stage::kWidth - 8);
   for (const Rect& control :
        {stage::kBannerBand, engine::controls::kClock, stage::kHomeButton,
         engine::controls::kMenuButton, engine::controls::kBar, engine::controls::kLeftArrow,
         engine::controls::kRightArrow})
     EXPECT_FALSE(box.overlaps(control)) << "under a control at " << control.x << "," << control.y;
-  // Readable: the words stand out from the label, and the label has the size of a caption.
+  // Readable: the words stand out from their label, which is solid and set off from any scene
+  // by a dark rim round it, and the label has the size of a caption.
   const auto& plate = h.as<Shape>("captionMc.plate", &game());
   const auto& words = h.as<TextField>("captionMc.words", &game());
-  EXPECT_GE(contrast(words.color(), plate.fill()), 3.0);
+  EXPECT_GE(contrast(words.color(), plate.fill()), 4.5);
+  EXPECT_DOUBLE_EQ(plate.fillAlpha(), 1.0);
+  const auto& rim = h.as<Shape>("captionMc.rim", &game());
+  EXPECT_LT(luminance(rim.fill()), luminance(plate.fill()));
+  EXPECT_GE(contrast(rim.fill(), game().config().theme.panelEdge), 4.5)
+      << "the label's light edge stands out from its dark rim";
+  EXPECT_GE(rim.box().w - plate.box().w, 4);
   EXPECT_GE(words.size(), 16);
   // It takes no press: one where it stands reaches what lies under it.
   for (DisplayObject* o = h.rt().hitTest(box.center()); o; o = o->parent())
     EXPECT_NE(o, &caption());
 
-  h.advance(900);
-  EXPECT_FALSE(captionShown()) << "gone by 1.5 s";
+  // Still plain when a player looks up from what the tap did a second and a quarter later,
+  // gone when its time is over.
+  h.advance(650);
+  EXPECT_DOUBLE_EQ(caption().alpha(), 1.0);
+  h.advance(engine::kCaptionSeconds * 1000 - 1250 + 40);
+  EXPECT_FALSE(captionShown()) << "gone after its time";
   EXPECT_EQ(scene(), room);
 
   // A second tap starts it again, and the scene's change takes it away.

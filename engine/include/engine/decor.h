@@ -9,6 +9,7 @@
 //   SceneDef{.number = 4, .layout = {backdrop("room4"), decor({"vase", "kelpmoor/vase.svg",
 //            lw::Rect::of(-30, -40, 60, 80), {510, 300}}), ...}}
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,10 +33,19 @@ inline constexpr double kFailedUseSeconds = 0.6;
 inline constexpr double kFailedUseSwing = 9;
 
 // The caption that shows by the press for kCaptionSeconds beside the wiggle and the sound, and
-// the one by the target of a use that fitted nothing.
+// the one by the target of a use that fitted nothing. It stays long enough to be read by a
+// player who looks first at what the tap did and only then at the words: plain for well over a
+// second, then fading.
 inline constexpr const char* kNothingCaption = "Nothing here";
 inline constexpr const char* kRefusedCaption = "That does nothing here";
-inline constexpr double kCaptionSeconds = 1.2;
+inline constexpr double kCaptionSeconds = 2.4;
+
+// The relative luminance of a colour and the contrast of two (1 .. 21), as readability is
+// measured; and the label colour a caption's words stand on: the game's panel colour, deepened
+// (or lightened) until the words reach a contrast of 4.5.
+double relativeLuminance(std::uint32_t rgb);
+double contrastRatio(std::uint32_t a, std::uint32_t b);
+std::uint32_t captionPlate(std::uint32_t panel, std::uint32_t text);
 
 // Shakes the object sideways for `seconds` and leaves it at the x it had. A wiggle asked for
 // while one runs starts again from the same resting place, so repeated taps never walk it away.

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -212,12 +213,15 @@ class GameTimeline : public lw::Clip {
   // Shows a few words in a rounded label beside a stage point for kCaptionSeconds, plain at
   // first and then fading; a new caption takes the place of the one showing, and a scene change
   // takes it away. The label, `captionMc`, takes no input and stands clear of the stage's edges,
-  // the banner band and every control.
-  void showCaption(const std::string& text, lw::Point stagePoint);
+  // at least 8 px below the banner band and clear of every control; given `avoid` (the dials of
+  // a lock it speaks of), it stands off that too, above or below it.
+  void showCaption(const std::string& text, lw::Point stagePoint,
+                   std::optional<lw::Rect> avoid = std::nullopt);
   void hideCaption();
   // Where a caption of this width stands for a press at `at`: above it, or the nearest place
-  // clear of the band and the controls.
-  static lw::Rect captionBox(lw::Point at, double width);
+  // clear of the band, the controls and `avoid`.
+  static lw::Rect captionBox(lw::Point at, double width,
+                             std::optional<lw::Rect> avoid = std::nullopt);
 
   // The tap effect effect_mc: rests unseen at frame 1, plays 2..effectFrames once, takes no input.
   static std::shared_ptr<lw::Clip> makeTapEffect(const GameConfig& config);

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -195,11 +196,11 @@ class DialLock : public PuzzleClip {
   bool dialsRight() const;
 
   // A lock whose dials come to their targets before its clue was seen holds shut and rattles:
-  // a short shake of the whole lock, the "rattle" cue and a caption by the dial last turned, so
-  // that the player knows the lock heard the entry and that something is still missing. Nothing
-  // else changes.
+  // a short shake of the whole lock, the "rattle" cue and a caption above or below its dials (by
+  // the dial last turned, never on the dials), so that the player knows the lock heard the entry
+  // and that its clue is still to be found. Nothing else changes.
   static constexpr const char* kRattleSound = "rattle";
-  static constexpr const char* kRattleCaption = "Not yet: something is missing";
+  static constexpr const char* kRattleCaption = "Not yet: find its clue first";
   static constexpr double kRattleSeconds = 0.45;
   static constexpr double kRattleSwing = 6;
 
@@ -207,6 +208,8 @@ class DialLock : public PuzzleClip {
   // After a turn: whether the lock opens; the dials right without the clue rattle it.
   bool test(lw::Point pressedAt);
   void rattle(lw::Point pressedAt);
+  // The stage box round the dials that are on the stage, or nothing when none is.
+  std::optional<lw::Rect> dialsBox() const;
   void turn(const lw::Event& e);
   void arm();
 
