@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "engine/decor.h"
 #include "engine/play_controls.h"
@@ -240,6 +241,95 @@ TEST_P(Answers, AnItemsBarPictureFollowsItsFlagInTheFrameTheUseSetsIt) {
       EXPECT_TRUE(barItem(look.item).shown());
     }
   }
+}
+
+// A bar item tried where no rule takes it answers the same on everything a scene offers to the
+// hand (a hotspot, a target waiting for another item, an item lying there, a lock's dials, a
+// puzzle's parts), in rooms, close-ups and items' views alike: it stays in the bar and shakes,
+// the failure's sound plays and "That does nothing here" stands by the tap. Each scene of the
+// order of play is tried as the play reaches it, tapped at every such thing's place on the
+// screen and dragged onto the first.
+TEST_P(Answers, AUseThatFitsNothingAnswersAlikeOnEverythingInEveryScene) {
+  play();
+  const auto& hand = game().config().hand;
+  // An item in the bar that no rule of this scene takes and whose tap selects it here.
+  auto unruledItem = [&]() -> std::string {
+    const std::string label = scene();
+    const bool inView = std::any_of(hand.zoomItems.begin(), hand.zoomItems.end(),
+                                    [&](const auto& z) { return z.scene == label; });
+    for (std::size_t i = 1; i < game().barItems.size(); ++i) {
+      const auto& it = game().barItems[i];
+      if (!it || !it->visible() || !h.reachable(*it)) continue;
+      const std::string n = it->name();
+      const bool ruled = std::any_of(hand.useRules.begin(), hand.useRules.end(), [&](const auto& r) {
+        return r.scene == label && r.items.contains(n);
+      });
+      const bool opensView = std::any_of(hand.zoomItems.begin(), hand.zoomItems.end(), [&](const auto& z) {
+        return std::find(z.items.begin(), z.items.end(), n) != z.items.end();
+      });
+      if (!ruled && (inView || !opensView)) return n;
+    }
+    return {};
+  };
+  auto answeredRefusal = [&](const std::string& item, const std::string& label, std::size_t from) {
+    h.frames(2);
+    EXPECT_EQ(scene(), label) << "nothing else happened";
+    EXPECT_TRUE(inBar(item));
+    EXPECT_TRUE(engine::wiggling(barItem(item))) << "the item shakes";
+    const auto sounds = h.played(from);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "dropfail"), sounds.end());
+    EXPECT_TRUE(captionShown());
+    EXPECT_EQ(captionText(), engine::kRefusedCaption);
+    EXPECT_EQ(game().selectedItem, nullptr);
+    h.advance(engine::kFailedUseSeconds * 1000 + 60);
+  };
+  std::set<std::string> tried;
+  int taps = 0;
+  for (const engine::Step& row : steps()) {
+    if (row.extra) continue;
+    if (row.kind == engine::StepKind::End) break;
+    const bool zoomScene = std::any_of(hand.zoomItems.begin(), hand.zoomItems.end(), [&](const auto& z) {
+      return z.scene == row.scene &&
+             std::any_of(z.items.begin(), z.items.end(), [&](const auto& n) { return inBar(n); });
+    });
+    const int room = engine::roomOf(game().config(), row.scene);
+    std::vector<std::string> where;
+    if (room) where = {"p" + std::to_string(room), row.scene};
+    else if (zoomScene) where = {row.scene};
+    for (const std::string& label : where) {
+      if (tried.count(label)) continue;
+      walkTo(label);
+      settle();
+      const std::string item = unruledItem();
+      if (scene() != label || item.empty()) continue;
+      tried.insert(label);
+      DisplayObject* first = nullptr;
+      for (DisplayObject* thing : game().pressables()) {
+        if (thing->name() == "closebtn" || !h.reachable(*thing)) continue;
+        const Point at = h.pointOn(*thing);
+        SCOPED_TRACE(label + ": " + item + " tapped on " + thing->name());
+        h.click(barItem(item));
+        ASSERT_NE(game().selectedItem, nullptr);
+        const auto from = mark();
+        h.click(at);
+        answeredRefusal(item, label, from);
+        if (!first) first = thing;
+        ++taps;
+      }
+      if (first) {
+        SCOPED_TRACE(label + ": " + item + " dragged onto " + first->name());
+        const auto from = mark();
+        h.drag(barItem(item), *first);
+        answeredRefusal(item, label, from);
+      }
+    }
+    playRow(row);
+    settle();
+  }
+  std::string names;
+  for (const auto& t : tried) names += t + " ";
+  EXPECT_GE(tried.size(), 3u) << names;
+  EXPECT_GT(taps, 10) << names;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, Answers, ::testing::Values("Game1", "Game2", "Game3"));
