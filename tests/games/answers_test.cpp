@@ -332,6 +332,71 @@ TEST_P(Answers, AUseThatFitsNothingAnswersAlikeOnEverythingInEveryScene) {
   EXPECT_GT(taps, 10) << names;
 }
 
+// Every dial lock of the game, brought to its right faces before its clue counts, answers
+// alike: it stays shut and shakes, the "rattle" cue plays and "Not yet: find its clue first"
+// stands above or below its dials, never on them, and is still plain when the player looks up a
+// second and a quarter later. The dials are turned at their places on the screen as the order of
+// play reaches each lock, with its clue flags unset for the entry; set again, one more round of
+// the first dial opens it.
+TEST_P(Answers, EveryLockAnswersARightEntryBeforeItsClueAlike) {
+  play();
+  int locks = 0;
+  for (const engine::Step& row : steps()) {
+    if (row.extra) continue;
+    if (row.kind == engine::StepKind::End) break;
+    if (row.kind != engine::StepKind::Dials || engine::stepDone(row, game())) {
+      if (!engine::stepDone(row, game())) playRow(row);
+      settle();
+      continue;
+    }
+    SCOPED_TRACE(row.scene + " " + row.target);
+    walkTo(row.scene);
+    settle();
+    auto& lock = dynamic_cast<engine::DialLock&>(inScene(row.target));
+    const auto& spec = lock.spec();
+    std::vector<std::string> seen;
+    for (const auto& clue : spec.clues)
+      if (flag(clue)) {
+        seen.push_back(clue);
+        game().Var.flag(clue) = false;
+      }
+    const auto from = mark();
+    for (int i = 1; i <= spec.dials; ++i) {
+      auto& d = clip(row.target + ".d" + std::to_string(i));
+      for (int guard = 0; d.currentFrame() != spec.targets.at(std::size_t(i - 1)) && guard < 30;
+           ++guard)
+        h.click(h.pointOn(d));
+    }
+    ASSERT_TRUE(lock.dialsRight());
+    h.frames(2);
+    EXPECT_FALSE(flag(spec.openFlag)) << "shut without its clue";
+    EXPECT_TRUE(engine::wiggling(lock)) << "the lock shakes";
+    const auto sounds = h.played(from);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), engine::DialLock::kRattleSound),
+              sounds.end());
+    h.advance(1250);
+    ASSERT_TRUE(captionShown());
+    EXPECT_DOUBLE_EQ(caption().alpha(), 1.0) << "plain when the player looks up";
+    EXPECT_EQ(captionText(), engine::DialLock::kRattleCaption);
+    const Rect box = caption().stageBounds();
+    EXPECT_GE(box.y, stage::kBannerBand.bottom() + 8);
+    for (int i = 1; i <= spec.dials; ++i) {
+      const Rect dial = clip(row.target + ".d" + std::to_string(i)).stageBounds();
+      EXPECT_FALSE(box.overlaps(dial)) << "on dial " << i;
+    }
+    for (const auto& clue : seen) game().Var.flag(clue) = true;
+    if (seen.size() == spec.clues.size()) {
+      auto d1 = std::static_pointer_cast<Clip>(clip(row.target + ".d1").shared_from_this());
+      for (int k = 0; k < d1->totalFrames() && !flag(spec.openFlag); ++k) h.click(h.pointOn(*d1));
+      EXPECT_TRUE(flag(spec.openFlag)) << "opens once its clue counts";
+    }
+    ++locks;
+    if (!engine::stepDone(row, game())) playRow(row);
+    settle();
+  }
+  EXPECT_GE(locks, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGame, Answers, ::testing::Values("Game1", "Game2", "Game3"));
 
 }  // namespace
