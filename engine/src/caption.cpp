@@ -110,6 +110,13 @@ lw::Rect GameTimeline::captionBox(lw::Point at, double width, std::optional<lw::
   return best;
 }
 
+std::optional<lw::Rect> GameTimeline::keepOff(lw::Rect thing) {
+  if (thing.w <= 0 || thing.h <= 0 || thing.w * thing.h > art::kStageW * art::kStageH / 4 ||
+      thing.h > art::kStageH / 2)
+    return std::nullopt;
+  return thing;
+}
+
 void GameTimeline::showCaption(const std::string& text, lw::Point at,
                                std::optional<lw::Rect> avoid) {
   auto* caption = named<lw::Container>("captionMc");

@@ -69,7 +69,8 @@ void answerNothing(lw::DisplayObject& obj) {
     rt.withScope(o->scope(), [&] { rt.audio().play(kNothingSound); });
     for (lw::Container* p = o->parent(); p; p = p->parent()) {
       if (auto* game = dynamic_cast<GameTimeline*>(p)) {
-        game->showCaption(kNothingCaption, {e.stageX, e.stageY});
+        game->showCaption(kNothingCaption, {e.stageX, e.stageY},
+                          GameTimeline::keepOff(o->stageBounds()));
         break;
       }
     }

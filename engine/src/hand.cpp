@@ -290,7 +290,13 @@ void GameTimeline::dropHeld(bool answerFailure) {
 
 void GameTimeline::answerRefusal(lw::DisplayObject& item, lw::Point usedAt) {
   wiggle(item, kFailedUseSwing, kFailedUseSeconds);
-  showCaption(kRefusedCaption, usedAt);
+  // Off the thing the item was tried on, the smallest that takes a press or an item there.
+  std::optional<lw::Rect> about;
+  for (const lw::DisplayObject* thing : pressables()) {
+    const lw::Rect b = thing->stageBounds();
+    if (b.contains(usedAt) && (!about || b.w * b.h < about->w * about->h)) about = b;
+  }
+  showCaption(kRefusedCaption, usedAt, about ? keepOff(*about) : std::nullopt);
   item.setFilters({refusedLook()});
   std::weak_ptr<lw::DisplayObject> weak = item.weak_from_this();
   lw::runtime().setTimeout(kFailedUseSeconds * 1000, [weak] {

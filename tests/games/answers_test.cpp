@@ -112,6 +112,9 @@ TEST_P(Answers, TappedDecorSaysNothingHereForAboutASecondClearOfTheControls) {
   EXPECT_GE(box.x, 8) << "inside the stage's edge";
   EXPECT_GE(box.y, stage::kBannerBand.bottom() + 8) << "well below the banner band";
   EXPECT_LE(box.right(), stage::kWidth - 8);
+  if (const auto off = engine::GameTimeline::keepOff(decor->stageBounds())) {
+    EXPECT_FALSE(box.overlaps(*off)) << "off the thing tapped";
+  }
   for (const Rect& control :
        {stage::kBannerBand, engine::controls::kClock, stage::kHomeButton,
         engine::controls::kMenuButton, engine::controls::kBar, engine::controls::kLeftArrow,
@@ -271,7 +274,8 @@ TEST_P(Answers, AUseThatFitsNothingAnswersAlikeOnEverythingInEveryScene) {
     }
     return {};
   };
-  auto answeredRefusal = [&](const std::string& item, const std::string& label, std::size_t from) {
+  auto answeredRefusal = [&](const std::string& item, const std::string& label, std::size_t from,
+                             const DisplayObject& thing) {
     h.frames(2);
     EXPECT_EQ(scene(), label) << "nothing else happened";
     EXPECT_TRUE(inBar(item));
@@ -280,6 +284,11 @@ TEST_P(Answers, AUseThatFitsNothingAnswersAlikeOnEverythingInEveryScene) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "dropfail"), sounds.end());
     EXPECT_TRUE(captionShown());
     EXPECT_EQ(captionText(), engine::kRefusedCaption);
+    const Rect box = caption().stageBounds();
+    EXPECT_GE(box.y, stage::kBannerBand.bottom() + 8);
+    if (const auto off = engine::GameTimeline::keepOff(thing.stageBounds())) {
+      EXPECT_FALSE(box.overlaps(*off)) << "off the thing it was tried on";
+    }
     EXPECT_EQ(game().selectedItem, nullptr);
     h.advance(engine::kFailedUseSeconds * 1000 + 60);
   };
@@ -312,7 +321,7 @@ TEST_P(Answers, AUseThatFitsNothingAnswersAlikeOnEverythingInEveryScene) {
         ASSERT_NE(game().selectedItem, nullptr);
         const auto from = mark();
         h.click(at);
-        answeredRefusal(item, label, from);
+        answeredRefusal(item, label, from, *thing);
         if (!first) first = thing;
         ++taps;
       }
@@ -320,7 +329,7 @@ TEST_P(Answers, AUseThatFitsNothingAnswersAlikeOnEverythingInEveryScene) {
         SCOPED_TRACE(label + ": " + item + " dragged onto " + first->name());
         const auto from = mark();
         h.drag(barItem(item), *first);
-        answeredRefusal(item, label, from);
+        answeredRefusal(item, label, from, *first);
       }
     }
     playRow(row);

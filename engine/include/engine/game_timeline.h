@@ -222,6 +222,9 @@ class GameTimeline : public lw::Clip {
   // clear of the band, the controls and `avoid`.
   static lw::Rect captionBox(lw::Point at, double width,
                              std::optional<lw::Rect> avoid = std::nullopt);
+  // What a caption about a thing keeps off: the thing's stage box, unless the thing is so large
+  // (a backdrop, a whole board) that keeping off it would take the caption far from the tap.
+  static std::optional<lw::Rect> keepOff(lw::Rect thing);
 
   // The tap effect effect_mc: rests unseen at frame 1, plays 2..effectFrames once, takes no input.
   static std::shared_ptr<lw::Clip> makeTapEffect(const GameConfig& config);
