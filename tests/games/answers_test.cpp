@@ -406,6 +406,66 @@ TEST_P(Answers, EveryLockAnswersARightEntryBeforeItsClueAlike) {
   EXPECT_GE(locks, 2);
 }
 
+// A tap on a bar item while a use's opening holds the game's input (a tablet sliding into its
+// opening, a lid lifting) cannot be taken: it shows the hourglass where it fell and chooses
+// nothing, so the player sees to wait; once the opening is over the same tap chooses the item.
+// The first use of the order of play that holds the input, tapped at its places on the screen.
+TEST_P(Answers, ABarTapWhileAUseOpensShowsTheHourglassAndWorksOnceItIsOver) {
+  play();
+  const auto& zooms = game().config().hand.zoomItems;
+  auto opensView = [&](const std::string& n) {
+    return std::any_of(zooms.begin(), zooms.end(), [&](const auto& z) {
+      return std::find(z.items.begin(), z.items.end(), n) != z.items.end();
+    });
+  };
+  for (const engine::Step& row : steps()) {
+    if (row.extra || engine::stepDone(row, game())) continue;
+    if (row.kind == engine::StepKind::End) break;
+    std::string other;
+    if (row.kind == engine::StepKind::Use && !opensView(row.item)) {
+      walkTo(row.scene);
+      settle();
+      for (std::size_t i = 1; i < game().barItems.size() && other.empty(); ++i) {
+        const auto& it = game().barItems[i];
+        if (it && it->name() != row.item && it->visible() && h.reachable(*it) &&
+            !opensView(it->name()))
+          other = it->name();
+      }
+    }
+    if (other.empty() || scene() != row.scene) {
+      playRow(row);
+      settle();
+      continue;
+    }
+    SCOPED_TRACE(row.scene + ": " + row.item + " on " + row.target + ", then " + other);
+    const Point target = inScene(row.target).stageBounds().center();
+    h.click(barItem(row.item));
+    h.click(target);
+    h.frames(1);
+    if (!game().inputLocked()) {
+      settle();
+      continue;
+    }
+    auto& effect = h.as<Clip>("effect_mc", &game());
+    // Where the item stands now (it may be sliding into the used item's slot); the held input
+    // keeps the pointer from reaching it.
+    h.click(barItem(other).stageBounds().center());
+    h.frames(1);
+    EXPECT_TRUE(effect.find("wait")->visible()) << "the hourglass";
+    EXPECT_FALSE(effect.find("ring")->visible());
+    EXPECT_EQ(game().selectedItem, nullptr) << "nothing chosen while the opening holds the input";
+    settle();
+    ASSERT_FALSE(game().inputLocked());
+    h.click(barItem(other));
+    h.frames(1);
+    EXPECT_TRUE(effect.find("ring")->visible());
+    ASSERT_NE(game().selectedItem, nullptr);
+    EXPECT_EQ(game().selectedItem->name(), other);
+    return;
+  }
+  GTEST_SKIP() << "no use of the game holds the input beside another item in the bar";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGame, Answers, ::testing::Values("Game1", "Game2", "Game3"));
 
 }  // namespace
