@@ -285,5 +285,23 @@ TEST_F(TapUseTest, ASelectedItemTakenAwayOrAPlayEndedLeavesNoSelection) {
   EXPECT_FALSE(layerShown());
 }
 
+// The contrast of two colours as readability is measured (1 .. 21), pinned on pairs whose
+// figures are known, and the label a caption's words stand on reaching 4.5 whatever the panel.
+TEST(CaptionContrast, KnownPairsAndALabelThatAlwaysReads) {
+  struct Pair {
+    std::uint32_t a, b;
+    double ratio;
+  };
+  for (const Pair& p : {Pair{0xFFFFFF, 0x000000, 21.0}, Pair{0x777777, 0xFFFFFF, 4.48},
+                        Pair{0x3366CC, 0x3366CC, 1.0}, Pair{0xFF0000, 0xFFFFFF, 4.0}}) {
+    EXPECT_NEAR(contrastRatio(p.a, p.b), p.ratio, 0.01) << std::hex << p.a << " on " << p.b;
+    EXPECT_DOUBLE_EQ(contrastRatio(p.a, p.b), contrastRatio(p.b, p.a));
+  }
+  for (std::uint32_t panel : {0x2F4A3C, 0x8A6A3A, 0xC9B48A, 0x777777})
+    for (std::uint32_t text : {0xFFF6E0, 0x1E1408})
+      EXPECT_GE(contrastRatio(text, captionPlate(panel, text)), 4.5)
+          << std::hex << text << " on " << panel;
+}
+
 }  // namespace
 }  // namespace lw::engine::test

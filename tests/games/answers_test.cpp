@@ -18,17 +18,8 @@
 namespace lw::test {
 namespace {
 
-double luminance(std::uint32_t rgb) {
-  auto lin = [](std::uint32_t c) {
-    const double v = double(c & 0xFF) / 255;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * lin(rgb >> 16) + 0.7152 * lin(rgb >> 8) + 0.0722 * lin(rgb);
-}
-double contrast(std::uint32_t a, std::uint32_t b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using engine::contrastRatio;
+using engine::relativeLuminance;
 
 class Answers : public GamePlayer, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -124,11 +115,11 @@ TEST_P(Answers, TappedDecorSaysNothingHereForAboutASecondClearOfTheControls) {
   // by a dark rim round it, and the label has the size of a caption.
   const auto& plate = h.as<Shape>("captionMc.plate", &game());
   const auto& words = h.as<TextField>("captionMc.words", &game());
-  EXPECT_GE(contrast(words.color(), plate.fill()), 4.5);
+  EXPECT_GE(contrastRatio(words.color(), plate.fill()), 4.5);
   EXPECT_DOUBLE_EQ(plate.fillAlpha(), 1.0);
   const auto& rim = h.as<Shape>("captionMc.rim", &game());
-  EXPECT_LT(luminance(rim.fill()), luminance(plate.fill()));
-  EXPECT_GE(contrast(rim.fill(), game().config().theme.panelEdge), 4.5)
+  EXPECT_LT(relativeLuminance(rim.fill()), relativeLuminance(plate.fill()));
+  EXPECT_GE(contrastRatio(rim.fill(), game().config().theme.panelEdge), 4.5)
       << "the label's light edge stands out from its dark rim";
   EXPECT_GE(rim.box().w - plate.box().w, 4);
   EXPECT_GE(words.size(), 16);
