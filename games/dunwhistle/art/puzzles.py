@@ -527,14 +527,19 @@ def _plate(face, face_dark, rim, edge, trim, rivet, rivet_edge, rivets, rivet_r,
     return d
 
 
+# The plate's lower rivets sit in its rim at half height: the row of a dial's faces that a lock
+# shows under its dials runs the whole width of the face's lower part, and would hide them there.
+PLATE_SIDE_RIVETS = [(8.5, 70), (391.5, 70)]
+
+
 def lockplate():
     return _plate("#6b5038", "#5a4230", "#3a2c20", "#1c140c", "#9c7426", P.BRASS, "#9c7426",
-                  [(24, 24), (24, 116), (376, 24), (376, 116)], 5, "face")
+                  [(24, 24), (376, 24)] + PLATE_SIDE_RIVETS, 5, "face")
 
 
 def lockplate_iron():
     return _plate("#4a5058", "#3c4148", "#23272c", "#111417", "#8a939c", "#c0c6cc", P.IRON_DARK,
-                  [(x, y) for x in (26, 200, 374) for y in (26, 114)], 6, "iron")
+                  [(x, 26) for x in (26, 200, 374)] + PLATE_SIDE_RIVETS, 6, "iron")
 
 
 def pot():
