@@ -55,7 +55,7 @@ const HotspotRow kHotspots[] = {
 // The rooms' pictures of the items that lie in their close-ups, 30 px across, each inside the box
 // of the hotspot it lies on, so a tap on it opens that close-up.
 const RoomPictureRow kRoomPictures[] = {
-    {"rect1", 1, around({492, 322}, 30)},   // on the rain barrel's lid
+    {"rect1", 1, around({492, 322}, 30)},   // on the rain barrel, under its rim
     {"round3", 1, around({173, 287}, 30)},  // on the hay cart
     {"rect4", 2, around({168, 200}, 30)},   // on the pot shelf
     {"rect3", 2, around({624, 343}, 30)},   // on the loom's base
@@ -221,7 +221,7 @@ SceneDef closeUp(int number, std::vector<Factory> layout, std::vector<std::strin
 // pick-up on every entry.
 // clang-format off
 const PickUpRow kPickUps[] = {
-    { 5, "rect1",  {400,  96}, 80},  // on the rain barrel's lid
+    { 5, "rect1",  {400, 130}, 80},  // on the rain barrel, under its rim, as in the yard
     { 6, "rect2",  {400, 112}, 80},  // in the basket
     { 7, "rect3",  {400, 362}, 56},  // on the loom's base
     { 8, "rect4",  {523, 318}, 68},  // on the lower shelf

@@ -620,11 +620,18 @@ def cu_p18():
 
 
 def cu_p19():
+    """The crows' nest near, as the tower shows it: against the open sky, the battlements'
+    merlons below it."""
     d = Doc(800, 480)
-    stone_wall(d)
-    d.add(rect(0, 385, 800, 95, fill=P.STONE_DARK))
-    d.add(rect(0, 250, 800, 230, fill='#77736c'))
-    d.add(soft_shadow(400, 300, 160, 20, strength=0.35))
+    d.define('sky', G.SKY)
+    d.define('bat', G.BAT)
+    d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
+    clouds(d)
+    for x in range(-60, 800, 200):
+        d.add(rect(x, 318, 130, 80, fill='url(#bat)', rx=4, stroke=P.STONE_DARK, stroke_width=3))
+        d.add(line(x + 6, 322, x + 124, 322, stroke=P.WHITE, stroke_width=3, stroke_linecap='round', opacity=0.45))
+    d.add(rect(0, 390, 800, 90, fill='url(#bat)'))
+    d.add(line(0, 390, 800, 390, stroke=P.STONE_DARK, stroke_width=3))
     d.add(g(*objects.nest_parts(d), transform='translate(242.85714285714286,140.0) scale(3.142857142857143)'))
     return d
 
