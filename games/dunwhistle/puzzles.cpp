@@ -344,6 +344,8 @@ lw::Clip::Factory gateAnim() {
                  [] { return picture("leaf_l", "gate_leaf", lw::Rect::of(170, 60, 230, 330)); });
     anim3->place(1, 1,
                  [] { return picture("leaf_r", "gate_leaf", lw::Rect::of(400, 60, 230, 330)); });
+    // The arch's round top over the leaves, as the yard draws the gate.
+    anim3->place(1, 1, [] { return picture("arch", "gate_arch", lw::Rect::of(0, 0, 800, 400)); });
     anim3->place(1, 1, [] { return picture("bar", "gate_bar", lw::Rect::of(160, 226, 480, 30)); });
 
     UseAnimationSpec spec{"p25", "boy1", 2, "key1Hitted", gameEnd(300), lastFrame(41)};

@@ -16,6 +16,8 @@ namespace dunwhistle {
 
 using namespace lw::engine;
 
+Factory holdsNothing(std::string group, std::vector<std::pair<std::string, lw::Rect>> areas);
+
 namespace {
 
 // The hotspots of the rooms, hotspot -> close-up as the room's back table lists them, each a
@@ -44,16 +46,16 @@ const HotspotRow kHotspots[] = {
     {16, 3, {180, 280, 120, 92, false}, "crate"},  // the roped crate    -> p17
     {17, 3, {305, 100, 100, 70, false}, "nest"},  // the crows' nest    -> p19
     {18, 3, {425, 50, 65, 325, false}, "mast"},  // the signal mast    -> p12
-    {19, 3, {500, 298, 115, 77, false}, "seachest_far"},  // the sea chest, set back -> p10
+    {19, 3, {500, 298, 115, 77, false}, "seachest_far"},  // the blue chest, set back -> p10
     {20, 3, {625, 302, 62, 72, false}, "basket_ledge"},  // the basket, on a ledge -> p6
     {21, 3, {305, 282, 110, 91, false}, "table"},  // the signal table   -> p11
-    {22, 3, {697, 175, 75, 205, false}, "locker"},  // the horn locker    -> p23
+    {22, 3, {697, 175, 75, 205, false}, "locker"},  // the horn cabinet   -> p23
 };
 
 // The rooms' pictures of the items that lie in their close-ups, 30 px across, each inside the box
 // of the hotspot it lies on, so a tap on it opens that close-up.
 const RoomPictureRow kRoomPictures[] = {
-    {"rect1", 1, around({492, 322}, 30)},   // on the rain barrel's lid
+    {"rect1", 1, around({492, 322}, 30)},   // on the rain barrel, under its rim
     {"round3", 1, around({173, 287}, 30)},  // on the hay cart
     {"rect4", 2, around({168, 200}, 30)},   // on the pot shelf
     {"rect3", 2, around({624, 343}, 30)},   // on the loom's base
@@ -110,7 +112,7 @@ const OnHotspotRow kOnHotspots[] = {
     {3, "room_birch_lid_off", "birch_lid_room", lw::Rect::of(362, 150, 34, 7.4), "tf2", nullptr},
     // The split stone's cleft holds the note its close-up offers there, until it is taken.
     {1, "room_stone_paper2", "item_paper2", lw::Rect::of(46, 254, 28, 28), nullptr, "paper2Taken", 0, 3},
-    // The horn locker's compartment holds the cone its close-up offers there, until it is taken.
+    // The horn cabinet's compartment holds the cone its close-up offers there, until it is taken.
     {3, "room_locker_cap2", "item_cap2", lw::Rect::of(720.5, 276, 28, 28), nullptr, "cap2Taken", 0, 22},
     {3, "room_tapestry", "tapestry", lw::Rect::of(335, 322, 46, 50), nullptr, nullptr},
     // Its flap hangs over where the pennants are until the first look near lifts it.
@@ -143,6 +145,12 @@ std::vector<Factory> roomLayout(int number) {
   // The hall's shields and its lamp hold nothing: they answer a tap with a wiggle and the
   // "nothing" sound. The shields' boxes meet between them, so a tap in the narrow gap of wall
   // between the two answers too.
+  // The yard's two flags are drawn in its backdrop; they answer as decor does. Their areas stop
+  // short of home and the menu button, which stand over the flags' ends.
+  if (number == 1) {
+    out.push_back(holdsNothing("yard_flags", {{"flag_red", lw::Rect::of(188, 42, 70, 50)},
+                                              {"flag_blue", lw::Rect::of(642, 42, 90, 50)}}));
+  }
   if (number == 2) {
     out.push_back(decor({"hall_lamp", asset("hall_lamp"), lw::Rect::of(-35, -28, 70, 56), {300, 68}}));
     out.push_back(decor({"shield_red", asset("shield_red"), lw::Rect::of(-46, -46, 92, 92), {380, 130}}));
@@ -213,7 +221,7 @@ SceneDef closeUp(int number, std::vector<Factory> layout, std::vector<std::strin
 // pick-up on every entry.
 // clang-format off
 const PickUpRow kPickUps[] = {
-    { 5, "rect1",  {400,  96}, 80},  // on the rain barrel's lid
+    { 5, "rect1",  {400, 130}, 80},  // on the rain barrel, under its rim, as in the yard
     { 6, "rect2",  {400, 112}, 80},  // in the basket
     { 7, "rect3",  {400, 362}, 56},  // on the loom's base
     { 8, "rect4",  {523, 318}, 68},  // on the lower shelf
@@ -367,7 +375,8 @@ std::vector<SceneDef> scenes() {
   s.push_back(room(1, H::hitfun, 1));
   s.push_back(room(2, H::hitfun4, 7));
   s.push_back(room(3, H::hitfun5, 15));
-  s.push_back(itemCloseUp(5));
+  // The plank of the fence that shows behind the barrel holds nothing.
+  s.push_back(itemCloseUp(5, holdsNothing("barrel_plank", {{"plank", lw::Rect::of(220, 50, 66, 28)}})));
   s.push_back(itemCloseUp(6));
   s.push_back(itemCloseUp(7));
   s.push_back(itemCloseUp(8, holdsNothing("shelf_pots", {{"pot_red", lw::Rect::of(229, 57, 114, 126)},
@@ -404,17 +413,19 @@ std::vector<SceneDef> scenes() {
   s.push_back(closeUp(22, {stoneBoard()}));  // round_mc
   s.push_back(lockCloseUp(23));              // coloropen7
   s.push_back(lockCloseUp(24));              // coloropen8
-  s.push_back(closeUp(25, {gateAnim()}));    // anim3 and boy1
-  // paper1: the pot by the hearth holds the sea chest's four numbers.
+  // anim3 and boy1. The key is used by carrying it onto the lock; a bare tap on the leaves or
+  // the keyhole answers as decor does (the area stops short of home, over the left leaf's top).
+  s.push_back(closeUp(25, {gateAnim(), holdsNothing("gate_leaves", {{"leaves", lw::Rect::of(188, 60, 442, 330)}})}));
+  // paper1: the pot by the hearth holds the blue chest's four numbers.
   s.push_back(zoom(27, {pic("note", "zoom_paper1", lw::Rect::of(0, 0, 800, 480)),
                         pic("hint_hearth", "obj_hearth", lw::Rect::of(140, 136, 150, 110)),
                         pic("hint_pot", "pot", lw::Rect::of(300, 156, 110, 99)),
                         pic("hint_arrow", "arrow_pic", lw::Rect::of(430, 176, 90, 45)),
                         pic("hint_chest", "obj_seachest", lw::Rect::of(540, 146, 150, 100)),
                         // What the note gives, in words: where the numbers are, not a form.
-                        words("hint_words", "The pot holds the sea chest's numbers",
+                        words("hint_words", "The pot holds the blue chest's numbers",
                               lw::Rect::of(160, 280, 520, 34))}));
-  // paper2: the birch box in the crows' nest holds the horn locker's signs; the slide board's
+  // paper2: the birch box in the crows' nest holds the horn cabinet's signs; the slide board's
   // stones go home to the ground of their own sign.
   s.push_back(zoom(28, {pic("note", "zoom_paper2", lw::Rect::of(0, 0, 800, 480)),
                         pic("hint_nest", "obj_nest", lw::Rect::of(130, 126, 150, 105)),
@@ -422,7 +433,7 @@ std::vector<SceneDef> scenes() {
                         pic("hint_arrow", "arrow_pic", lw::Rect::of(420, 156, 90, 45)),
                         pic("hint_locker", "obj_locker", lw::Rect::of(556, 112, 66, 178)),
                         // What the note gives, in words, under the nest and the box.
-                        words("hint_words", "The box holds the locker's signs",
+                        words("hint_words", "The box holds the cabinet's signs",
                               lw::Rect::of(130, 232, 400, 27)),
                         // The slide board as the crate's card draws it, and what this row is for.
                         pic("hint_board", "card_board_slide", lw::Rect::of(160, 268, 160, 108)),

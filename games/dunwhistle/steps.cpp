@@ -56,14 +56,14 @@ GameSteps makeSteps() {
       dials("p18", "lock6", "coloropen6", "beacon brazier",
             "two strokes, four strokes, one stroke, three strokes"),
       pickUp("p18", "cap1", "beacon brazier", "first brass cap"),
-      // The clay pot's clue, then the sea chest: the first note goes, the globe comes.
+      // The clay pot's clue, then the blue chest: the first note goes, the globe comes.
       press("p20", "box1", "clueseen1", "clay pot", "lid"),
-      dials("p10", "lock1", "coloropen1", "sea chest", "8 4 3 4"),
-      pickUp("p10", "ball1", "sea chest", "bronze wind globe"),
-      // The birch box's clue, then the horn locker: the copper cap.
-      press("p19", "box2", "clueseen7", "birch box", "horn locker's signs"),
-      dials("p23", "lock7", "coloropen7", "horn locker", "sun, moon, lightning, cloud"),
-      pickUp("p23", "cap2", "horn locker", "copper cap"),
+      dials("p10", "lock1", "coloropen1", "blue chest", "8 4 3 4"),
+      pickUp("p10", "ball1", "blue chest", "bronze wind globe"),
+      // The birch box's clue, then the horn cabinet: the copper cap.
+      press("p19", "box2", "clueseen7", "birch box", "horn cabinet's signs"),
+      dials("p23", "lock7", "coloropen7", "horn cabinet", "sun, moon, lightning, cloud"),
+      pickUp("p23", "cap2", "horn cabinet", "copper cap"),
       // The wind globe seen near: its clasp, then the two caps.
       press("p29", "box3", "tf3", "wind globe", "brass clasp"),
       use("p29", "cap1", "board2", "wind globe", "brass cap"),

@@ -258,7 +258,8 @@ TEST_F(Pictures, TheMastsClueIsReadOnlyWhereItCounts) {
 
 // What looks usable and holds nothing answers a tap where a player tried it: the hall's shields
 // (and the gap between them) and lamp, the shelf's pots, the cart's hay (the cart's ball taken,
-// since it lies on the hay) and the standing stone's empty hollows.
+// since it lies on the hay), the standing stone's empty hollows, the yard's flags, the plank
+// behind the barrel and the shut gate.
 TEST_F(Pictures, DecorAnswersATapWithNothingHere) {
   struct Tap {
     int scene;
@@ -273,6 +274,10 @@ TEST_F(Pictures, DecorAnswersATapWithNothingHere) {
       {8, {330, 310}, ""},           {21, {400, 300}, ""},           {21, {260, 160}, ""},
       // The standing stone's hollows, before their stones are there.
       {22, {400, 120}, ""},          {22, {400, 211}, ""},           {22, {400, 298}, ""},
+      // The yard's red and blue flags, the plank behind the barrel, and the gate's leaves and
+      // keyhole before the key is carried onto it.
+      {1, {200, 70}, ""},            {1, {690, 65}, ""},             {5, {255, 63}, ""},
+      {25, {280, 150}, ""},          {25, {400, 235}, ""},
   };
   game().Var.flag("round3Taken") = true;
   const auto before = game().config().var.booleans();

@@ -72,14 +72,14 @@ TEST_F(Playthrough, FromTitleToScore) {
 
   playSteps("coloropen6", "cap1Taken");
 
-  // 5. The clay pot's clue, then the sea chest: the first note goes, the globe comes.
+  // 5. The clay pot's clue, then the blue chest: the first note goes, the globe comes.
   playSteps("clueseen1", "clueseen1");
   EXPECT_TRUE(flag("tf1") && flag("clueseen1"));
   playSteps("coloropen1", "coloropen1");
   EXPECT_FALSE(inBar("paper1"));
   playSteps("ball1Taken", "ball1Taken");
 
-  // 6. The birch box's clue, then the horn locker: the copper cap.
+  // 6. The birch box's clue, then the horn cabinet: the copper cap.
   playSteps("clueseen7", "clueseen7");
   EXPECT_TRUE(flag("clueseen7"));
   playSteps("coloropen7", "cap2Taken");

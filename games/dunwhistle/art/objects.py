@@ -303,7 +303,7 @@ def obj_hearth():
 
 
 def obj_locker(opened=False):
-    """The horn locker: its door with the horn painted on it and the lock below. Opened, the
+    """The horn cabinet: its door with the horn painted on it and the lock below. Opened, the
     door stays shut, as near: the lock's plate has folded away and left its compartment dark
     across the door (the cone in it until taken is the room's own picture)."""
     d = Doc(75, 205)
@@ -560,7 +560,7 @@ for _name in ('board', 'brazier', 'chest', 'crate', 'cupboard', 'gate', 'locker'
 
 
 def obj_seachest_far(opened=False):
-    """The sea chest as the tower shows it, set back against the wall behind the crate and the
+    """The blue chest as the tower shows it, set back against the wall behind the crate and the
     table: the same chest a sixth smaller in its box, its foot higher up the walkway."""
     d = Doc(120, 80)
     d.add(d.embed(obj_seachest(opened), tx=120 * (1 - SEACHEST_FAR) / 2, ty=0, s=SEACHEST_FAR))

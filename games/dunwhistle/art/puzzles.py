@@ -127,6 +127,18 @@ def gateway():
     return d
 
 
+def gate_arch():
+    """The gateway's round-topped arch, drawn over the shut leaves as the yard shows the gate:
+    the stone above the arch's curve and the arch's shade falling over the top of the leaves.
+    It stays as the leaves swing open, since it is the frame's own stone."""
+    d = Doc(800, 400)
+    d.add(path('M166,26 L634,26 L634,150 C634,30 166,30 166,150 Z', fill=d.lin('arch', [(0, '#86817a'), (1, '#6c6861')])))
+    d.add(strokes('arch', 180, 30, 440, 40, 10, P.STONE_DARK, sw=1.6, length=(10, 24), op=0.35))
+    d.add(path('M170,150 C170,34 630,34 630,150', fill='none', stroke=P.STONE_DARK, stroke_width=5))
+    d.add(path('M172,152 C172,38 628,38 628,152 L628,186 C590,110 210,110 172,186 Z', fill=P.INK, opacity=0.3))
+    return d
+
+
 # The wind globe, lit from the upper left, with its two vents. Under each vent the shape of the
 # cap it takes is engraved (the dome on the left, the cone on the right) with the order they go
 # in beside them (1, 2: the cone's vent takes its cap only once the dome is in), and the clasp that
@@ -527,14 +539,19 @@ def _plate(face, face_dark, rim, edge, trim, rivet, rivet_edge, rivets, rivet_r,
     return d
 
 
+# The plate's lower rivets sit in its rim at half height: the row of a dial's faces that a lock
+# shows under its dials runs the whole width of the face's lower part, and would hide them there.
+PLATE_SIDE_RIVETS = [(8.5, 70), (391.5, 70)]
+
+
 def lockplate():
     return _plate("#6b5038", "#5a4230", "#3a2c20", "#1c140c", "#9c7426", P.BRASS, "#9c7426",
-                  [(24, 24), (24, 116), (376, 24), (376, 116)], 5, "face")
+                  [(24, 24), (376, 24)] + PLATE_SIDE_RIVETS, 5, "face")
 
 
 def lockplate_iron():
     return _plate("#4a5058", "#3c4148", "#23272c", "#111417", "#8a939c", "#c0c6cc", P.IRON_DARK,
-                  [(x, y) for x in (26, 200, 374) for y in (26, 114)], 6, "iron")
+                  [(x, 26) for x in (26, 200, 374)] + PLATE_SIDE_RIVETS, 6, "iron")
 
 
 def pot():
@@ -816,6 +833,7 @@ PICTURES = {
     'gate_bar': gate_bar,
     'gate_leaf': gate_leaf,
     'gateway': gateway,
+    'gate_arch': gate_arch,
     'globe': globe,
     'globe_lid': globe_lid,
     'globe_open': globe_open,

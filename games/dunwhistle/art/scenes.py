@@ -556,9 +556,13 @@ def cu_p14():
     d.add(g(
         rect(2, 16, 96, 52, fill='#7a4a2a', rx=5, stroke=P.WOOD_DARK, stroke_width=3),
         rect(2, 4, 96, 18, fill=P.WOOD_LIGHT, rx=5, stroke=P.WOOD_DARK, stroke_width=3),
-        path('M14,36 C24,28 34,44 44,36 M56,36 C66,28 76,44 86,36', fill='none', stroke='#e0c090', stroke_width=3, stroke_linecap='round', stroke_linejoin='round'),
         rect(40, 18, 20, 20, fill=P.IRON_DARK, rx=3, stroke=P.BRASS, stroke_width=2),
         transform='translate(90,60) scale(6.2,4.642857142857143)'))
+    # As the hall shows the trunk: the lock's brass shackle standing over its plate, and the two
+    # carved waves low on the front, left and right, below the plate.
+    d.add(path('M374,124 L374,104 C374,80 426,80 426,104 L426,124', fill='none', stroke=P.WOOD_DARK, stroke_width=16, stroke_linecap='round'))
+    d.add(path('M374,124 L374,104 C374,80 426,80 426,104 L426,124', fill='none', stroke=P.BRASS, stroke_width=10, stroke_linecap='round'))
+    d.add(path('M150,342 C190,322 240,362 290,342 M510,342 C550,322 600,362 650,342', fill='none', stroke='#e0c090', stroke_width=12, stroke_linecap='round', stroke_linejoin='round'))
     return d
 
 
@@ -620,11 +624,18 @@ def cu_p18():
 
 
 def cu_p19():
+    """The crows' nest near, as the tower shows it: against the open sky, the battlements'
+    merlons below it."""
     d = Doc(800, 480)
-    stone_wall(d)
-    d.add(rect(0, 385, 800, 95, fill=P.STONE_DARK))
-    d.add(rect(0, 250, 800, 230, fill='#77736c'))
-    d.add(soft_shadow(400, 300, 160, 20, strength=0.35))
+    d.define('sky', G.SKY)
+    d.define('bat', G.BAT)
+    d.add(rect(0, 0, 800, 480, fill='url(#sky)'))
+    clouds(d)
+    for x in range(-60, 800, 200):
+        d.add(rect(x, 318, 130, 80, fill='url(#bat)', rx=4, stroke=P.STONE_DARK, stroke_width=3))
+        d.add(line(x + 6, 322, x + 124, 322, stroke=P.WHITE, stroke_width=3, stroke_linecap='round', opacity=0.45))
+    d.add(rect(0, 390, 800, 90, fill='url(#bat)'))
+    d.add(line(0, 390, 800, 390, stroke=P.STONE_DARK, stroke_width=3))
     d.add(g(*objects.nest_parts(d), transform='translate(242.85714285714286,140.0) scale(3.142857142857143)'))
     return d
 
