@@ -77,7 +77,9 @@ PuzzleArt boardArt(const SlotBoardSpec& spec, const BoardLook& look) {
                                         100 * sx * look.scale, 100 * sy * look.scale);
       const std::string piece = look.stem + std::to_string(i + 1);
       c.place(1, last - 1, picture(piece + "_slot", "board/" + piece + "_slot.svg", box));
-      c.place(1, last - 1, picture(piece, "item/" + piece + ".svg", box));
+      // The piece as it sits in its hollow: a tile's face flush with the board, without the
+      // shadow and shine of the loose tile the bar shows.
+      c.place(1, last - 1, picture(piece, "board/" + piece + "_set.svg", box));
     }
     c.place(last, last, [=]() -> std::shared_ptr<lw::DisplayObject> {
       return makeItem(spec.reward, {w / 2, h / 2}, 120);

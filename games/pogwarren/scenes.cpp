@@ -261,10 +261,10 @@ constexpr NearViewRow kNearViews[] = {
     {13, "obj/burrowhole.svg", R{250, 60, 300, 300, false}},  // the burrow hole
 };
 constexpr PickUpRow kPickUps[] = {
-    {5, "rect1", {400, 130}, 110},
+    {5, "rect1", {560, 318}, 100},
     {6, "rect2", {520, 330}, 100},
-    {7, "rect3", {405, 130}, 100},
-    {8, "rect4", {392, 100}, 90},
+    {7, "rect3", {548, 316}, 100},
+    {8, "rect4", {272, 318}, 96},
     {10, "round1", {400, 160}, 100},
     {11, "round2", {410, 284}, 84},
     {12, "round3", {400, 175}, 100},

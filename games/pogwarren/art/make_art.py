@@ -299,6 +299,20 @@ TILE_LOOKS = {
 }
 TILES = {n: tile(pat, fill) for n, (fill, pat) in TILE_LOOKS.items()}
 
+
+def tile_item(n):
+    """rect<n> as a thing to pick up, the bar's icon and the picture near alike: the carved face
+    over its own edge of wood (its thickness), a soft shadow under it, and the light catching its
+    upper rim and a corner, as the pebbles' shine says that they are loose."""
+    fill = TILE_LOOKS[n][0]
+    return (soft_shadow(52, 82, 40, 7, strength=0.45)
+            + rect(14, 30, 72, 52, darker(fill, 0.45), 8, INK, 4)
+            + rect(18, 72, 64, 5, darker(fill, 0.25), 2)
+            + TILES[n]
+            + path("M24 28 L76 28", stroke="#ffffff", sw=3, op=0.55)
+            + ell(26, 32, 7, 3.5, "#ffffff", op=0.45)
+            + sparkle(80, 26, 9))
+
 # round1..round4: painted pebbles.
 PEBBLE_LOOKS = {
     1: (TEAL, path("M50 50 C50 44 60 44 60 52 C60 62 42 62 42 50 C42 36 66 36 66 52 "
@@ -624,13 +638,16 @@ def pebble_slot(n):
 
 def item_icons():
     for n, (fill, pat) in TILE_LOOKS.items():
-        write(f"item/rect{n}.svg", 100, 100, TILES[n])
+        write(f"item/rect{n}.svg", 100, 100, tile_item(n))
         # The tile's hollow on the board: its outline and carving, faint.
         write(f"board/rect{n}_slot.svg", 100, 100, tile_slot(n))
+        # The tile set in its hollow, its face flush with the board, as the room draws it.
+        write(f"board/rect{n}_set.svg", 100, 100, TILES[n])
 
     for n, (fill, pat) in PEBBLE_LOOKS.items():
         write(f"item/round{n}.svg", 100, 100, PEBBLES_BODY[n])
         write(f"board/round{n}_slot.svg", 100, 100, pebble_slot(n))
+        write(f"board/round{n}_set.svg", 100, 100, PEBBLES_BODY[n])
 
     # num1..num4: slate tablets with a chalk digit.
     for n in range(1, 5):
