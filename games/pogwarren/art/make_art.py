@@ -568,8 +568,17 @@ def gate_half(flip):
 
 
 def gate_plate_body():
-    return (rect(4, 4, 72, 72, IRON, 10, INK, 3) + circ(40, 32, 9, INK)
-            + path("M40 36 L40 58", stroke=INK, sw=9))
+    """The roots' own lock, in an 80 x 80 box: a padlock whose shackle is closed round the root
+    that binds the others, its keyhole in a rabbit's head, the bow of the key that opens it."""
+    steel = "#b8b2a8"
+    return (soft_shadow(42, 76, 30, 4, strength=0.4)
+            + path("M22 38 L22 22 C22 4 58 4 58 22 L58 38", stroke=INK, sw=12)
+            + path("M22 38 L22 22 C22 4 58 4 58 22 L58 38", stroke="#8a8a8a", sw=7)
+            + path("M25 20 C28 10 40 8 48 11", stroke="#d0d0d0", sw=2, op=0.7)
+            + rect(6, 32, 68, 44, IRON, 9, INK, 3) + rect(10, 35, 60, 5, "#8a8480", 3, op=0.6)
+            + ell(31, 44, 4, 8, steel, INK, 1.5) + ell(49, 44, 4, 8, steel, INK, 1.5)
+            + ell(40, 58, 13, 11, steel, INK, 2)
+            + circ(40, 55, 3.6, "#14100c") + path("M40 57 L40 66", stroke="#14100c", sw=3.6))
 
 
 def gate_back_body():
@@ -1507,11 +1516,16 @@ def objects():
 
 
 def ring_socket(dx, dy):
-    """The iron plate on the front door's leaf (in the leaf's 360 units, moved by dx, dy) with the
-    round hollow the ring hangs in: an empty ring's shape that says what the door wants."""
-    x, y = 290 + dx, 150 + dy
-    return (rect(x, y, 30, 60, IRON, 6, INK, 3) + circ(x + 15, y + 36, 11, "#14100c", "#6a6a6a", 2)
-            + circ(x + 15, y + 36, 5, IRON) + rect(x + 11, y + 6, 8, 12, "#14100c", 3))
+    """The iron plate on the front door's leaf (in the leaf's 360 units, moved by dx, dy): no
+    keyhole, only the brass ring's own outline sunk into it, its round and the tab it hangs by,
+    where the ring goes (it hangs there, in the door's play, on this outline)."""
+    x, y = 305 + dx, 207 + dy
+    return (circ(x, y - 4, 32, IRON, INK, 3) + circ(x - 6, y - 12, 18, "#ffffff", op=0.08)
+            # the ring's groove, dark, lit along its lower lip
+            + circ(x, y, 20, "none", "#14100c", 10) + circ(x, y + 1.5, 25, "none", "#8a8480", 1.5, op=0.7)
+            + circ(x, y + 1.5, 15, "none", "#6a6460", 1.2, op=0.6)
+            # the tab's square hollow above it
+            + rect(x - 6, y - 29, 12, 12, "#14100c", 2, "#6a6460", 1.2))
 
 
 def daylight_seam(cx, cy, r):
@@ -1918,7 +1932,9 @@ def puzzle_parts():
           + ring_socket(0, 0))
     # The frame, with the daylight through the gap between it and the shut leaf.
     write("part/door_frame.svg", 400, 400, circ(200, 200, 176, "none", "#fff6c8", 4, op=0.85)
-          + circ(200, 200, 190, "none", "#3d2a1e", 22) + rim_light(200, 200, 196, "#e0c090", 3, 0.4))
+          + circ(200, 200, 190, "none", "#3d2a1e", 22) + rim_light(200, 200, 196, "#e0c090", 3, 0.4)
+          # Daylight round the shut leaf, spilling over the frame: the way out.
+          + daylight_seam(200, 200, 176))
 
     # The twig bundle (board1) and the waxed twig (board2), large.
     for name, c in (("twig_a", "#6b4a2a"), ("twig_b", "#8a6238"), ("twig_c", "#5a3d22")):
