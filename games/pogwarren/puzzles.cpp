@@ -159,6 +159,23 @@ constexpr lw::Point kCrankAt{700, 250};
 constexpr lw::Rect kCrankGlint{610, 150, 190, 200, false};
 constexpr double kCrankSize = 130;
 
+// The knot and the rope's ends under it are where the flame goes: a tap on either is heard, the
+// knot shakes and the flame's outline under it flickers, pointing at what to bring; no "nothing"
+// caption stands over the place the torch is used.
+void answerFlameWanted(lw::DisplayObject& obj) {
+  obj.setInputEnabled(true);
+  std::weak_ptr<lw::DisplayObject> weak = obj.weak_from_this();
+  obj.on(lw::EventType::Press, kNothingHandler, [weak](const lw::Event&) {
+    auto o = weak.lock();
+    auto* bundle = o ? dynamic_cast<lw::Clip*>(o->parent()) : nullptr;
+    if (!bundle) return;
+    for (const char* name : {"twine", "hint"})
+      if (auto* part = bundle->childByName(name); part && part->visible()) wiggle(*part);
+    lw::Runtime& rt = lw::runtime();
+    rt.withScope(o->scope(), [&] { rt.audio().play(kNothingSound); });
+  });
+}
+
 PuzzleArt bundleArt() {
   constexpr int last = 99;
   PuzzleArt art;
@@ -166,14 +183,19 @@ PuzzleArt bundleArt() {
     c.place(1, last - 1, picture("twig_a", "part/twig_a.svg", lw::Rect::of(100, 150, 600, 60)));
     c.place(1, last - 1, picture("twig_b", "part/twig_b.svg", lw::Rect::of(100, 205, 600, 60)));
     c.place(1, last - 1, picture("twig_c", "part/twig_c.svg", lw::Rect::of(100, 260, 600, 60)));
-    // The pitch-sealed knot will not come undone: a tap on it is heard and changes nothing.
+    // The pitch-sealed knot will not come undone by hand: a tap on it points at the flame.
     c.place(1, 70, [=]() -> std::shared_ptr<lw::DisplayObject> {
       auto twine = std::make_shared<lw::Art>("twine", symbol("part/twine.svg"), lw::Rect::of(330, 135, 120, 200));
-      answerNothing(*twine);
+      answerFlameWanted(*twine);
       return twine;
     });
-    // Until the torch is brought, a flame's faint outline under the knot says what burns it.
-    c.place(1, 1, picture("hint", "part/flame_hint.svg", lw::Rect::of(360, 280, 60, 80)));
+    // Until the torch is brought, a flame's outline glowing between the rope's singed ends under
+    // the knot says what burns it; it answers a tap as the knot does.
+    c.place(1, 1, [=]() -> std::shared_ptr<lw::DisplayObject> {
+      auto hint = std::make_shared<lw::Art>("hint", symbol("part/flame_hint.svg"), lw::Rect::of(352, 268, 75, 100));
+      answerFlameWanted(*hint);
+      return hint;
+    });
     c.place(2, 60, icon("torch", "tor1", {390, 330}, 110));
     c.place(2, 70, picture("flame", "part/flame.svg", lw::Rect::of(350, 170, 80, 100)));
     // What the twine leaves: its singed ends and ash, from the burning on and in the bundle's

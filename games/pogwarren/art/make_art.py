@@ -1979,7 +1979,7 @@ def puzzle_parts():
     # Drawn faint where a flame would do its work (under the bundle's knot, under the wax plug)
     # until one is brought: a flame's outline in dashes over a little warmth, which says what
     # to use on the thing seen near without looking like something to take.
-    write("part/flame_hint.svg", 60, 80, circ(30, 52, 24, GLOW, op=0.25)
+    write("part/flame_hint.svg", 60, 80, circ(30, 52, 27, GLOW, op=0.22) + circ(30, 54, 17, GLOW, op=0.3)
           + g(path("M0 -26 C10 -12 14 -2 8 8 C4 14 -4 14 -8 8 C-14 -2 -10 -12 0 -26 Z", "none", GLOW, 2.2)
               .replace("/>", ' stroke-dasharray="5 4"/>', 1), 30, 52, 1.6))
     write("part/waxed_twig.svg", 640, 120, path("M26 76 L546 76", stroke="#000000", sw=50, op=0.3)
