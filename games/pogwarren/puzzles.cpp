@@ -155,7 +155,7 @@ constexpr lw::Rect kLooseTwigC{510, 170, 200, 180, false};
 // hand's width clear of the twig's mouth, so that it reads as a part of its own to take.
 constexpr lw::Point kCrankFrom{600, 240};
 constexpr lw::Point kCrankAt{700, 250};
-// The pull arrow from the twig's mouth and the sparks on the crank, once it lies free.
+// The crank's shadow on the table and the sparks on it, once it lies free.
 constexpr lw::Rect kCrankGlint{610, 150, 190, 200, false};
 constexpr double kCrankSize = 130;
 

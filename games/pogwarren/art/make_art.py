@@ -459,10 +459,10 @@ def twig_glint_body():
 
 def crank_glint_body():
     """The crank slid clear of the waxed twig, in a 190 x 200 box from (610, 150) of its window:
-    a pull arrow from the twig's mouth out to the crank, and sparks on its steel, the look of a
-    part to take off."""
-    arrow = "M4 82 L34 82 L34 72 L52 90 L34 108 L34 98 L4 98 Z"
-    return (g(path(arrow, INK, op=0.35), 2, 3) + path(arrow, GLOW, INK, 2.5)
+    no arrow between the twig's mouth and the crank (one read as "put it in"), only the crank
+    lying free on the table, its shadow under it, and sparks on its steel, the look of a part
+    to take."""
+    return (soft_shadow(100, 146, 62, 8, strength=0.45)
             + circ(140, 96, 30, GLOW, op=0.16)
             + sparkle(150, 70, 13) + sparkle(80, 150, 10) + sparkle(168, 118, 8))
 
