@@ -31,10 +31,11 @@ constexpr double kShutterRattle = 9;
 // A tap on the loose shutter rattles it longer, so that the answer is still to be seen a second
 // after the tap.
 constexpr double kShutterTapSeconds = 1.2;
-// The light, arrow and words beside the back arrow, in the board's units: the picture is drawn in
-// stage pixels, 220 x 190 from (590, 300), and the board stands at (190, 102) at 0.87.
+// The light round the back arrow and the arrow-shaped board pointing at it, in the board's units:
+// the picture is drawn in stage pixels, 330 x 190 from (470, 290), and the board stands at
+// (190, 102) at 0.87; the words stand under the board, between the bar and the back arrow.
 constexpr double kBoardScale = 0.87;
-const lw::Rect kWayBack = lw::Rect::of((590 - 190) / kBoardScale, (300 - 102) / kBoardScale, 220 / kBoardScale,
+const lw::Rect kWayBack = lw::Rect::of((470 - 190) / kBoardScale, (290 - 102) / kBoardScale, 330 / kBoardScale,
                                        190 / kBoardScale);
 // How far above its opening a tablet starts its slide down, in the board's units: the openings
 // stand 40 below the board's top, and the board 102 below the stage's, so a drop of 100 keeps the

@@ -482,36 +482,35 @@ WAYBACK_SIZE = 18
 
 
 def wayback_board():
-    """A little board above the bright arrow with its two lines cut in: what the light says."""
+    """A board shaped as an arrow with its two lines cut in, its point aimed at the back arrow:
+    what the light says. It stands under the number board, between the bar and the back arrow,
+    clear of both and of the number board, in the picture's box of wayback_body."""
     k = WAYBACK_SIZE / 16.0
     w = max(len(word) for word in WAYBACK_WORDS) * 13 * k + 22
-    x, y, h = 110 - w / 2, 14, 2 * WAYBACK_SIZE + 26
-    # Its left end is cut to a point aimed at the shutter beside it: look again at this.
-    tip = (f"M{x + 4} {y} L{x + w} {y} L{x + w} {y + h} L{x + 4} {y + h} L{x - 16} {y + h / 2} Z")
+    h = 2 * WAYBACK_SIZE + 26
+    x, y = 44, 116
+    tip = (f"M{x} {y} L{x + w} {y} L{x + w + 20} {y + h / 2} L{x + w} {y + h} L{x} {y + h} Z")
     out = (g(path(tip, "#000000", op=0.35), 3, 4) + path(tip, "#8a6238", INK, 3)
            + rect(x + 2, y + 2, w - 4, h * 0.4, "#ffffff", 5, op=0.12)
-           + path(f"M{x - 4} {y + h / 2} L{x + 6} {y + h / 2 - 7} L{x + 6} {y + h / 2 + 7} Z", GLOW, INK, 1.5))
+           + path(f"M{x + w + 12} {y + h / 2} L{x + w + 2} {y + h / 2 - 7} L{x + w + 2} {y + h / 2 + 7} Z",
+                  GLOW, INK, 1.5))
     for i, word in enumerate(WAYBACK_WORDS):
-        out += carved_word(word, 110, y + 13 + WAYBACK_SIZE / 2 + i * (WAYBACK_SIZE + 6), WAYBACK_SIZE)
+        out += carved_word(word, x + w / 2, y + 13 + WAYBACK_SIZE / 2 + i * (WAYBACK_SIZE + 6), WAYBACK_SIZE)
     return out
 
 
 def wayback_body():
     """Drawn beside the back arrow once the shutter has come loose, in stage pixels with the arrow's
-    centre at (170, 135): light round the arrow, a bright arrow pointing at it and a board over it
-    that says "step back, look again", which says that the way on is out of this view and back in,
-    without showing what is behind the shutter."""
-    return wayback_board() + g(wayback_arrow(), 0, 80)
+    centre at (290, 145) (the picture stands 330 x 190 from (470, 290)): light round the arrow and
+    the arrow-shaped board pointing at it, saying "step back, look again", which says that the way
+    on is out of this view and back in, without showing what is behind the shutter."""
+    return wayback_light() + wayback_board()
 
 
-def wayback_arrow():
-    out = circ(170, 55, 54, "url(#wayglow)")
-    out += circ(170, 55, 36, "none", GLOW, 5, op=0.85)
-    arrow = "M12 44 L78 44 L78 26 L116 55 L78 84 L78 66 L12 66 Z"
-    out += g(path(arrow, INK, op=0.35), 2, 3)
-    out += path(arrow, GLOW, INK, 3)
-    out += path("M20 50 L80 50", stroke="#ffffff", sw=3, op=0.7)
-    return out + sparkle(124, 20, 12) + sparkle(30, 88, 8)
+def wayback_light():
+    out = circ(290, 145, 54, "url(#wayglow)")
+    out += circ(290, 145, 36, "none", GLOW, 5, op=0.85)
+    return out + sparkle(250, 92, 12) + sparkle(318, 104, 8)
 
 
 # The carved cupboard's four roundels, one food of its dials' faces cut into each corner of its
@@ -1896,7 +1895,7 @@ def puzzle_parts():
         write(f"part/opening{k}.svg", 100, 140, opening_body(k))
     write("part/board_shutter.svg", 360, 84, shutter_body())
     write("part/board_glint.svg", 360, 84, glint_body(0, 0))
-    write("part/board_wayback.svg", 220, 190, wayback_body(), rad("wayglow", GLOW, GLOW, 0.5, 0.5, 0.5, 0.75, 0))
+    write("part/board_wayback.svg", 330, 190, wayback_body(), rad("wayglow", GLOW, GLOW, 0.5, 0.5, 0.5, 0.75, 0))
     write("clue/board_pictures.svg", 360, 84, board_pictures_body(), FACE_DEFS)
 
     # The root gate: two halves of roots that part, the lock plate, the wall behind with the
