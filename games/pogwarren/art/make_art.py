@@ -260,8 +260,14 @@ FACE_DEFS = rad("face", "#fff8e6", "#d9c49a", 0.4, 0.35, 0.7)
 
 def dial_face(setname, n):
     """The face of a dial showing symbol n of its set, in a 100 x 100 box; it needs FACE_DEFS."""
+    shine = path("M22 34 C28 20 40 12 54 10", stroke="#ffffff", sw=4, op=0.45)
+    symbol = SYMBOL_SETS[setname][1](n)
+    # A die's top-left pip stands where the shine runs: the shine goes under the pips, so that
+    # each pip is whole and black rather than half greyed over.
+    if setname == "pips":
+        return circ(50, 50, 48, BRASS, BRASS_DARK, 3) + circ(50, 50, 42, "url(#face)", BRASS_DARK, 2) + shine + symbol
     return (circ(50, 50, 48, BRASS, BRASS_DARK, 3) + circ(50, 50, 42, "url(#face)", BRASS_DARK, 2)
-            + SYMBOL_SETS[setname][1](n) + path("M22 34 C28 20 40 12 54 10", stroke="#ffffff", sw=4, op=0.45))
+            + symbol + shine)
 
 
 def dials_at(setname, points, r, faces=None):
@@ -1110,13 +1116,15 @@ def opened_front(x, y, w, h, rx, setname, points, r, faces):
             + dials_at(setname, sill_points, small, faces))
 
 
-def lock_pair(name, w, h, shell, plate, setname, points, r, faces, extra="", defs="", open_extra=None):
+def lock_pair(name, w, h, shell, plate, setname, points, r, faces, extra="", defs="", open_extra=None,
+              under=""):
     """A dial lock's box closed, its dials at rest on their first symbols, and open, its plate
     gone, its hollow showing and its dials on the faces that opened it: the room and the close-up
-    draw the same two pictures."""
+    draw the same two pictures. `under` is carving on the plate that the dials stand over, as the
+    close-up's own dials stand over its picture."""
     px, py, pw, ph, prx, pc = plate
     closed = (shell + rect(px, py, pw, ph, pc, prx) + recess(px, py, pw, ph, prx) + sheen(px, py, pw, ph, prx)
-              + dials_at(setname, points, r) + extra)
+              + under + dials_at(setname, points, r) + extra)
     opened = (shell + opened_front(px, py, pw, ph, prx, setname, points, r, faces)
               + (extra if open_extra is None else open_extra))
     hh = round(ph * HOLLOW_PART)
@@ -1221,12 +1229,12 @@ def objects():
     # The key it holds, drawn small: the steel key with its rabbit's-head bow; round it the door's
     # carving, a moulded frame with the four foods of its dials cut in roundels at its corners, so
     # that the den's strip of the same foods on the same faces reads as this cupboard's.
-    cup_emblem = cupboard_carving() + g(key1_body(), 79, 35, 0.7)
+    # The moulding lies under the dials, so that each dial shows whole over it, the end ones too.
     lock_pair("obj/cupboard", 240, 300, cup_shell, (26, 26, 188, 248, 8, "#7a5430"), "picture",
-              dial_row(52, 45, 150, 4), 21, (3, 4, 1, 2), cup_emblem, defs_wood,
+              dial_row(52, 45, 150, 4), 21, (3, 4, 1, 2), g(key1_body(), 79, 35, 0.7), defs_wood,
               # Open, its door's key emblem goes with the door: a key drawn in the hollow would
               # look like one still to take.
-              open_extra="")
+              open_extra="", under=cupboard_carving())
 
     sb_shell = (boxed(10, 10, 240, 170, "url(#brass)", 16)
                 + "".join(circ(x, y, 4, BRASS_DARK, INK, 1.5) + circ(x - 1, y - 1, 1.5, "#fff4c8")
