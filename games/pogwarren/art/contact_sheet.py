@@ -168,6 +168,9 @@ REVIEW_SHOTS = [
     ["goto p30", "frames 2", "shot door-near.png"],
     # The twig bundle's knot, sealed with pitch and singed at its ends.
     ["goto p33", "frames 2", "shot bundle-near.png"],
+    # A tap on the rope's ends under the bundle's knot: the knot and the flame's outline answer,
+    # with no "nothing" caption over the place the torch goes.
+    ["goto p33", "frames 2", "tap 388 320", "frames 3", "shot bundle-rope-tap.png", "wait 1500"],
     # The larder as a new play finds it: the portrait's glass hides the ears until looked at near.
     ["goto p2", "frames 2", "shot larder-start.png", "tap 560 70", "frames 2", "shot larder-carrots-tap.png"],
     # The walkthrough's names are the boards' names.
@@ -193,6 +196,10 @@ REVIEW_SHOTS = [
     ["set coloropen5", "goto p21", "frames 2", "click lock5.stick1", "wait 800", "set tor1Hitted", "goto p33",
      "frames 2", "shot bundle-burnt.png", "click board1.stick2", "wait 800", "set tor2Hitted", "goto p34",
      "frames 2", "shot waxed-twig-melted.png"],
+    # The tiles lie loose by their objects, each with its edge, shadow and shine, as in the bar.
+    ["goto p7", "frames 2", "shot sack-tile.png", "goto p8", "frames 2", "shot boot-tile.png"],
+    # The pip box's dials on two and three pips: the shine under the pips.
+    ["goto p29", "frames 2", "tap 307 219", "tap 428 219", "tap 428 219", "frames 20", "shot pipbox-dials.png"],
     # The menu panel on its way down, 800 ms after its button: the engine's slide.
     ["goto p3", "frames 2", "tap 763 73", "wait 800", "shot menu-sliding.png", "wait 1500", "tap 564 88", "wait 1500"],
 ]
@@ -212,6 +219,8 @@ def review(tool, out_dir, build):
     s += ["goto p2", "frames 2", "shot larder-solved.png", "goto p1", "frames 2", "shot hall-solved.png",
           "goto p3", "frames 2", "shot den-solved.png"]
     shoot(tool, "800x480", out_dir, s)
+    # The hall at 1600 x 960, where the cupboard's end dials must show whole.
+    shoot(tool, "1600x960", out_dir, ["load Game3", "goto init", "goto p1", "frames 2", "shot hall-1600.png"])
     w, h, rows = read_png(os.path.join(build, "screenshots", "pogwarren-sheet.png"))
     # The sheet brought down to the stage's size by sampling, to see it whole at a glance.
     small = [bytearray(b"".join(bytes(rows[y * h // 480][x * w // 800 * 3:x * w // 800 * 3 + 3]) for x in range(800)))
