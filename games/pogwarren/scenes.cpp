@@ -397,7 +397,7 @@ std::vector<SceneDef> scenes() {
                 wallDecor("herbs1", "obj/herbs.svg", lw::Rect::of(-16, 0, 32, 40), {318, 52}),
                 wallDecor("herbs2", "obj/herbs.svg", lw::Rect::of(-16, 0, 32, 40), {520, 60}),
                 roomPicture("round1", {517, 318}, 40),
-                roomPicture("rect3", {350, 300}, 44), roomPicture("rect4", {667, 290}, 40))),
+                roomPicture("rect3", {384, 362}, 32), roomPicture("rect4", {636, 364}, 32))),
       // "p2": both arrows; hit8..hit16 by hitfun3; shows round3, round2, rect1 until taken
       room(2, HotspotHandler::hitfun3, 8, {"round3", "round2", "rect1"},
            with(concat({backdrop("room2.svg")}, hits(8, 16)),
@@ -406,7 +406,7 @@ std::vector<SceneDef> scenes() {
                 wallDecor("carrots3", "obj/carrots.svg", lw::Rect::of(-24, 0, 48, 56), {660, 52}),
                 wallDecor("dresserdoor", "obj/dresser_door.svg", lw::Rect::of(-34, -34, 68, 68), {692, 350}),
                 roomPicture("round3", {395, 318}, 40),
-                roomPicture("rect1", {122, 306}, 42), roomPicture("round2", {585, 352}, 28))),
+                roomPicture("rect1", {166, 366}, 34), roomPicture("round2", {585, 352}, 28))),
       // "p3": arrows left; hit17..hit26 by hitfun5; shows round4, rect2 until taken. The tile lies
       // beside the mushrooms' foot as near (at their right, clear of the smallest one), inside
       // their hotspot.
