@@ -297,14 +297,33 @@ def barometer(open_=False, w=80, h=110, emblem=False):
     return d
 
 
+def query_mark(cx, cy, s, fill="#f6ecd2", edge="#3a1410"):
+    """A question mark s high centred on (cx, cy), from stroked segments and round joints: the
+    tin's own mark, which no lock's dial carries, so the tin drawn in a place of a code reads as
+    "look in the tin", never as a symbol to enter."""
+    r, w = 0.2 * s, 0.13 * s
+    hx, hy = cx, cy - 0.2 * s
+    pts = [(hx + r * math.cos(math.radians(a)), hy - r * math.sin(math.radians(a)))
+           for a in (160, 125, 90, 55, 20, -15, -50)]
+    pts += [(cx, cy + 0.05 * s), (cx, cy + 0.14 * s)]
+
+    def stroke(col, sw):
+        segs = "".join(line(*pts[i], *pts[i + 1], col, sw) for i in range(len(pts) - 1))
+        return segs + "".join(circle(px, py, sw / 2, col) for px, py in pts)
+
+    dot = 0.085 * s
+    return (stroke(edge, w + 0.07 * s) + circle(cx, cy + 0.33 * s, dot + 0.035 * s, edge)
+            + stroke(fill, w) + circle(cx, cy + 0.33 * s, dot, fill))
+
+
 def tin_icon(x, y, w, chalk=False):
-    """The red tin with its star, small: where the slate's empty places are filled from."""
+    """The red tin with its question mark, small: where the slate's empty places are filled from."""
     h = w * 0.7
     return (rect(x, y + h * 0.25, w, h * 0.75, None if chalk else "#a8472f", rx=w * 0.12,
                  stroke="#e0786a" if chalk else "#3a1410", sw=max(1, w * 0.07))
             + rect(x - w * 0.05, y, w * 1.1, h * 0.32, None if chalk else "#d67a5a", rx=w * 0.12,
                    stroke="#e0786a" if chalk else "#3a1410", sw=max(1, w * 0.07))
-            + group(shape_body(5, 0, 0, 1), x + w / 2, y + h * 0.64, w * 0.0085))
+            + query_mark(x + w / 2, y + h * 0.6, h * 0.74))
 
 
 def slate_chalk(d, ox, oy, k):
@@ -747,7 +766,7 @@ def desk(open_=False, w=160, h=130):
     for y in (76, 100):
         d.add(rect(18, y, 28, 14, "#6e4628", rx=1, stroke=DARK, sw=1.5))
         d.add(rect(114, y, 28, 14, "#6e4628", rx=1, stroke=DARK, sw=1.5))
-    # the red tin with its star, as the desk's close-up shows it; opened, its lid lies beside it
+    # the red tin with its question mark, as the desk's close-up shows it; opened, its lid lies beside it
     if open_:
         # open: the tin as its close-up shows it, small, its slates and three shapes inside
         import puzzles
@@ -757,7 +776,7 @@ def desk(open_=False, w=160, h=130):
     else:
         d.add(rect(104, 28, 32, 18, "#a8472f", rx=3, stroke="#3a1410", sw=1.5))
         d.add(rect(102, 24, 36, 8, "#d67a5a", rx=3, stroke="#3a1410", sw=1.5))
-        d.add(group(shape_body(5, 0, 0, 0.16), 120, 39))
+        d.add(query_mark(120, 38, 11))
     d.add(line(36, 24, 52, 44, "#f4f0e4", 2))
     d.add(ellipse(40, 36, 6, 4, "#1a1a2a"))
     return d

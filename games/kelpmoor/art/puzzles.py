@@ -569,7 +569,7 @@ def tin(open_):
     d.add(rect(6, 40, 228, 112, g, rx=12, stroke="#3a1410", sw=4))
     if not open_:
         d.add(rect(2, 22, 236, 40, "#d67a5a", rx=10, stroke="#3a1410", sw=4))
-        d.add(group(shape_body(5, 0, 0, 0.6), 120, 100))
+        d.add(objects.query_mark(120, 100, 74))
         d.add(rect(100, 56, 40, 10, BRASS, rx=3))
         return d
     d.add(rect(18, 50, 204, 92, "#efe6cf", rx=8))
