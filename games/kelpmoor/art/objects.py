@@ -387,14 +387,6 @@ def slate(open_=False, w=110, h=80):
     return d
 
 
-def looking_glass(cx, cy, r):
-    """A looking glass printed flat in dark ink on the wood, no shadow, no glint: a mark that says
-    look closer, not a glass to take."""
-    ink = "#2a1a0c"
-    return (line(cx + r * 0.7, cy + r * 0.7, cx + r * 1.5, cy + r * 1.5, ink, r * 0.3, 0.7)
-            + circle(cx, cy, r, None, ink, r * 0.24, 0.7))
-
-
 def lobsterpot(w=100, h=90):
     d = Doc(w, h)
     d.add(path("M8,86 V44 Q50,-4 92,44 V86 Z", "#5a4030", "#2a1a10", 3, 0.25))
@@ -711,7 +703,7 @@ def dicecrate(open_=False, w=100, h=139, seen=False):
         d.add(ellipse(50, 86, 44, 3, "#000000", op=0.35))
     d.add(planks(4, 84, 92, 52, 3))
     # the lid leant against the crate's front, green: once looked at, its four dice as the close-up
-    # shows them; until then their faces too far off to count, and a looking glass on it
+    # shows them; until then their faces too far off to count
     d.add(rect(14, 94, 72, 36, "#2f5a3a", rx=3, stroke=DARK, sw=2))
     for i in range(4):
         x, y, s = 21 + i * 15.5, 104, 11
@@ -735,9 +727,6 @@ def dicecrate(open_=False, w=100, h=139, seen=False):
         d.add(line(24, 96.5, 82, 96.5, "#e8c89a", 0.8, 0.6))
     for x in (30, 76):
         d.add(rect(x - 3, 100, 6, 3, "#8a8a80", rx=0.8, stroke="#3a3a34", sw=0.6))
-    # a tap on the crate, the board in it included, looks closer at the lid: a looking glass
-    # printed on the wood by the crate's rim says so, before and after the lid is read
-    d.add(looking_glass(84, 97, 6))
     return d
 
 
