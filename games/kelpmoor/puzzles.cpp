@@ -70,6 +70,19 @@ const LockRow kLocks[] = {
 };
 // clang-format on
 
+// A part of a puzzle's art that holds nothing to press: an invisible area over it, answered as
+// decor is. What the rules take goes by the item bar and the clip's bounds, not by this area, so
+// it is placed under whatever is taken by a tap (placed first in its frames).
+lw::Clip::Factory nothingAt(std::string name, std::string_view file, lw::Rect box) {
+  return [name = std::move(name), file = std::string(file), box] {
+    auto area = picture(name, file, box);
+    area->setAlpha(0);
+    area->setInputEnabled(true);
+    lw::engine::answerNothing(*area);
+    return area;
+  };
+}
+
 PuzzleArt lockArt(const LockRow& row) {
   PuzzleArt art;
   art.at = {kLockX, kLockY};
@@ -90,6 +103,9 @@ PuzzleArt lockArt(const LockRow& row) {
       lid->setPosition(kLidX, kLidY);
       return lid;
     });
+    // the lid round its dials (its face, plate, marks and knob) holds nothing: pressed, it
+    // answers as decor does; the dials over it take their own presses
+    c.place(1, 1, nothingAt("lidface", "lock_" + look + "_lid", lw::Rect::of(kLidX, kLidY, kLidW, kLidH)));
     const double plate = dials * kDialPitch + 24;
     for (int i = 0; i < dials; ++i) {
       const double cx = kLidX + (kLidW - plate) / 2 + 12 + kDialPitch / 2 + i * kDialPitch;
@@ -121,6 +137,8 @@ PuzzleArt anim1Art() {
   art.at = {196, 48};
   art.build = [](lw::Clip& c) {
     c.place(1, 15, pictureAt("panel", "anim1_panel", lw::Rect::of(0, 0, 520, 300)));
+    // the cupboard, shut or open, answers a tap; the number in it is taken over this area
+    c.place(1, 15, nothingAt("cupboard", "anim1_doorL", lw::Rect::of(140, 130, 240, 150)));
     c.place(15, 15, itemAt("num2", 260, 205, 100));
     for (int n = 1; n <= 4; ++n) {
       const double cx = 74 + (n - 1) * 124;
@@ -143,17 +161,13 @@ PuzzleArt anim1Art() {
     });
   };
   art.onFrame = [](lw::Clip& c, int frame) {
-    // the doors fold back against the frame and are gone once open
+    // the doors swing back on their hinges and stay there, edge-on against the frame's sides
     const double t = progress(frame, 2, 14);
     const double s = 1 - 0.86 * t;
-    if (auto* l = c.find("doorL")) {
-      l->setScaleX(s);
-      l->setVisible(t < 1);
-    }
+    if (auto* l = c.find("doorL")) l->setScaleX(s);
     if (auto* r = c.find("doorR")) {
       r->setScaleX(s);
       r->setX(380 - 120 * s);
-      r->setVisible(t < 1);
     }
   };
   return art;
@@ -178,6 +192,8 @@ PuzzleArt anim2Art() {
         return piece;
       });
     }
+    // the wheel's hub holds nothing: pressed at rest, it answers as decor does
+    c.place(1, 1, nothingAt("hub", "anim2_wheel", lw::Rect::of(110, 110, 80, 80)));
   };
   art.onFrame = [](lw::Clip& c, int frame) {
     const double t = progress(frame, 2, 14);
@@ -433,6 +449,9 @@ PuzzleArt open1Art() {
   PuzzleArt art;
   art.at = {-250, -170};
   art.build = [](lw::Clip& c) {
+    // its number places and shut panels hold nothing to press: the numbers and the ring go in by
+    // the item bar, so a tap on them answers as decor does
+    c.place(1, 2, nothingAt("boardface", "board_panelL", lw::Rect::of(40, 38, 420, 272)));
     c.place(1, 105, [] {
       auto p = picture("panelL", "board_panelL", lw::Rect::of(0, 0, 210, 160));
       p->setPosition(40, 150);

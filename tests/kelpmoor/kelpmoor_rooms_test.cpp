@@ -166,24 +166,37 @@ TEST_F(KelpmoorRooms, DecorAnswersATapWithNothingAndStandsClearOfTheControls) {
   }
 }
 
-// In a close-up, what looks like a place to use something but is not yet ready answers a tap
-// with "nothing here" and leaves the puzzle where it was: the unlit lamp in the niche (the
-// number board's round recess is checked with the board's window).
+// In a close-up, what looks like a place to use something but is not yet ready, and the parts of
+// a puzzle's art that hold nothing, answer a tap with "nothing here" and leave the puzzle where it
+// was: the unlit lamp in the niche, the tile panel's shut cupboard, the tide wheel's hub, the tide
+// clock's face and knob round its dials (the number board's places, panels and round recess are
+// checked with the board's window).
 TEST_F(KelpmoorRooms, CloseUpPlacesAnswerATapWithNothingUntilTheirItemIsThere) {
   struct Place {
     int scene;
     const char* clip;
-    const char* area;
+    const char* area;  // an object tapped at its centre, or none: the point
+    lw::Point at;
   };
-  const Place places[] = {{26, "anim3", "anim3.darklamp"}};
+  const Place places[] = {
+      {26, "anim3", "anim3.darklamp", {}},
+      {11, "anim1", nullptr, {400, 250}},      // the cupboard's doors
+      {16, "anim2", nullptr, {400, 197}},      // the wheel's hub
+      {25, "lock_ball1", nullptr, {455, 105}},  // the clock's face
+      {25, "lock_ball1", nullptr, {455, 293}},  // the knob under the dials
+  };
   play();
   for (const Place& p : places) {
-    SCOPED_TRACE(p.area);
+    SCOPED_TRACE(p.area ? p.area : p.clip);
     go(p.scene);
     settle();
     const int frame = clip(p.clip).currentFrame();
     const auto from = mark();
-    h.click(inScene(p.area));
+    if (p.area) {
+      h.click(inScene(p.area));
+    } else {
+      h.click(p.at);
+    }
     settle();
     const auto sounds = h.played(from);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), lw::engine::kNothingSound), 1);

@@ -104,20 +104,32 @@ class BoardWindow : public Kelpmoor {
   }
 };
 
-// The round recess between the panels holds nothing until the ring is in: a tap on it answers
-// as decor does and leaves the board as it was.
-TEST_F(BoardWindow, ItsRingRecessAnswersATapWithNothing) {
+// The round recess between the panels holds nothing until the ring is in, nor does a number in
+// its place or a shut panel: a tap on any answers as decor does
+// and leaves the board as it was.
+TEST_F(BoardWindow, ItsRingRecessPlacesAndPanelsAnswerATapWithNothing) {
+  const auto centre = [](const lw::Rect& r) { return lw::Point{r.x + r.w / 2, r.y + r.h / 2}; };
   twoNumbers();
   openBoardWith("num3");
   h.advance(600);
-  const int frame = clip("board.open1").currentFrame();
-  const auto m = mark();
-  h.click(inScene("board.open1.recess"));
-  settle();
-  const auto sounds = h.played(m);
-  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), lw::engine::kNothingSound), 1);
-  EXPECT_EQ(clip("board.open1").currentFrame(), frame);
-  EXPECT_EQ(scene(), "p36");
+  const auto& board = inScene("board.open1");
+  const lw::Rect b = board.stageBounds();
+  const lw::Point taps[] = {
+      h.pointOn(inScene("board.open1.recess")),
+      centre(inScene("board.open1.num3").stageBounds()),  // the number just put in its place
+      {b.x + b.w * 0.25, b.y + b.h * 0.72},  // the left panel
+  };
+  for (const lw::Point& at : taps) {
+    SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+    const int frame = clip("board.open1").currentFrame();
+    const auto m = mark();
+    h.click(at);
+    settle();
+    const auto sounds = h.played(m);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), lw::engine::kNothingSound), 1);
+    EXPECT_EQ(clip("board.open1").currentFrame(), frame);
+    EXPECT_EQ(scene(), "p36");
+  }
 }
 
 TEST_F(BoardWindow, TheFirstNumberPressedIsPlacedAtOnce) {
