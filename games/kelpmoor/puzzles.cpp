@@ -117,11 +117,16 @@ PuzzleArt lockArt(const LockRow& row) {
     }
   };
   const int lock = row.spec.frames.lock, unlock = row.spec.frames.unlock;
+  // The tide clock's moon dial stands on its case just above the lid: that lid swings down on a
+  // bottom hinge, so it never passes over the dial; every other lid swings up on its top hinge.
+  const bool bottomHinge = look == "ball1";
   art.onFrame = [=](lw::Clip& c, int frame) {
-    // The lid swings up on its top hinge, and is gone but for its edge once the lock stands open.
+    // The lid swings open, and is gone but for its edge once the lock stands open.
     if (auto* lid = c.find("lid")) {
       const double t = progress(frame, lock - 1, unlock);
-      lid->setScaleY(1 - 0.93 * t);
+      const double s = 1 - 0.93 * t;
+      lid->setScaleY(s);
+      if (bottomHinge) lid->setY(kLidY + kLidH * (1 - s));
       lid->setVisible(t < 1);
     }
   };
