@@ -271,13 +271,7 @@ std::optional<lw::Rect> DialLock::dialsBox() const {
     auto* dial = find("d" + std::to_string(i));
     if (!dial || !dial->onStage()) continue;
     const lw::Rect b = dial->stageBounds();
-    if (!box) {
-      box = b;
-      continue;
-    }
-    const double x = std::min(box->x, b.x), y = std::min(box->y, b.y);
-    box = lw::Rect::of(x, y, std::max(box->right(), b.right()) - x,
-                       std::max(box->bottom(), b.bottom()) - y);
+    box = box ? box->united(b) : b;
   }
   return box;
 }
